@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/app/AppConfig.h"
+#include "engine/app/KeyboardEvent.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TouchProcessor.h"
+#include "engine/render/Batcher.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// The window, renderer, stage and frame loop. Once a frame: SDL events (raw event hooks first),
+// frame hooks, timeouts, juggler, the stage's enter-frame event, then drawing. While deactivated
+// no frames run, so nothing time-based moves.
+//
+// Events dispatched on the App: "activate", "deactivate", "exiting", and KeyboardEvent::keyDown.
+// An unprevented back key quits.
+class App : public EventDispatcher {
+public:
+    static constexpr const char* activate = "activate";
+    static constexpr const char* deactivate = "deactivate";
+    static constexpr const char* exiting = "exiting";
+
+    // Check ok() afterwards; error() tells why SDL could not start.
+    explicit App(const AppConfig& config);
+    ~App() override;
+
+    bool ok() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    Stage& stage() const { return *stage_; }
+    const StagePtr& sharedStage() const { return stage_; }
+    Batcher& batcher() { return *batcher_; }
+    bool isActive() const { return active_; }
+
+    // Runs the loop until quit() or the window closes.
+    void run();
+    // Runs exactly `count` frames without waiting (tests, benchmarks); events are still polled.
+    void runFrames(int count);
+    void quit();
+
+    // Called once a frame before the timeouts and the juggler; the token removes it.
+    Token addFrameHook(std::function<void()> hook);
+    // Sees every SDL event before the app does; returning true consumes it.
+    Token addEventHook(std::function<bool(const SDL_Event&)> hook);
+
+    void setKeepAwake(bool on);
+    void setActive(bool active);
+
+    // Handles one SDL event as the loop would (tests push synthetic ones through it).
+    void handleEvent(const SDL_Event& event);
+
+private:
+    struct Hooks;
+    void frame(bool wait);
+    void pollEvents();
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void pointer(double windowX, double windowY, int kind);
+    void syncStageSize();
+
+    std::string error_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    StagePtr stage_;
+    std::unique_ptr<TouchProcessor> touches_;
+    std::unique_ptr<Batcher> batcher_;
+    std::shared_ptr<Hooks> hooks_;
+    bool running_ = false;
+    bool active_ = true;
+    bool exited_ = false;
+    double frameMs_;
+    double lastFrameMs_ = -1;
+};
+
+} // namespace engine

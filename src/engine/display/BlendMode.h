@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+
+enum class BlendMode { normal, add };
+
+} // namespace engine

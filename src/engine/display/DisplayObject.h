@@ -1,0 +1,122 @@
+#pragma once
+
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/TweenTarget.h"
+#include "engine/display/RenderSupport.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Sprite;
+class Stage;
+
+// A node of the display tree. Nodes live in std::shared_ptr (made by each class's create); a parent
+// holds its children, a child knows its parent by a raw pointer that removal clears.
+//
+// Drawing hook: the renderer calls render() on the root; render() skips invisible and fully
+// transparent nodes, combines the node's transform, alpha, blend mode and filter into the
+// RenderState and calls the virtual draw(). A subclass that draws (Image, Quad, QuadBatch,
+// TextField) overrides draw() and pushes its quads into the RenderSupport, e.g.
+//     support.addTexturedQuad(state, {x, y, w, h}, *glyphTexture, rgb);
+// or builds vertices with makeQuad(..., state.matrix, ...) and calls support.addQuads. It must
+// call requestRedraw() whenever what it draws changes, and localBounds() must cover what it draws
+// (hit tests and bounds use it).
+class DisplayObject : public EventDispatcher,
+                      public TweenTarget,
+                      public std::enable_shared_from_this<DisplayObject> {
+public:
+    ~DisplayObject() override;
+
+    double x() const { return x_; }
+    double y() const { return y_; }
+    double pivotX() const { return pivotX_; }
+    double pivotY() const { return pivotY_; }
+    double scaleX() const { return scaleX_; }
+    double scaleY() const { return scaleY_; }
+    // Radians, clockwise on screen.
+    double rotation() const { return rotation_; }
+    double alpha() const { return alpha_; }
+    bool visible() const { return visible_; }
+    bool touchable() const { return touchable_; }
+    const std::string& name() const { return name_; }
+    BlendMode blendMode() const { return blendMode_; }
+    ColorFilter filter() const { return filter_; }
+
+    void setX(double v);
+    void setY(double v);
+    void setPosition(double x, double y);
+    void setPivotX(double v);
+    void setPivotY(double v);
+    void setPivot(double x, double y);
+    void setScaleX(double v);
+    void setScaleY(double v);
+    void setScale(double v);
+    void setRotation(double radians);
+    // Clamped to 0..1.
+    void setAlpha(double v);
+    void setVisible(bool v);
+    // An untouchable node hides its whole subtree from touches.
+    void setTouchable(bool v) { touchable_ = v; }
+    void setName(std::string name) { name_ = std::move(name); }
+    void setBlendMode(BlendMode mode);
+    // Applies to the node and, where they set none of their own, its descendants.
+    void setFilter(ColorFilter filter);
+
+    // Size of the bounds in the parent's space; setting one scales the node to it.
+    double width() const;
+    double height() const;
+    void setWidth(double w);
+    void setHeight(double h);
+
+    Sprite* parent() const { return parent_; }
+    DisplayObject* root();
+    // The stage this node is on, or nullptr.
+    Stage* stage();
+    void removeFromParent();
+
+    // Own transform: pivot, scale, rotation, then position.
+    Matrix transformationMatrix() const;
+    // From this node's space to targetSpace's; nullptr means the root's (stage pixels on stage).
+    Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
+    virtual Rect getBounds(const DisplayObject* targetSpace) const;
+    Point localToGlobal(Point local) const;
+    Point globalToLocal(Point global) const;
+
+    // The deepest visible, touchable node under `local` (this node's space), or nullptr. Alpha
+    // does not matter; clips do.
+    virtual DisplayObject* hitTest(Point local);
+
+    // Draws this node unless invisible or transparent; see the class comment.
+    void render(RenderSupport& support, const RenderState& parentState);
+
+    // Tween support.
+    double tweenValue(TweenProperty property) const override;
+    void setTweenValue(TweenProperty property, double value) override;
+
+protected:
+    DisplayObject() = default;
+    // What this node draws, in its own space.
+    virtual Rect localBounds() const { return {}; }
+    virtual void draw(RenderSupport& support, const RenderState& state);
+
+    EventDispatcher* bubbleParent() const override;
+    std::shared_ptr<const void> retainForDispatch() const override;
+
+private:
+    friend class Sprite;
+    void setParent(Sprite* parent) { parent_ = parent; }
+
+    double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    bool visible_ = true;
+    bool touchable_ = true;
+    BlendMode blendMode_ = BlendMode::normal;
+    ColorFilter filter_ = ColorFilter::none;
+    std::string name_;
+    Sprite* parent_ = nullptr;
+};
+
+using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+#include "engine/render/DrawRecorder.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// Walks the display tree and draws it: consecutive quads sharing texture, blend mode, filter and
+// clip go out in one SDL_RenderGeometry call. When nothing changed since the last frame
+// (redrawRevision) the recorded calls are submitted again without walking the tree.
+class Batcher : public RenderSupport {
+public:
+    explicit Batcher(SDL_Renderer* renderer);
+
+    // Draws `root` (its transform included) onto the current render target.
+    void render(DisplayObject& root);
+    // Off: always walk the tree (benchmarks measure the walk).
+    void setFrameReuse(bool on) { frameReuse_ = on; }
+    // nullptr detaches.
+    void setRecorder(DrawRecorder* recorder) { recorder_ = recorder; }
+    int drawCallsLastFrame() const { return drawCalls_; }
+
+    void addQuads(std::span<const SDL_Vertex> vertices, TextureRoot* texture, BlendMode blendMode,
+                  ColorFilter filter) override;
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+
+private:
+    struct Run {
+        TextureRoot* texture;
+        BlendMode blendMode;
+        ColorFilter filter;
+        std::optional<SDL_Rect> clip;
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+    };
+    void submit(const Run& run);
+    void applyClip(const std::optional<SDL_Rect>& clip);
+
+    SDL_Renderer* renderer_;
+    DrawRecorder* recorder_ = nullptr;
+    bool frameReuse_ = true;
+    int drawCalls_ = 0;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Run> runs_;
+    std::vector<std::optional<SDL_Rect>> clipStack_;
+    std::optional<SDL_Rect> appliedClip_;
+    bool frameValid_ = false;
+    std::uint64_t frameRevision_ = 0;
+    const DisplayObject* frameRoot_ = nullptr;
+};
+
+} // namespace engine
