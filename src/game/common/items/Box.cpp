@@ -1,0 +1,92 @@
+#include "game/common/items/Box.h"
+
+#include "game/common/items/Hero.h"
+#include "game/common/items/Item.h"
+#include "game/common/items/ItemConst.h"
+#include "game/common/items/Prop.h"
+#include "game/common/items/System.h"
+#include "game/common/vo/BoxGetVO.h"
+#include "game/configs/ConfigConst.h"
+#include "game/manager/ItemMng.h"
+
+namespace {
+int qualityOf(const BaseItem& item) {
+    if (auto* m = dynamic_cast<const Monster*>(&item)) return m->quality;
+    if (auto* p = dynamic_cast<const Prop*>(&item)) return p->quality;
+    if (auto* s = dynamic_cast<const System*>(&item)) return s->quality;
+    if (auto* b = dynamic_cast<const Box*>(&item)) return b->quality;
+    return 0;
+}
+} // namespace
+
+Box::Box(const Item* item) {
+    if (!item) return;
+    bId = item->bid;
+    using namespace ItemConst;
+    forEachField(item->desc, [this](std::string_view key, const std::string& value) {
+        if (key == NAME)
+            name = value;
+        else if (key == QUALITY)
+            quality = toInt(value);
+        else if (key == ROLE_NAME)
+            nameRole = value;
+        else if (key == ROLE)
+            setRole(value);
+        else if (key == BOX_USE_LEVEL)
+            level = toInt(value);
+        else if (key == BOX_RES || key == ITEM_RES) {
+            if (value.size() <= 1) return;
+            for (const auto& entry : split(value, "|")) {
+                auto parts = splitDot(entry);
+                if (parts.size() >= 2) contentIds_.push_back(parts[0]);
+            }
+        } else if (key == BOX_RES_MIN || key == ITEM_RES_MIN) {
+            if (contentIds_.size() <= contentMins_.size()) return;
+            for (auto& v : split(value, "|"))
+                contentMins_.push_back(std::move(v));
+        } else if (key == BOX_RES_MAX || key == ITEM_RES_MAX) {
+            if (contentIds_.size() <= contentMaxs_.size()) return;
+            for (auto& v : split(value, "|"))
+                contentMaxs_.push_back(std::move(v));
+        }
+    });
+}
+
+const std::vector<std::shared_ptr<BoxGetVO>>& Box::tipContent() {
+    if (contentIds_.empty()) return tips_;
+    for (std::size_t i = 0; i < contentIds_.size() && tips_.size() < MAX_TIP_LINES; ++i) {
+        auto item = ItemMng::getItemByBId<BaseItem>(ItemConst::toInt(contentIds_[i]));
+        if (!item) continue;
+        bool listed = false;
+        for (const auto& line : tips_)
+            listed = listed || line->content.find(item->name) != std::string::npos;
+        if (listed) continue;
+        std::string min = i < contentMins_.size() ? contentMins_[i] : "";
+        std::string max = i < contentMaxs_.size() ? contentMaxs_[i] : "";
+        std::string text = item->name + " *" + (min != max ? min + "~" + max : min);
+        tips_.push_back(std::make_shared<BoxGetVO>(text, ConfigConst::qualityColor(qualityOf(*item))));
+    }
+    if (tips_.size() == MAX_TIP_LINES) tips_.push_back(std::make_shared<BoxGetVO>("......", 0xFFFFFF));
+    contentIds_.clear();
+    contentMins_.clear();
+    contentMaxs_.clear();
+    return tips_;
+}
+
+std::shared_ptr<BaseItem> Box::clone() const {
+    auto copy = std::make_shared<Box>();
+    copy->role_ = role_;
+    copy->tips_ = tips_;
+    copy->bId = bId;
+    copy->contentIds_ = contentIds_;
+    copy->contentMins_ = contentMins_;
+    copy->contentMaxs_ = contentMaxs_;
+    copy->id = id;
+    copy->level = level;
+    copy->name = name;
+    copy->nameRole = nameRole;
+    copy->num = num;
+    copy->other = other;
+    copy->quality = quality;
+    return copy;
+}

@@ -1,0 +1,218 @@
+#include "game/common/items/Copy.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "game/common/items/Item.h"
+#include "game/common/items/ItemConst.h"
+#include "game/common/items/Scene.h"
+#include "game/configs/ConfigConst.h"
+#include "game/manager/ConfigMng.h"
+#include "game/manager/ItemMng.h"
+#include "game/net/ServerTimeMng.h"
+
+namespace {
+constexpr double DAY = ConfigConst::DAY_TIME;
+constexpr double HOUR = 3600000;
+
+double serverNow() {
+    return static_cast<double>(ServerTimeMng::getTime());
+}
+
+std::int64_t systemOffset(double utcMs) {
+    std::time_t t = static_cast<std::time_t>(std::floor(utcMs / 1000));
+    std::tm local{};
+    if (!localtime_r(&t, &local)) return 0;
+    return static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
+}
+
+// A moment read in the device's local calendar.
+struct LocalDay {
+    std::int64_t days; // local days since the epoch
+    int dayOfMonth;
+    int weekday; // 0 Sunday
+    int hour;
+};
+
+LocalDay localDay(double localMs) {
+    using namespace std::chrono;
+    auto days = static_cast<std::int64_t>(std::floor(localMs / DAY));
+    sys_days d{std::chrono::days{days}};
+    year_month_day ymd{d};
+    return {days, static_cast<int>(static_cast<unsigned>(ymd.day())),
+            static_cast<int>(weekday{d}.c_encoding()),
+            static_cast<int>(std::floor((localMs - static_cast<double>(days) * DAY) / HOUR))};
+}
+
+// "L" countdown glyphs: hours (whole days included) then "M" when at least one, minutes then "N".
+std::string leftTime(double target, double now) {
+    if (target < now) return "0M0N";
+    double m = (target - now) / 60000;
+    auto days = static_cast<std::int64_t>(m / 1440);
+    auto hours = static_cast<std::int64_t>(std::fmod(m, 1440) / 60) + days * 24;
+    auto minutes = static_cast<std::int64_t>(std::fmod(m, 60));
+    std::string text;
+    if (hours > 0) text += std::to_string(hours) + ConfigConst::NUM_HOUR;
+    return text + std::to_string(minutes) + ConfigConst::NUM_MIN;
+}
+
+int playerLevel() {
+    return ConfigMng::userLevel ? ConfigMng::userLevel().value_or(0) : 0;
+}
+} // namespace
+
+Copy::Clock& Copy::clock() {
+    static Clock c{serverNow, systemOffset};
+    return c;
+}
+
+Copy::Copy(const Item* item) {
+    if (!item) return;
+    bId = item->bid;
+    using namespace ItemConst;
+    forEachField(item->desc, [this](std::string_view key, const std::string& value) {
+        if (key == NAME)
+            name = value;
+        else if (key == LEVEL)
+            requiredLevel = toInt(value);
+        else if (key == ItemConst::SCENE)
+            sceneIds_ = split(value, ",");
+        else if (key == TYPE)
+            type = toInt(value);
+        else if (key == SORT)
+            sort = toInt(value);
+        else if (key == OPEN_TIME) {
+            if (value == "0") return;
+            auto parts = split(value, "|");
+            if (parts.size() < 2) return;
+            nextTimeType = toInt(parts[0]);
+            nextTime = toInt(parts[1]);
+        } else if (key == ROLE)
+            setRole(value);
+        else if (key == ROLE_NAME)
+            nameRole = value;
+    });
+}
+
+bool Copy::isOpen() const {
+    if (std::isnan(openTime)) return false;
+    double now = clock().now();
+    return now >= openTime && (now < endTime || endTime == 0);
+}
+
+const std::vector<std::shared_ptr<Scene>>& Copy::scenes() {
+    if (scenesBuilt_) return scenes_;
+    scenesBuilt_ = true;
+    for (const auto& sceneId : sceneIds_) {
+        if (auto scene = ItemMng::getItemByBId<Scene>(ItemConst::toInt(sceneId), false))
+            scenes_.push_back(scene);
+    }
+    std::stable_sort(scenes_.begin(), scenes_.end(),
+                     [](const auto& a, const auto& b) { return a->sort < b->sort; });
+    return scenes_;
+}
+
+bool Copy::hasScene(int sceneBId) const {
+    return std::any_of(sceneIds_.begin(), sceneIds_.end(),
+                       [&](const std::string& s) { return ItemConst::toInt(s) == sceneBId; });
+}
+
+void Copy::reset() {
+    resetEnable();
+    resetState();
+}
+
+void Copy::resetEnable() {
+    const int level = playerLevel();
+    enable_ = level >= requiredLevel;
+    stateLabColor_ = enable_ ? 5 : 0;
+    if (type != ACTIVITY) return;
+    if (!enable_) {
+        activeType = 3;
+        return;
+    }
+    const double now = clock().now();
+    const auto offset = clock().localOffset;
+    const double local = now + static_cast<double>(offset(now));
+    const LocalDay today = localDay(local);
+    auto at = [&](std::int64_t day) {
+        double targetLocal = static_cast<double>(day) * DAY + nextTime * HOUR;
+        return targetLocal - static_cast<double>(offset(targetLocal - static_cast<double>(offset(now))));
+    };
+    const bool beforeHour = today.hour < nextTime;
+    switch (nextTimeType) {
+    case 1:
+        if (today.dayOfMonth % 2 == 1) {
+            activeType = beforeHour ? 1 : 0;
+            target_ = at(today.days);
+        } else {
+            activeType = beforeHour ? 2 : 1;
+            target_ = at(today.days + 1);
+        }
+        break;
+    case 2:
+        if (today.dayOfMonth % 2 == 0) {
+            activeType = beforeHour ? 1 : 0;
+            target_ = at(today.days);
+        } else {
+            std::int64_t day = today.days + 1;
+            while (localDay(static_cast<double>(day) * DAY).dayOfMonth % 2 != 0)
+                ++day;
+            target_ = at(day);
+            activeType = target_ - now > DAY ? 2 : 1;
+        }
+        break;
+    case 3:
+        if (today.weekday == 5) {
+            activeType = beforeHour ? 2 : 1;
+            target_ = at(today.days + 1);
+        } else if (today.weekday == 6 || today.weekday == 0) {
+            activeType = beforeHour ? 1 : 0;
+            target_ = at(today.days);
+        } else {
+            activeType = 2;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Copy::resetState() {
+    if (!enable_) {
+        state_ = std::to_string(requiredLevel) + ConfigConst::NUM_LEVEL_OPEN;
+        return;
+    }
+    if (type != ACTIVITY) {
+        const int passed = ConfigMng::userLastCopyPassed ? ConfigMng::userLastCopyPassed() : 0;
+        auto furthest = [&](int kind) {
+            bool allPassed = passed == kind || passed == 3;
+            return !allPassed && isTheLastOne && isTheLastOne(*this, kind) ? ConfigConst::NUM_OPENED
+                                                                           : ConfigConst::NUM_PASSED;
+        };
+        state_ = type == NORMAL_STORY    ? furthest(1)
+                 : type == SPECIAL_STORY ? furthest(2)
+                                         : ConfigConst::NUM_OPENED;
+        return;
+    }
+    if (activeType == 2) {
+        state_ = ConfigConst::NUM_FORBIDDEN;
+        stateLabColor_ = 0;
+    } else if (activeType == 1) {
+        state_ = ConfigConst::NUM_OPEN_LEFT + leftTime(target_, clock().now());
+        stateLabColor_ = 0;
+    } else {
+        // A dungeon without scenes cannot be entered: closed.
+        const auto& list = scenes();
+        int used = list.empty() ? 3 : list.front()->num;
+        if (used < 3) {
+            state_ = ConfigConst::NUM_LEFT_NUN + std::to_string(3 - used);
+            stateLabColor_ = 5;
+        } else {
+            state_ = ConfigConst::NUM_FORBIDDEN;
+            stateLabColor_ = 0;
+        }
+    }
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/common/items/BaseItem.h"
+
+class Item;
+class Scene;
+
+// A dungeon: a chain of scenes. Built when the configuration is read and shared; never copied.
+class Copy : public BaseItem {
+public:
+    static constexpr const char* RENDER_BG = "FB_card_";
+    static constexpr int NORMAL_STORY = 1;
+    static constexpr int SPECIAL_STORY = 2;
+    static constexpr int ACTIVITY = 3;
+    static constexpr int SMALL_GAME = 4;
+
+    // The server clock in milliseconds and the device's offset from UTC (milliseconds) at a
+    // moment; tests replace both.
+    struct Clock {
+        std::function<double()> now;
+        std::function<std::int64_t(double utcMs)> localOffset;
+    };
+    static Clock& clock();
+    // Whether a dungeon is the furthest one the player reached of its type; the dungeon manager
+    // installs it.
+    static inline std::function<bool(const Copy&, int type)> isTheLastOne;
+
+    Copy() = default;
+    explicit Copy(const Item* item);
+
+    int requiredLevel = 0;
+    int type = 0;
+    int sort = 0;
+    int nextTimeType = 0;
+    int nextTime = 0;
+    double openTime = std::numeric_limits<double>::quiet_NaN();
+    double endTime = 0;
+    int activeType = 0;
+
+    bool isOpen() const;
+    std::string renderRole() const { return RENDER_BG + role().value_or(""); }
+    bool enable() const { return enable_; }
+    const std::string& state() const { return state_; }
+    int stateLabColor() const { return stateLabColor_; }
+    // The scene templates in scene order, built on first read.
+    const std::vector<std::shared_ptr<Scene>>& scenes();
+    bool hasScene(int sceneBId) const;
+
+    // resetEnable then resetState. A list that sorts by `enable` or `activeType` runs
+    // resetEnable on every dungeon, sorts, then resetState, so the furthest dungeon is marked in
+    // the order shown.
+    void reset();
+    void resetEnable();
+    void resetState();
+
+private:
+    std::vector<std::string> sceneIds_;
+    std::vector<std::shared_ptr<Scene>> scenes_;
+    bool scenesBuilt_ = false;
+    bool enable_ = false;
+    std::string state_;
+    int stateLabColor_ = 0;
+    double target_ = 0;
+};

@@ -1,0 +1,123 @@
+#include "game/common/items/Monster.h"
+
+#include "game/common/items/Item.h"
+#include "game/common/items/ItemConst.h"
+#include "game/common/items/Skill.h"
+#include "game/manager/ItemMng.h"
+
+Monster::Monster(const Item* item) {
+    if (!item) return;
+    bId = item->bid;
+    parseDesc(item->desc);
+}
+
+void Monster::parseDesc(std::string_view desc) {
+    using namespace ItemConst;
+    forEachField(desc, [this](std::string_view key, const std::string& value) {
+        if (key == NAME)
+            name = value;
+        else if (key == LEVEL)
+            setLevel(toInt(value));
+        else if (key == IS_BOSS)
+            isBoss = toInt(value) == 2;
+        else if (key == MONSTER_QUALITY)
+            quality = toInt(value);
+        else if (key == MONSTER_TYPE)
+            major = toInt(value);
+        else if (key == STR)
+            strength = toInt(value);
+        else if (key == INT)
+            intelligence = toInt(value);
+        else if (key == AGI)
+            agility = toInt(value);
+        else if (key == NIM)
+            nimbly = toInt(value);
+        else if (key == ItemConst::HP)
+            HP = toInt(value);
+        else if (key == SKILL_ID)
+            skillId_ = toInt(value);
+        else if (key == ROLE)
+            setRole(value);
+        else if (key == ROLE_NAME)
+            nameRole = value;
+        else if (key == COUNTRY)
+            country = toInt(value);
+        else if (key == DROP_HERO)
+            dropHeroIds_ = readDropIds(value);
+        else if (key == DROP_PROP)
+            dropPropIds_ = readDropIds(value);
+    });
+}
+
+std::vector<int> Monster::readDropIds(std::string_view value) {
+    std::vector<int> ids;
+    for (const auto& entry : ItemConst::split(value, "|"))
+        ids.push_back(ItemConst::toInt(ItemConst::splitDot(entry)[0]));
+    return ids;
+}
+
+std::string Monster::levelShow() const {
+    return "lv" + std::to_string(level());
+}
+
+std::optional<std::string> Monster::role() const {
+    if (!role_) return std::nullopt;
+    if (role_->find('_') != std::string::npos) return role_;
+    return *role_ + "_" + std::to_string(star());
+}
+
+std::shared_ptr<Skill> Monster::skill() {
+    if (!skill_) skill_ = ItemMng::getItemByBId<Skill>(skillId_, false);
+    return skill_;
+}
+
+const std::vector<std::shared_ptr<BaseItem>>& Monster::drops() {
+    if (dropsBuilt_) return drops_;
+    dropsBuilt_ = true;
+    auto add = [this](int dropId) {
+        auto item = ItemMng::getItemByBId<BaseItem>(dropId, false);
+        if (!item) return;
+        for (const auto& d : drops_)
+            if (d->name == item->name) return;
+        drops_.push_back(std::move(item));
+    };
+    for (int dropId : dropHeroIds_)
+        add(dropId);
+    for (int dropId : dropPropIds_)
+        add(dropId);
+    dropHeroIds_.clear();
+    dropPropIds_.clear();
+    return drops_;
+}
+
+void Monster::copyMonsterInto(Monster& target) const {
+    target.bId = bId;
+    target.id = id;
+    target.name = name;
+    target.nameRole = nameRole;
+    target.quality = quality;
+    target.major = major;
+    target.curHP = curHP;
+    target.angry = angry;
+    target.strength = strength;
+    target.intelligence = intelligence;
+    target.agility = agility;
+    target.nimbly = nimbly;
+    target.HP = HP;
+    target.country = country;
+    target.isBoss = isBoss;
+    target.isMonster = isMonster;
+    target.level_ = level_;
+    target.role_ = role_;
+    target.skill_ = skill_;
+    target.skillId_ = skillId_;
+    target.star_ = star_;
+    // A clone has no drops of its own.
+    target.dropsBuilt_ = true;
+}
+
+std::shared_ptr<BaseItem> Monster::clone() const {
+    auto copy = std::make_shared<Monster>();
+    copyMonsterInto(*copy);
+    return copy;
+}

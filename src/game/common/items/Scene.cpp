@@ -1,0 +1,93 @@
+#include "game/common/items/Scene.h"
+
+#include <algorithm>
+
+#include "game/common/items/Copy.h"
+#include "game/common/items/Item.h"
+#include "game/common/items/ItemConst.h"
+#include "game/common/items/Monster.h"
+#include "game/manager/ItemMng.h"
+#include "game/utils/NumUtil.h"
+
+Scene::Scene(const Item* item) {
+    if (!item) return;
+    bId = item->bid;
+    using namespace ItemConst;
+    forEachField(item->desc, [this](std::string_view key, const std::string& value) {
+        if (key == NAME)
+            name = value;
+        else if (key == SORT)
+            sort = toInt(value);
+        else if (key == VIGOUR)
+            requiredVigour = toInt(value);
+        else if (key == FIELDS)
+            fieldNum = toInt(value);
+        else if (key == MONSTERS)
+            monsterText_ = value;
+        else if (key == MAP)
+            map = value;
+        else if (key == ROLE_NAME)
+            nameRole = value;
+    });
+}
+
+void Scene::buildMonsters() {
+    if (monstersBuilt_) return;
+    monstersBuilt_ = true;
+    for (const auto& part : ItemConst::splitDot(monsterText_)) {
+        auto monster = ItemMng::getItemByBId<Monster>(ItemConst::toInt(part), false);
+        if (!monster || std::find(monsters_.begin(), monsters_.end(), monster) != monsters_.end()) continue;
+        monsters_.push_back(monster);
+        if (monster->isBoss) boss_ = monster;
+    }
+    monsterText_.clear();
+}
+
+std::shared_ptr<Monster> Scene::boss() {
+    buildMonsters();
+    return boss_;
+}
+
+const std::vector<std::shared_ptr<BaseItem>>& Scene::drops() {
+    if (dropsBuilt_) return drops_;
+    dropsBuilt_ = true;
+    buildMonsters();
+    for (const auto& monster : monsters_) {
+        for (const auto& item : monster->drops())
+            if (std::find(drops_.begin(), drops_.end(), item) == drops_.end()) drops_.push_back(item);
+    }
+    if (drops_.size() > MAX_DROPS) drops_.resize(MAX_DROPS);
+    return drops_;
+}
+
+std::shared_ptr<Copy> Scene::copy() {
+    if (copy_) return copy_;
+    for (const auto& c : ItemMng::allCopys()) {
+        if (c->hasScene(bId)) return copy_ = c;
+    }
+    return nullptr;
+}
+
+void Scene::reset() {
+    id = 0;
+    num = 0;
+}
+
+void Scene::update(const nlohmann::json& data) {
+    id = NumUtil::toInt32(ItemConst::jsonReal(data, 1));
+    auto dungeon = copy();
+    if (dungeon && dungeon->type == Copy::ACTIVITY) num = NumUtil::toInt32(ItemConst::jsonReal(data, 2));
+}
+
+std::shared_ptr<BaseItem> Scene::clone() const {
+    auto copy = std::make_shared<Scene>();
+    copy->id = id;
+    copy->bId = bId;
+    copy->name = name;
+    copy->requiredVigour = requiredVigour;
+    copy->fieldNum = fieldNum;
+    copy->map = map;
+    copy->sort = sort;
+    copy->monstersBuilt_ = true;
+    return copy;
+}
