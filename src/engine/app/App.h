@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,10 +59,14 @@ public:
     // Handles one SDL event as the loop would (tests push synthetic ones through it).
     void handleEvent(const SDL_Event& event);
 
+    // Draws the stage as it is now and saves it as a PNG (see saveScreenshot in engine/render).
+    bool saveScreenshot(const std::string& path, std::string* error = nullptr);
+
 private:
     struct Hooks;
-    void frame(bool wait);
-    void pollEvents();
+    void frame();
+    void draw();
+    void exit();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void pointer(double windowX, double windowY, int kind);
@@ -78,6 +83,7 @@ private:
     bool active_ = true;
     bool exited_ = false;
     double frameMs_;
+    std::uint64_t frameStartTicks_ = 0;
     double lastFrameMs_ = -1;
 };
 

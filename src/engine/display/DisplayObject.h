@@ -106,6 +106,7 @@ protected:
 
 private:
     friend class Sprite;
+    friend class QuadBatch;
     void setParent(Sprite* parent) { parent_ = parent; }
 
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;

@@ -17,9 +17,9 @@ class QuadBatch : public DisplayObject {
 public:
     static std::shared_ptr<QuadBatch> create();
 
-    void addImage(const Image& image, std::optional<Matrix> matrix = std::nullopt,
+    void addImage(Image& image, std::optional<Matrix> matrix = std::nullopt,
                   std::optional<double> alpha = std::nullopt);
-    void addQuad(const Quad& quad, std::optional<Matrix> matrix = std::nullopt,
+    void addQuad(Quad& quad, std::optional<Matrix> matrix = std::nullopt,
                  std::optional<double> alpha = std::nullopt);
     void clear();
     std::size_t numQuads() const { return snapshot_.numQuads(); }

@@ -17,7 +17,7 @@ struct Rect {
     bool contains(Point p) const { return p.x >= x && p.y >= y && p.x < right() && p.y < bottom(); }
     // Empty when they do not overlap.
     Rect intersection(const Rect& other) const;
-    // The smallest rectangle around both; an empty side is ignored.
+    // The smallest rectangle around both.
     Rect united(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };

@@ -1,0 +1,78 @@
+#include "engine/display/RenderSnapshot.h"
+
+#include <cmath>
+
+namespace engine {
+
+void RenderSnapshot::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot* texture, BlendMode blendMode,
+                              ColorFilter filter) {
+    if (vertices.empty()) return;
+    if (runs_.empty() || runs_.back().clipDepthChange != 0 || runs_.back().texture.get() != texture ||
+        runs_.back().blendMode != blendMode || runs_.back().filter != filter) {
+        runs_.push_back({texture ? texture->shared_from_this() : nullptr, blendMode, filter, 0, {}, {}, {}});
+    }
+    auto& out = runs_.back().vertices;
+    out.insert(out.end(), vertices.begin(), vertices.end());
+    for (const SDL_Vertex& v : vertices) {
+        const Rect point{v.position.x, v.position.y, 0, 0};
+        bounds_ = bounds_ ? bounds_->united(point) : point;
+    }
+    lastState_.reset();
+}
+
+void RenderSnapshot::pushClip(const Rect& rect) {
+    runs_.push_back({nullptr, BlendMode::normal, ColorFilter::none, 1, rect, {}, {}});
+    lastState_.reset();
+}
+
+void RenderSnapshot::popClip() {
+    runs_.push_back({nullptr, BlendMode::normal, ColorFilter::none, -1, {}, {}, {}});
+    lastState_.reset();
+}
+
+void RenderSnapshot::clear() {
+    runs_.clear();
+    bounds_.reset();
+    lastState_.reset();
+}
+
+std::size_t RenderSnapshot::numQuads() const {
+    std::size_t n = 0;
+    for (const Run& run : runs_)
+        n += run.vertices.size() / 4;
+    return n;
+}
+
+void RenderSnapshot::replay(RenderSupport& support, const RenderState& state) {
+    const bool reuse = lastState_ && lastState_->matrix == state.matrix && lastState_->alpha == state.alpha;
+    const Matrix& m = state.matrix;
+    const auto alpha = static_cast<float>(state.alpha);
+    for (Run& run : runs_) {
+        if (run.clipDepthChange > 0) {
+            support.pushClip(m.transformRect(run.clip));
+            continue;
+        }
+        if (run.clipDepthChange < 0) {
+            support.popClip();
+            continue;
+        }
+        if (!reuse) {
+            run.transformed.resize(run.vertices.size());
+            for (std::size_t i = 0; i < run.vertices.size(); ++i) {
+                const SDL_Vertex& v = run.vertices[i];
+                SDL_Vertex& out = run.transformed[i];
+                out.position = {static_cast<float>(m.a * v.position.x + m.c * v.position.y + m.tx),
+                                static_cast<float>(m.b * v.position.x + m.d * v.position.y + m.ty)};
+                out.color = v.color;
+                if (alpha < 1) out.color.a = static_cast<Uint8>(std::lround(v.color.a * alpha));
+                out.tex_coord = v.tex_coord;
+            }
+        }
+        support.addQuads(run.transformed, run.texture.get(),
+                         run.blendMode != BlendMode::normal ? run.blendMode : state.blendMode,
+                         run.filter != ColorFilter::none ? run.filter : state.filter);
+    }
+    lastState_ = state;
+}
+
+} // namespace engine

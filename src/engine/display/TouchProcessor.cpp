@@ -1,0 +1,67 @@
+#include "engine/display/TouchProcessor.h"
+
+#include "engine/display/Stage.h"
+#include "engine/display/TouchEvent.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<DisplayObject> hit(Stage& stage, double x, double y) {
+    DisplayObject* node = stage.hitTest(stage.globalToLocal({x, y}));
+    return node ? node->shared_from_this() : nullptr;
+}
+
+} // namespace
+
+void TouchProcessor::pointerDown(double x, double y) {
+    if (down_) return;
+    down_ = true;
+    auto target = hit(stage_, x, y);
+    captured_ = target;
+    hovered_.reset();
+    dispatch(target, TouchPhase::began, x, y);
+}
+
+void TouchProcessor::pointerMove(double x, double y) {
+    if (down_) {
+        dispatch(captured_.lock(), TouchPhase::moved, x, y);
+        return;
+    }
+    auto target = hit(stage_, x, y);
+    auto previous = hovered_.lock();
+    hovered_ = target;
+    // The node left behind hears once more, with a touch that no longer targets it.
+    if (previous && previous != target) {
+        Touch touch{0, TouchPhase::hover, x, y, lastX_, lastY_, target.get()};
+        TouchEvent event({touch});
+        previous->dispatchEvent(event);
+    }
+    dispatch(target, TouchPhase::hover, x, y);
+}
+
+void TouchProcessor::pointerUp(double x, double y) {
+    if (!down_) return;
+    down_ = false;
+    auto target = captured_.lock();
+    captured_.reset();
+    dispatch(target, TouchPhase::ended, x, y);
+}
+
+void TouchProcessor::dispatch(const std::shared_ptr<DisplayObject>& target, TouchPhase phase, double x,
+                              double y) {
+    const double previousX = lastX_, previousY = lastY_;
+    lastX_ = x;
+    lastY_ = y;
+    if (!target) return;
+    Touch touch{0,
+                phase,
+                x,
+                y,
+                phase == TouchPhase::began ? x : previousX,
+                phase == TouchPhase::began ? y : previousY,
+                target.get()};
+    TouchEvent event({touch});
+    target->dispatchEvent(event);
+}
+
+} // namespace engine
