@@ -1,0 +1,44 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// One opened face at one pixel size. Metrics are asked of SDL_ttf once per glyph and kept.
+class Font {
+public:
+    struct Bitmap {
+        int width = 0;
+        int height = 0;
+        int left = 0; // from the pen position
+        int top = 0;  // from the top of the line
+        std::vector<std::uint8_t> alpha;
+    };
+
+    Font(int id, TTF_Font* font, int size);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    int id() const { return fontId; }
+    int size() const { return pixelSize; }
+    float ascent() const { return ascentPx; }
+    float lineHeight() const { return lineHeightPx; }
+    float advance(char32_t cp);
+    // Rasterises one glyph, cropped to its ink; the caller caches the result.
+    Bitmap rasterize(char32_t cp);
+
+private:
+    int fontId;
+    TTF_Font* font;
+    int pixelSize;
+    float ascentPx;
+    float lineHeightPx;
+    std::unordered_map<char32_t, float> advances;
+};
+
+} // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+// One atlas page of rasterised glyphs (ARGB8888, straight alpha), filled shelf by shelf. Every cell
+// written is logged, so each uploader copies only the cells added since its last look.
+class GlyphPage {
+public:
+    static constexpr int size = 1024;
+
+    GlyphPage();
+    ~GlyphPage();
+    GlyphPage(const GlyphPage&) = delete;
+    GlyphPage& operator=(const GlyphPage&) = delete;
+
+    // Reserves a w x h cell (1 px apart from its neighbours); false when the page is full.
+    bool allocate(int w, int h, SDL_Rect& out);
+    SDL_Surface* surface() const { return pixels; }
+    std::uint32_t* row(int y) const;
+    void markChanged(const SDL_Rect& cell) { changes.push_back(cell); }
+    // Cells written so far, oldest first; an uploader remembers how many it has seen.
+    const std::vector<SDL_Rect>& changedCells() const { return changes; }
+
+private:
+    SDL_Surface* pixels;
+    int shelfY = 0;
+    int shelfHeight = 0;
+    int cursorX = 0;
+    std::vector<SDL_Rect> changes;
+};
+
+} // namespace engine

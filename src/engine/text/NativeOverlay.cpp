@@ -1,0 +1,100 @@
+#include "engine/text/NativeOverlay.h"
+
+#include "engine/text/TextInput.h"
+
+#include <algorithm>
+
+namespace engine {
+
+NativeOverlay::~NativeOverlay() {
+    clear();
+}
+
+void NativeOverlay::attach(const std::shared_ptr<TextInput>& input) {
+    if (!input) return;
+    if (input->owner) input->owner->detach(*input);
+    input->owner = this;
+    inputs.push_back(input);
+}
+
+void NativeOverlay::detach(TextInput& input) {
+    if (input.owner != this) return;
+    if (focusedInput == &input) focus(nullptr);
+    input.owner = nullptr;
+    // Kept alive until the end of this call: the caller may hold only the overlay's reference.
+    auto it = std::find_if(inputs.begin(), inputs.end(), [&](const auto& p) { return p.get() == &input; });
+    if (it == inputs.end()) return;
+    const std::shared_ptr<TextInput> keep = *it;
+    inputs.erase(it);
+}
+
+void NativeOverlay::clear() {
+    focus(nullptr);
+    auto all = std::move(inputs);
+    inputs.clear();
+    for (const auto& input : all)
+        input->owner = nullptr;
+}
+
+bool NativeOverlay::contains(const TextInput& input) const {
+    return input.owner == this;
+}
+
+void NativeOverlay::focus(TextInput* input) {
+    if (input && input->owner != this) return;
+    if (input == focusedInput) return;
+    focusedInput = input;
+    if (input) {
+        input->focusTicks = SDL_GetTicks();
+        SDL_SetTextInputRect(&input->view);
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+bool NativeOverlay::handleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        if (textures) textures->reset();
+        return false;
+    case SDL_MOUSEBUTTONDOWN: {
+        if (event.button.button != SDL_BUTTON_LEFT) return false;
+        const SDL_Point p{event.button.x, event.button.y};
+        for (auto it = inputs.rbegin(); it != inputs.rend(); ++it) {
+            TextInput& input = **it;
+            if (input.shown && SDL_PointInRect(&p, &input.view)) {
+                if (input.canEdit) focus(&input);
+                return true;
+            }
+        }
+        focus(nullptr);
+        return false;
+    }
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_TEXTEDITING_EXT:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        if (!focusedInput) return false;
+        // A listener may take the input off the overlay.
+        auto it = std::find_if(inputs.begin(), inputs.end(),
+                               [&](const auto& p) { return p.get() == focusedInput; });
+        const std::shared_ptr<TextInput> keep = *it;
+        return keep->handleEvent(event);
+    }
+    default:
+        return false;
+    }
+}
+
+void NativeOverlay::draw(SDL_Renderer* renderer) {
+    if (!renderer) return;
+    if (!textures || textures->renderer() != renderer) textures = std::make_unique<GlyphTextures>(renderer);
+    const auto all = inputs;
+    for (const auto& input : all)
+        input->draw(renderer, *textures);
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/text/TextFormat.h"
+#include "engine/text/TextLayout.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One glyph to draw: a cell of a glyph-cache page placed in the block's own coordinates.
+struct GlyphQuad {
+    int page = 0;
+    SDL_Rect src{};
+    SDL_FRect dst{};
+    std::uint32_t color = 0xFFFFFFFF; // 0xAARRGGBB multiplied into the cell
+};
+
+// A text in a box with its format, turned into glyph quads. Layout and rasterisation run only when
+// the text, the format or the box changed since the quads were last asked for.
+class TextBlock {
+public:
+    void setText(std::string_view text);
+    const std::string& text() const { return content; }
+    void setFormat(const TextFormat& format);
+    const TextFormat& format() const { return fmt; }
+    void setBox(float width, float height);
+    float width() const { return box.width; }
+    float height() const { return box.height; }
+
+    const std::vector<GlyphQuad>& quads();
+    TextRect textBounds();
+    const TextLayoutResult& layout();
+    // The font size after shrinking to fit.
+    int usedSize();
+    // Grows whenever the quads were rebuilt.
+    std::uint64_t revision() const { return builds; }
+
+private:
+    void update();
+
+    std::string content;
+    TextFormat fmt;
+    LayoutBox box;
+    bool dirty = true;
+    std::uint64_t builds = 0;
+    TextLayoutResult laid;
+    std::vector<GlyphQuad> cells;
+};
+
+} // namespace engine
