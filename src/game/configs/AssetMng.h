@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/core/Token.h"
+#include "game/common/vo/Picture.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace engine {
+class Image;
+class Sprite;
+class Texture;
+class TextureAtlas;
+class TextField;
+class TextInput;
+} // namespace engine
+
+// Texture atlases from packaged files (the base UI set behind the loading screen, temporary ones
+// with an optional byte cache), the picture table of the layouts, and the factories of images,
+// text fields and native text inputs placed on the design canvas.
+class AssetMng {
+public:
+    static constexpr const char* ATLAS_PATH = "assets/atf/pc/";
+    static constexpr const char* SPEC_PATH = "assets/atf/spec/";
+    static constexpr std::array<const char*, 6> BASEUI_RES = {"renderRes", "cards", "beff1",
+                                                              "beff2",     "base",  "effect"};
+    static constexpr const char* DEFAULT_FONT = "STHeitiSC-Medium";
+
+    static inline bool isBaseUIResLoaded = false;
+    static inline bool isEffectResLoaded = false;
+
+    // Empties the atlas store, the picture table and the byte cache, and takes the picture records
+    // of the client configuration when it is read.
+    static void init();
+    // The `p` children of `pic`, in document order.
+    static void initPictureConfig(const pugi::xml_node& pic);
+    static void loadUIRes(std::function<void()> onComplete);
+    static void loadTmpTextureAtlas(const std::string& src, bool cached = false,
+                                    std::function<void()> recall = {});
+    static void disposeTmpTextureAtlas(const std::string& src);
+    static void dispose();
+
+    static std::shared_ptr<Picture> getPicture(const std::string& fileName);
+    static std::shared_ptr<engine::Texture> getTexture(const std::string& name);
+    static std::vector<std::shared_ptr<engine::Texture>> getTextures(const std::string& name);
+
+    static std::shared_ptr<engine::Image> getImg(const std::string& src, int x, int y, engine::Sprite* p,
+                                                 int w, int h, std::shared_ptr<engine::Image> img = nullptr);
+    // The stand-alone picture "assets/atf/spec/" + src + ".atf", read on every call.
+    static std::shared_ptr<engine::Image> getSpecifiedImg(const std::string& src, int x, int y,
+                                                          engine::Sprite* p, int w, int h,
+                                                          std::shared_ptr<engine::Image> img = nullptr);
+    static std::shared_ptr<engine::TextField> getTF(int x, int y, int w, int h, engine::Sprite* p,
+                                                    const std::string& text = "",
+                                                    std::uint32_t color = 0xFF00FF, int size = 50,
+                                                    bool bold = false, const std::string& hAlign = "center",
+                                                    const std::string& vAlign = "center",
+                                                    const std::string& fontName = DEFAULT_FONT);
+    // Native inputs lie over the display in screen pixels; they are not attached.
+    static std::shared_ptr<engine::TextInput>
+    getOriTF(int x, int y, int w, int h, int maxChars, const std::string& restrict = "",
+             std::uint32_t color = 0xFFFFFF, int size = 45, const std::string& text = "",
+             bool needSoftKeyBoard = true, const std::string& type = "input",
+             const std::string& fontName = DEFAULT_FONT);
+    static std::shared_ptr<engine::TextInput>
+    getNativeTF(int x, int y, int w, int h, int maxChars, const std::string& restrict = "",
+                std::uint32_t color = 0xFFFFFF, int size = 45, const std::string& boardType = "contact",
+                const std::string& returnKeyLabel = "done", const std::string& fontName = DEFAULT_FONT);
+
+private:
+    struct Cached {
+        std::vector<std::uint8_t> bytes;
+        std::string xml;
+    };
+    struct State {
+        std::map<std::string, std::shared_ptr<engine::TextureAtlas>> atlases;
+        std::unordered_map<std::string, std::shared_ptr<Picture>> picDic;
+        // By atlas name; holds the texture file's bytes and the atlas description.
+        std::unordered_map<std::string, Cached> cach;
+        engine::Token step;
+    };
+    static State& state();
+    static bool addTextureAtlas(const std::string& name, double rate, std::function<void()> recall,
+                                bool cached);
+    static bool buildAtlas(const std::string& name, std::vector<std::uint8_t> bytes, const std::string& xml);
+    static void loadUIStep(std::size_t i, double startMs, std::function<void()> onComplete);
+    static std::shared_ptr<engine::Image> placeImg(std::shared_ptr<engine::Texture> texture, int x, int y,
+                                                   engine::Sprite* p, int w, int h,
+                                                   std::shared_ptr<engine::Image> img);
+};
