@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Token.h"
+#include "game/common/display/BaseUI.h"
+
+#include <functional>
+#include <string>
+
+namespace engine {
+class TextField;
+}
+
+// The modal question or notice, with one of three button sets.
+class Alert : public BaseUI {
+public:
+    static constexpr int OK_ALERT = 1;
+    static constexpr int YES_ALERT = 2;
+    static constexpr int RETRY_ALERT = 3;
+
+    static const std::shared_ptr<Alert>& Myself() { return single<Alert>(); }
+    static bool isPopUp() { return instance<Alert>() && instance<Alert>()->BaseUI::isPopUp(); }
+
+    // Kind 1: ok; kind 3: retry and cancel; any other kind: yes and return. Replaces the text and
+    // the callbacks of an earlier call.
+    void showAlert(int kind, const std::string& text, std::function<void()> yes = {},
+                   std::function<void()> no = {});
+    // The back key answers no.
+    bool onReturn() override;
+
+    int kind() const { return kind_; }
+    const std::string& text() const { return text_; }
+    // Answers as the named button would (okBtn, yesBtn, retryBtn answer yes; the others no).
+    void answer(const std::string& button);
+
+protected:
+    void initialize() override;
+    void onStage() override;
+
+private:
+    friend class BaseUI;
+    Alert() : BaseUI(TOP_LAYER) {}
+
+    int kind_ = OK_ALERT;
+    std::string text_;
+    std::function<void()> yes_;
+    std::function<void()> no_;
+    std::shared_ptr<engine::TextField> label_;
+    std::vector<engine::Token> buttonTokens_;
+    engine::Token soundToken_;
+};

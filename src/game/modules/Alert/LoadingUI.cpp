@@ -1,0 +1,55 @@
+#include "game/modules/Alert/LoadingUI.h"
+
+#include "engine/display/Quad.h"
+#include "engine/display/TextField.h"
+#include "game/manager/SceneMng.h"
+
+namespace {
+
+// The bar's full width and where its cursor sits against the fill's end.
+constexpr double BAR_WIDTH = 650;
+constexpr double CURSOR_BACK = 46;
+constexpr double BAR_X = (SceneMng::stageWidth - BAR_WIDTH) / 2;
+constexpr double BAR_Y = 560;
+
+} // namespace
+
+void LoadingUI::initialize() {
+    preventDefaultEffect = true;
+    setTouchable(false);
+    addChild(engine::Quad::create(SceneMng::stageWidth, SceneMng::stageHeight, 0x101820));
+    engine::TextFormat format;
+    format.size = 28;
+    format.color = 0xC8D2E0;
+    auto title = engine::TextField::create(BAR_WIDTH, 40, "Loading", format);
+    title->setPosition(BAR_X, BAR_Y - 56);
+    addChild(title);
+    auto track = engine::Quad::create(BAR_WIDTH, 20, 0x2A3444);
+    track->setPosition(BAR_X, BAR_Y);
+    addChild(track);
+    auto bar = engine::Quad::create(BAR_WIDTH, 20, 0x3FA7F0);
+    bar->setPosition(BAR_X, BAR_Y);
+    bar->setName("bar");
+    addChild(bar);
+    children["bar"] = bar;
+    auto cusor = engine::Quad::create(CURSOR_BACK + 6, 32, 0xF0F6FF);
+    cusor->setName("cusor");
+    cusor->setY(BAR_Y - 6);
+    addChild(cusor);
+    children["cusor"] = cusor;
+}
+
+void LoadingUI::onStage() {
+    setRate(0);
+}
+
+void LoadingUI::setRate(double rate) {
+    rate_ = rate;
+    if (rate == 1) {
+        removeFromParent();
+        return;
+    }
+    auto& bar = children["bar"];
+    bar->setScaleX(rate);
+    children["cusor"]->setX(bar->x() + BAR_WIDTH * rate - CURSOR_BACK);
+}
