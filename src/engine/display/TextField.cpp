@@ -4,6 +4,8 @@
 #include "engine/display/TextureRoot.h"
 #include "engine/text/GlyphCache.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
@@ -46,6 +48,8 @@ private:
     };
     std::vector<Page> pages;
 };
+
+double sharedContentScale = 1;
 
 PageRoots& pageRoots() {
     static PageRoots roots;
@@ -151,12 +155,29 @@ void TextField::setFieldSize(double width, double height) {
     requestRedraw();
 }
 
+void TextField::setContentScale(double scale) {
+    if (!(scale > 0) || !std::isfinite(scale) || scale == sharedContentScale) return;
+    sharedContentScale = scale;
+    requestRedraw();
+}
+
+double TextField::contentScale() {
+    return sharedContentScale;
+}
+
 Rect TextField::textBounds() {
+    block.setResolution(static_cast<float>(sharedContentScale));
     const TextRect r = block.textBounds();
     return {r.x, r.y, r.width, r.height};
 }
 
+int TextField::fontSizeUsed() {
+    block.setResolution(static_cast<float>(sharedContentScale));
+    return block.usedSize();
+}
+
 void TextField::draw(RenderSupport& support, const RenderState& state) {
+    block.setResolution(static_cast<float>(sharedContentScale));
     const std::vector<GlyphQuad>& quads = block.quads();
     if (quads.empty()) return;
     if (block.revision() != builtRevision || !(state.matrix == builtMatrix) || state.alpha != builtAlpha) {

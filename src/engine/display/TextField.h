@@ -54,10 +54,15 @@ public:
     double fieldHeight() const { return block.height(); }
     void setFieldSize(double width, double height);
 
+    // Screen pixels per stage unit (the canvas's scale on the screen): every field rasterises its
+    // glyphs at this resolution from its next draw on.
+    static void setContentScale(double scale);
+    static double contentScale();
+
     // Where the text lies inside the box, in the field's own space.
     Rect textBounds();
     // The size drawn at after shrinking to fit.
-    int fontSizeUsed() { return block.usedSize(); }
+    int fontSizeUsed();
 
 protected:
     TextField(double width, double height, std::string_view text, const TextFormat& format);

@@ -4,6 +4,8 @@
 #include "engine/text/GlyphCache.h"
 #include "engine/text/RichText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace engine {
@@ -55,6 +57,12 @@ void TextBlock::setBox(float width, float height) {
     dirty = true;
 }
 
+void TextBlock::setResolution(float scale) {
+    if (!(scale > 0) || !std::isfinite(scale) || scale == pixelsPerUnit) return;
+    pixelsPerUnit = scale;
+    dirty = true;
+}
+
 const std::vector<GlyphQuad>& TextBlock::quads() {
     update();
     return cells;
@@ -62,7 +70,8 @@ const std::vector<GlyphQuad>& TextBlock::quads() {
 
 TextRect TextBlock::textBounds() {
     update();
-    return laid.bounds;
+    const float r = pixelsPerUnit;
+    return {laid.bounds.x / r, laid.bounds.y / r, laid.bounds.width / r, laid.bounds.height / r};
 }
 
 const TextLayoutResult& TextBlock::layout() {
@@ -72,7 +81,8 @@ const TextLayoutResult& TextBlock::layout() {
 
 int TextBlock::usedSize() {
     update();
-    return laid.size;
+    return pixelsPerUnit == 1 ? laid.size
+                              : static_cast<int>(std::lround(static_cast<float>(laid.size) / pixelsPerUnit));
 }
 
 void TextBlock::update() {
@@ -82,19 +92,27 @@ void TextBlock::update() {
     cells.clear();
     const std::vector<TextRun> runs =
         fmt.html ? RichText::parse(content) : std::vector<TextRun>{{content, {}}};
+    const float r = pixelsPerUnit;
+    TextFormat scaled = fmt;
+    if (r != 1) {
+        scaled.size =
+            fmt.size > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(fmt.size) * r))) : 0;
+        scaled.glowBlur = static_cast<int>(std::lround(static_cast<float>(fmt.glowBlur) * r));
+    }
     FontMeasure measure(fmt.font, fmt.bold);
-    laid = TextLayout::layout(runs, fmt, box, measure);
+    laid = TextLayout::layout(runs, scaled, {box.width * r, box.height * r}, measure);
     Font* font = laid.glyphs.empty() ? nullptr : measure.at(laid.size);
     if (!font) return;
-    GlyphStyle style{fmt.glow, 0xFFFFFF, fmt.glowColor, fmt.glowAlpha, fmt.glowBlur};
+    GlyphStyle style{fmt.glow, 0xFFFFFF, fmt.glowColor, fmt.glowAlpha, scaled.glowBlur};
     GlyphCache& cache = GlyphCache::instance();
     cells.reserve(laid.glyphs.size());
     for (const LaidGlyph& g : laid.glyphs) {
         style.fill = g.color & 0xFFFFFF;
         const GlyphSlot& slot = cache.slot(*font, g.cp, style);
         if (slot.page < 0) continue;
-        const SDL_FRect dst{g.x + static_cast<float>(slot.left), g.y + static_cast<float>(slot.top),
-                            static_cast<float>(slot.src.w), static_cast<float>(slot.src.h)};
+        const SDL_FRect dst{(g.x + static_cast<float>(slot.left)) / r,
+                            (g.y + static_cast<float>(slot.top)) / r, static_cast<float>(slot.src.w) / r,
+                            static_cast<float>(slot.src.h) / r};
         const std::uint32_t color = slot.tinted ? 0xFF000000 | style.fill : 0xFFFFFFFF;
         cells.push_back({slot.page, slot.src, dst, color});
     }

@@ -31,9 +31,14 @@ public:
     void setBox(float width, float height);
     float width() const { return box.width; }
     float height() const { return box.height; }
+    // Screen pixels per unit of the box: glyphs are rasterised at size x resolution so that a
+    // scaled-up canvas still gets sharp text. Quads and bounds stay in box units.
+    void setResolution(float scale);
+    float resolution() const { return pixelsPerUnit; }
 
     const std::vector<GlyphQuad>& quads();
     TextRect textBounds();
+    // In pixels of the resolution.
     const TextLayoutResult& layout();
     // The font size after shrinking to fit.
     int usedSize();
@@ -46,6 +51,7 @@ private:
     std::string content;
     TextFormat fmt;
     LayoutBox box;
+    float pixelsPerUnit = 1;
     bool dirty = true;
     std::uint64_t builds = 0;
     TextLayoutResult laid;

@@ -118,6 +118,26 @@ TEST(TextBlock, ShrinksARealFontToFit) {
     EXPECT_GE(r.x, 2);
 }
 
+TEST(TextBlock, HigherResolutionRasterisesLargerButKeepsBoxUnits) {
+    TextFormat f;
+    f.size = 24;
+    f.hAlign = HAlign::Left;
+    TextBlock sharp, plain;
+    for (TextBlock* b : {&sharp, &plain}) {
+        b->setBox(200, 40);
+        b->setFormat(f);
+        b->setText("清晰");
+    }
+    sharp.setResolution(2);
+    ASSERT_EQ(sharp.quads().size(), 2u);
+    ASSERT_EQ(plain.quads().size(), 2u);
+    EXPECT_NEAR(sharp.quads()[0].src.w, 2 * plain.quads()[0].src.w, 2);
+    EXPECT_NEAR(sharp.quads()[0].dst.w, plain.quads()[0].dst.w, 1);
+    EXPECT_NEAR(sharp.quads()[1].dst.x, plain.quads()[1].dst.x, 1);
+    EXPECT_NEAR(sharp.textBounds().width, plain.textBounds().width, 1);
+    EXPECT_EQ(sharp.usedSize(), 24);
+}
+
 TEST(TextBlock, HtmlColoursRuns) {
     TextFormat f;
     f.size = 20;
