@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Largest output inflate produces; a bigger one counts as corrupt.
+inline constexpr std::size_t maxInflatedBytes = 256u * 1024 * 1024;
+
+// A zlib stream to its bytes; nullopt for a corrupt, truncated or oversized stream.
+std::optional<std::string> inflate(std::span<const std::uint8_t> data);
+std::string deflate(std::string_view data);
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+// The client's settings: command line over environment over settings file (JSON) over defaults.
+// Keys are dotted names: "login.host", "login.port", "publisher.user", "publisher.appId",
+// "publisher.appKey", "publisher.channelId", "data.dir", "assets.dir", "window", "headless", "help".
+class Settings {
+public:
+    // Reads a variable of the environment; nullopt when unset.
+    using Environment = std::function<std::optional<std::string>(const std::string& name)>;
+
+    Settings();
+
+    // Fills the settings from argv (argv[0] is skipped), env and the settings file that either
+    // names. Returns the errors (unknown options, malformed values, an unreadable file); empty means
+    // every source was read. Sources already read stay applied.
+    std::vector<std::string> load(int argc, const char* const* argv,
+                                  const Environment& env = processEnvironment());
+    static Environment processEnvironment();
+
+    // The value as text; "" when unset.
+    std::string get(std::string_view key) const;
+    bool has(std::string_view key) const;
+    // Values are checked when they are set, so these read a valid value or the fallback when unset.
+    int getInt(std::string_view key, int fallback = 0) const;
+    bool getBool(std::string_view key, bool fallback = false) const;
+    // "window" as width and height.
+    std::optional<std::pair<int, int>> getSize(std::string_view key) const;
+
+    // Sets one value as a source above all others would; an error text for an unknown key or a
+    // malformed value.
+    std::optional<std::string> set(std::string_view key, std::string value);
+
+    // Every option with its variable and default, for --help.
+    static std::string helpText();
+
+private:
+    std::map<std::string, std::string, std::less<>> values_;
+};
+
+} // namespace engine
