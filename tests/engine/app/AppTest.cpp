@@ -1,0 +1,195 @@
+#include "engine/app/App.h"
+#include "engine/core/Juggler.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Timeouts.h"
+#include "engine/display/EventType.h"
+#include "engine/display/Quad.h"
+#include "engine/display/TouchEvent.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+namespace {
+
+class AppTest : public testing::Test {
+protected:
+    void SetUp() override {
+        setMonotonicClock(&clock);
+        ASSERT_TRUE(app.ok()) << app.error();
+    }
+    void TearDown() override { setMonotonicClock(nullptr); }
+
+    void send(const SDL_Event& event) { app.handleEvent(event); }
+    void window(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        send(e);
+    }
+    void key(SDL_Scancode scancode, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = scancode;
+        e.key.keysym.sym = sym;
+        send(e);
+    }
+    void mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        send(e);
+    }
+
+    ManualClock clock{1000};
+    App app{AppConfig{.width = 320, .height = 200, .headless = true}};
+};
+
+TEST_F(AppTest, StageHasTheRenderSize) {
+    EXPECT_EQ(app.stage().stageWidth(), 320);
+    EXPECT_EQ(app.stage().stageHeight(), 200);
+}
+
+TEST_F(AppTest, FramesAdvanceHooksTimeoutsJugglerAndEnterFrame) {
+    std::vector<std::string> log;
+    auto hook = app.addFrameHook([&] { log.push_back("hook"); });
+    auto timeout = Timeouts::shared().set(30, [&] { log.push_back("timeout"); });
+    auto call = Juggler::shared().delayCall(30, [&] { log.push_back("delayed"); });
+    double elapsed = 0;
+    auto frame = app.stage().addEventListener(eventType::enterFrame, [&](Event& e) {
+        elapsed += std::any_cast<double>(e.data());
+        log.push_back("enterFrame");
+    });
+
+    app.runFrames(1);
+    clock.advance(20);
+    app.runFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "enterFrame", "hook", "enterFrame"}));
+    clock.advance(20);
+    app.runFrames(1);
+    EXPECT_EQ(elapsed, 40);
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "enterFrame", "hook", "enterFrame", "hook", "timeout",
+                                             "delayed", "enterFrame"}));
+}
+
+TEST_F(AppTest, DeactivatedAppRunsNoFramesAndTimeStandsStill) {
+    std::vector<std::string> log;
+    auto activated = app.addEventListener(App::activate, [&](Event&) { log.push_back("activate"); });
+    auto deactivated = app.addEventListener(App::deactivate, [&](Event&) { log.push_back("deactivate"); });
+    int frames = 0;
+    auto hook = app.addFrameHook([&] { ++frames; });
+    bool fired = false;
+    auto timeout = Timeouts::shared().set(100, [&] { fired = true; });
+    app.runFrames(1);
+
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    window(SDL_WINDOWEVENT_MINIMIZED); // already inactive: no second event
+    clock.advance(60000);
+    app.runFrames(5);
+    EXPECT_EQ(frames, 1);
+    EXPECT_FALSE(app.isActive());
+
+    window(SDL_WINDOWEVENT_RESTORED);
+    app.runFrames(1);
+    EXPECT_FALSE(fired); // the minute in the background did not count
+    clock.advance(100);
+    app.runFrames(1);
+    EXPECT_TRUE(fired);
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+TEST_F(AppTest, EscapeAndAndroidBackAreTheBackKey) {
+    std::vector<int> codes;
+    int exits = 0;
+    bool prevent = true;
+    auto keys = app.addEventListener(KeyboardEvent::keyDown, [&](Event& e) {
+        auto& k = static_cast<KeyboardEvent&>(e);
+        codes.push_back(k.keyCode());
+        if (prevent) k.preventDefault();
+    });
+    auto exiting = app.addEventListener(App::exiting, [&](Event&) { ++exits; });
+    key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    key(SDL_SCANCODE_AC_BACK, SDLK_AC_BACK);
+    key(SDL_SCANCODE_A, SDLK_a);
+    EXPECT_EQ(codes, (std::vector<int>{16777238, 16777238, SDLK_a}));
+    EXPECT_EQ(exits, 0);
+
+    prevent = false;
+    key(SDL_SCANCODE_A, SDLK_a);
+    EXPECT_EQ(exits, 0);
+    key(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE);
+    EXPECT_EQ(exits, 1);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    send(quit);
+    EXPECT_EQ(exits, 1); // exiting is told once
+}
+
+TEST_F(AppTest, EventHooksSeeEventsFirstAndMayConsumeThem) {
+    int keys = 0;
+    auto listener = app.addEventListener(KeyboardEvent::keyDown, [&](Event&) { ++keys; });
+    std::vector<Uint32> seen;
+    auto hook = app.addEventHook([&](const SDL_Event& e) {
+        seen.push_back(e.type);
+        return e.type == SDL_KEYDOWN;
+    });
+    key(SDL_SCANCODE_A, SDLK_a);
+    EXPECT_EQ(keys, 0);
+    hook.reset();
+    key(SDL_SCANCODE_A, SDLK_a);
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(seen, (std::vector<Uint32>{SDL_KEYDOWN}));
+}
+
+TEST_F(AppTest, FrameHookMayRemoveItself) {
+    int calls = 0;
+    Token hook;
+    hook = app.addFrameHook([&] {
+        ++calls;
+        hook.reset();
+    });
+    app.runFrames(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AppTest, MouseBecomesTouchesOnTheStage) {
+    auto button = Quad::create(50, 50);
+    button->setPosition(100, 100);
+    app.stage().addChild(button);
+    std::vector<TouchPhase> phases;
+    auto token = button->addEventListener(eventType::touch, [&](Event& e) {
+        if (const Touch* t = static_cast<TouchEvent&>(e).getTouch(button.get())) phases.push_back(t->phase);
+    });
+    mouse(SDL_MOUSEMOTION, 110, 110);
+    mouse(SDL_MOUSEBUTTONDOWN, 110, 110);
+    mouse(SDL_MOUSEMOTION, 300, 10);
+    mouse(SDL_MOUSEBUTTONUP, 300, 10);
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::hover, TouchPhase::began, TouchPhase::moved,
+                                               TouchPhase::ended}));
+}
+
+TEST_F(AppTest, LostDeviceRunsTheRestoreHooks) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    auto root = TextureRoot::fromSurface(*s);
+    SDL_FreeSurface(s);
+    int restores = 0;
+    root->setRestore([&] { ++restores; });
+    SDL_Event e{};
+    e.type = SDL_RENDER_DEVICE_RESET;
+    send(e);
+    e.type = SDL_RENDER_TARGETS_RESET;
+    send(e);
+    EXPECT_EQ(restores, 2);
+}
+
+} // namespace
+} // namespace engine
