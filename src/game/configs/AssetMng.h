@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -74,6 +75,9 @@ public:
     getNativeTF(int x, int y, int w, int h, int maxChars, const std::string& restrict = "",
                 std::uint32_t color = 0xFFFFFF, int size = 45, const std::string& boardType = "contact",
                 const std::string& returnKeyLabel = "done", const std::string& fontName = DEFAULT_FONT);
+
+    // Reads a packaged texture file (FileMng's by default; tests count the reads).
+    static inline std::function<std::optional<std::vector<std::uint8_t>>(const std::string&)> readFile;
 
 private:
     struct Cached {

@@ -1,0 +1,320 @@
+#include "game/configs/AssetMng.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Timeouts.h"
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/TextField.h"
+#include "engine/display/Texture.h"
+#include "engine/display/TextureAtlas.h"
+#include "engine/text/TextInput.h"
+#include "game/configs/FileMng.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/modules/Alert/LoadingUI.h"
+#include "game/net/DebugMng.h"
+#include "game/utils/NumUtil.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace {
+constexpr const char* SOURCE = "AssetMng";
+
+std::string elapsed(double startMs) {
+    return std::to_string(NumUtil::toInt32(engine::monotonicClock().nowMs() - startMs));
+}
+
+std::optional<std::vector<std::uint8_t>> readTexture(const std::string& path) {
+    return AssetMng::readFile ? AssetMng::readFile(path) : FileMng::getATFBytes(path);
+}
+
+std::int32_t intAttr(const pugi::xml_node& node, const char* name) {
+    return NumUtil::parseInt32(node.attribute(name).value());
+}
+} // namespace
+
+AssetMng::State& AssetMng::state() {
+    static State s;
+    return s;
+}
+
+void AssetMng::init() {
+    State& s = state();
+    s.atlases.clear();
+    s.picDic.clear();
+    s.cach.clear();
+    s.step.reset();
+    ItemMng::pictureConfig = [](const pugi::xml_node& pic) { initPictureConfig(pic); };
+}
+
+void AssetMng::initPictureConfig(const pugi::xml_node& pic) {
+    auto& dic = state().picDic;
+    auto byName = [&dic](const pugi::xml_node& node, const char* attr) -> std::shared_ptr<Picture> {
+        std::string name = node.attribute(attr).value();
+        if (name.empty()) return nullptr;
+        auto it = dic.find(name);
+        return it == dic.end() ? nullptr : it->second;
+    };
+    for (pugi::xml_node p : pic.children("p")) {
+        // The colour keeps all 32 bits: 0xFF000000 is opaque black, not a negative number.
+        auto color = NumUtil::parseNumber(p.attribute("c").value());
+        auto picture =
+            std::make_shared<Picture>(p.attribute("f").value(), intAttr(p, "w"), intAttr(p, "h"),
+                                      intAttr(p, "t"), color ? NumUtil::toUint32(*color) : 0,
+                                      intAttr(p, "lx"), intAttr(p, "rx"), intAttr(p, "ly"), intAttr(p, "ry"));
+        dic[picture->txtName] = picture;
+        // Entered first, so a button may name itself or any record before it.
+        picture->lab = byName(p, "l");
+        picture->up = byName(p, "u");
+        picture->over = byName(p, "o");
+        picture->down = byName(p, "d");
+    }
+}
+
+bool AssetMng::buildAtlas(const std::string& name, std::vector<std::uint8_t> bytes, const std::string& xml) {
+    std::string error;
+    auto texture = engine::Texture::fromBytes(bytes, &error);
+    if (!texture) {
+        DebugMng::debug(name + " texture unreadable: " + error, SOURCE, DebugMng::ERROR);
+        return false;
+    }
+    std::shared_ptr<engine::TextureAtlas> atlas = engine::TextureAtlas::fromXml(texture, xml, &error);
+    if (!atlas) {
+        DebugMng::debug(name + " atlas description unreadable: " + error, SOURCE, DebugMng::ERROR);
+        return false;
+    }
+    // After a lost device the pixels come from the file again, never from the byte cache.
+    std::weak_ptr<engine::TextureRoot> root = texture->sharedRoot();
+    texture->root().setRestore([name, root] {
+        auto alive = root.lock();
+        if (!alive) return;
+        auto fresh = readTexture(ATLAS_PATH + name + ".atf");
+        std::string error = "file missing";
+        if (!fresh || !alive->reload(*fresh, &error))
+            DebugMng::debug(name + " texture restore failed" + error, SOURCE, DebugMng::ERROR);
+    });
+    state().atlases[name] = std::move(atlas);
+    return true;
+}
+
+bool AssetMng::addTextureAtlas(const std::string& name, double rate, std::function<void()> recall,
+                               bool cached) {
+    State& s = state();
+    double start = engine::monotonicClock().nowMs();
+    std::vector<std::uint8_t> bytes;
+    std::string xml;
+    bool found = false;
+    if (auto hit = s.cach.find(name); cached && hit != s.cach.end()) {
+        bytes = hit->second.bytes;
+        xml = hit->second.xml;
+        found = true;
+    } else {
+        auto file = readTexture(ATLAS_PATH + name + ".atf");
+        pugi::xml_node description = ItemMng::getXMLConfig(name + ".xml");
+        if (file && description) {
+            std::ostringstream out;
+            description.print(out, "", pugi::format_raw);
+            bytes = std::move(*file);
+            xml = out.str();
+            found = true;
+            if (cached) s.cach[name] = Cached{bytes, xml};
+        } else {
+            // Skipped: the next atlas still loads and the loading screen moves on.
+            DebugMng::debug(name + " atlas texture or description missing", SOURCE, DebugMng::ERROR);
+        }
+    }
+    DebugMng::debug("get " + name + " cost: " + elapsed(start), SOURCE);
+
+    auto build = [name, found, bytes = std::move(bytes), xml = std::move(xml), recall = std::move(recall),
+                  start]() mutable {
+        if (found && buildAtlas(name, std::move(bytes), xml))
+            DebugMng::debug("add" + name + " cost: " + elapsed(start), SOURCE);
+        if (recall) recall();
+    };
+    if (rate == -1) {
+        build();
+        return found;
+    }
+    LoadingUI::Myself()->setRate(rate);
+    s.step = engine::Timeouts::shared().set(1, std::move(build));
+    return found;
+}
+
+void AssetMng::loadUIRes(std::function<void()> onComplete) {
+    DebugMng::debug("开始加载UI资源", "AssetConfig");
+    LoadingUI::Myself()->onShow();
+    LoadingUI::Myself()->setRate(0);
+    double start = engine::monotonicClock().nowMs();
+    state().step = engine::Timeouts::shared().set(1, [start, onComplete = std::move(onComplete)]() mutable {
+        loadUIStep(0, start, std::move(onComplete));
+    });
+}
+
+void AssetMng::loadUIStep(std::size_t i, double startMs, std::function<void()> onComplete) {
+    const double n = static_cast<double>(BASEUI_RES.size());
+    auto next = [i, n, startMs, onComplete = std::move(onComplete)]() mutable {
+        LoadingUI::Myself()->setRate(static_cast<double>(i + 1) / n);
+        if (i + 1 < BASEUI_RES.size()) {
+            state().step = engine::Timeouts::shared().set(
+                1, [i, startMs, onComplete]() mutable { loadUIStep(i + 1, startMs, std::move(onComplete)); });
+            return;
+        }
+        state().step = engine::Timeouts::shared().set(1, [startMs, onComplete]() {
+            DebugMng::debug("UI资源加载完毕，耗时" + elapsed(startMs), "AssetConfig");
+            if (onComplete) onComplete();
+        });
+    };
+    addTextureAtlas(BASEUI_RES[i], (2.0 * static_cast<double>(i) + 1) / (2 * n), std::move(next), false);
+}
+
+void AssetMng::loadTmpTextureAtlas(const std::string& src, bool cached, std::function<void()> recall) {
+    if (state().atlases.count(src)) {
+        if (recall) recall();
+        return;
+    }
+    addTextureAtlas(src, -1, std::move(recall), cached);
+}
+
+void AssetMng::disposeTmpTextureAtlas(const std::string& src) {
+    // Images still showing its regions keep the pixels alive; the store only lets go.
+    state().atlases.erase(src);
+}
+
+void AssetMng::dispose() {
+    state().atlases.clear();
+}
+
+std::shared_ptr<Picture> AssetMng::getPicture(const std::string& fileName) {
+    std::string name = fileName;
+    // "name.png" names the record "name".
+    if (name.find('.') != std::string::npos) name.resize(name.size() >= 4 ? name.size() - 4 : 0);
+    auto& dic = state().picDic;
+    auto it = dic.find(name);
+    return it == dic.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<engine::Texture> AssetMng::getTexture(const std::string& name) {
+    for (const auto& [atlasName, atlas] : state().atlases)
+        if (auto texture = atlas->getTexture(name)) return texture;
+    return nullptr;
+}
+
+std::vector<std::shared_ptr<engine::Texture>> AssetMng::getTextures(const std::string& name) {
+    std::vector<std::pair<std::string, std::shared_ptr<engine::Texture>>> found;
+    for (const auto& [atlasName, atlas] : state().atlases)
+        for (const auto& region : atlas->getNames(name))
+            found.emplace_back(region, atlas->getTexture(region));
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::shared_ptr<engine::Texture>> textures;
+    textures.reserve(found.size());
+    for (auto& entry : found)
+        textures.push_back(std::move(entry.second));
+    return textures;
+}
+
+std::shared_ptr<engine::Image> AssetMng::placeImg(std::shared_ptr<engine::Texture> texture, int x, int y,
+                                                  engine::Sprite* p, int w, int h,
+                                                  std::shared_ptr<engine::Image> img) {
+    if (!img) {
+        img = engine::Image::create(texture);
+    } else if (img->texture() == texture) {
+        return img;
+    } else {
+        img->setTexture(texture);
+    }
+    img->setPosition(x, y);
+    if (w > 0) img->setScaleX(w / texture->width());
+    if (h > 0) img->setScaleY(h / texture->height());
+    if (p && !img->parent()) p->addChild(img);
+    return img;
+}
+
+std::shared_ptr<engine::Image> AssetMng::getImg(const std::string& src, int x, int y, engine::Sprite* p,
+                                                int w, int h, std::shared_ptr<engine::Image> img) {
+    auto texture = getTexture(src);
+    if (!texture) {
+        DebugMng::debug(src + " texture 缺失！", SOURCE);
+        return img;
+    }
+    return placeImg(std::move(texture), x, y, p, w, h, std::move(img));
+}
+
+std::shared_ptr<engine::Image> AssetMng::getSpecifiedImg(const std::string& src, int x, int y,
+                                                         engine::Sprite* p, int w, int h,
+                                                         std::shared_ptr<engine::Image> img) {
+    auto bytes = readTexture(SPEC_PATH + src + ".atf");
+    std::string error;
+    auto texture = bytes ? engine::Texture::fromBytes(*bytes, &error) : nullptr;
+    if (!texture) {
+        DebugMng::debug(src + " texture 缺失！" + error, SOURCE);
+        return img;
+    }
+    // The image lets go of the picture it showed; an atlas region it showed stays with its atlas.
+    return placeImg(std::move(texture), x, y, p, w, h, std::move(img));
+}
+
+std::shared_ptr<engine::TextField> AssetMng::getTF(int x, int y, int w, int h, engine::Sprite* p,
+                                                   const std::string& text, std::uint32_t color, int size,
+                                                   bool bold, const std::string& hAlign,
+                                                   const std::string& vAlign, const std::string& fontName) {
+    engine::TextFormat format;
+    format.font = fontName;
+    format.size = size;
+    format.color = color;
+    format.bold = bold;
+    format.hAlign = engine::parseHAlign(hAlign);
+    format.vAlign = engine::parseVAlign(vAlign);
+    format.autoScale = true;
+    auto tf = engine::TextField::create(w, h, text, format);
+    tf->setGlow(true, 0, 1, 5);
+    tf->setPosition(x, y);
+    tf->setTouchable(false);
+    if (p) p->addChild(tf);
+    return tf;
+}
+
+namespace {
+// A design-canvas rectangle in screen pixels, through the root's scale and offset.
+SDL_Rect toScreen(int x, int y, int w, int h) {
+    double ox = SceneMng::index ? SceneMng::index->x() : 0;
+    double oy = SceneMng::index ? SceneMng::index->y() : 0;
+    return {NumUtil::toInt32(x * SceneMng::SCALEX + ox), NumUtil::toInt32(y * SceneMng::SCALEY + oy),
+            NumUtil::toInt32(w * SceneMng::SCALEX), NumUtil::toInt32(h * SceneMng::SCALEY)};
+}
+} // namespace
+
+std::shared_ptr<engine::TextInput> AssetMng::getOriTF(int x, int y, int w, int h, int maxChars,
+                                                      const std::string& restrict, std::uint32_t color,
+                                                      int size, const std::string& text,
+                                                      bool /*needSoftKeyBoard*/, const std::string& type,
+                                                      const std::string& fontName) {
+    auto tf = std::make_shared<engine::TextInput>();
+    tf->setViewPort(toScreen(x, y, w, h));
+    tf->setFontName(fontName);
+    tf->setFontSize(NumUtil::toInt32(size * SceneMng::SCALEY));
+    tf->setColor(color);
+    tf->setMaxChars(maxChars);
+    tf->setEditable(type == "input");
+    if (!restrict.empty()) tf->setRestrict(restrict);
+    if (!text.empty()) tf->setText(text);
+    return tf;
+}
+
+std::shared_ptr<engine::TextInput> AssetMng::getNativeTF(int x, int y, int w, int h, int maxChars,
+                                                         const std::string& restrict, std::uint32_t color,
+                                                         int size, const std::string& boardType,
+                                                         const std::string& returnKeyLabel,
+                                                         const std::string& fontName) {
+    auto tf = std::make_shared<engine::TextInput>();
+    tf->setViewPort(toScreen(x, y, w, h));
+    tf->setMaxChars(maxChars);
+    tf->setColor(color);
+    tf->setFontSize(NumUtil::toInt32(size * SceneMng::SCALEX));
+    tf->setSoftKeyboardType(boardType);
+    tf->setReturnKeyLabel(returnKeyLabel);
+    tf->setFontName(fontName);
+    if (!restrict.empty()) tf->setRestrict(restrict);
+    return tf;
+}
