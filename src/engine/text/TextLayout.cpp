@@ -132,20 +132,24 @@ TextLayoutResult TextLayout::layout(const std::vector<TextRun>& runs, const Text
     if (format.size <= 0) return {};
     const float maxWidth = box.width - 2 * gutter;
     const float maxHeight = box.height - 2 * gutter;
-    int size = format.size;
-    for (;;) {
-        auto lines = breakLines(chars, size, maxWidth, format.wordWrap, measure);
-        bool fits = true;
-        if (format.autoScale && size > 1) {
-            float widest = 0;
-            for (const Line& l : lines)
-                widest = std::max(widest, l.width);
-            fits = widest <= maxWidth &&
-                   measure.lineHeight(size) * static_cast<float>(lines.size()) <= maxHeight;
-        }
-        if (fits) return place(chars, lines, size, format, box, measure);
-        --size;
+    auto fits = [&](const std::vector<Line>& lines, int size) {
+        float widest = 0;
+        for (const Line& l : lines)
+            widest = std::max(widest, l.width);
+        return widest <= maxWidth && measure.lineHeight(size) * static_cast<float>(lines.size()) <= maxHeight;
+    };
+    auto lines = breakLines(chars, format.size, maxWidth, format.wordWrap, measure);
+    if (!format.autoScale || format.size <= 1 || fits(lines, format.size))
+        return place(chars, lines, format.size, format, box, measure);
+    // Each size tried opens a font, so search: the text fits at `low` (or nothing does) and not at `high`.
+    int low = 1, high = format.size;
+    while (high - low > 1) {
+        const int mid = low + (high - low) / 2;
+        auto trial = breakLines(chars, mid, maxWidth, format.wordWrap, measure);
+        (fits(trial, mid) ? low : high) = mid;
     }
+    return place(chars, breakLines(chars, low, maxWidth, format.wordWrap, measure), low, format, box,
+                 measure);
 }
 
 } // namespace engine

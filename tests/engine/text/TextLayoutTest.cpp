@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,21 @@ TEST(TextLayout, ShrinkToFitPicksTheLargestSizeThatFits) {
     const auto r = run("一二三四五", f, 104, 100);
     EXPECT_EQ(r.size, 20);
     EXPECT_LE(r.bounds.width, 100);
+}
+
+TEST(TextLayout, ShrinkToFitFindsTheLargestFittingSizeForAnyBox) {
+    TextFormat f;
+    f.size = 60;
+    f.autoScale = true;
+    f.wordWrap = false;
+    for (float w = 10; w < 400; w += 13) {
+        for (float h = 8; h < 80; h += 9) {
+            // Five characters of `size` px in w - 4, lines of size + 2 in h - 4.
+            const int expected =
+                std::max(1, std::min({60, static_cast<int>((w - 4) / 5), static_cast<int>(h - 6)}));
+            EXPECT_EQ(run("一二三四五", f, w, h).size, expected) << w << " x " << h;
+        }
+    }
 }
 
 TEST(TextLayout, ShrinkToFitWithWrappingChecksTheHeight) {
