@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// The only access to local storage. Store "tmp" keeps the player identifier; each identifier has
+// its own general, lock and video stores. Keys are scoped to the chosen game server as
+// "s" + server index + "_" + key unless a caller asks for a user-wide key.
+class ShareMng {
+public:
+    static constexpr const char* TMP = "tmp";
+    static constexpr const char* KEY_UDID = "udid";
+    static constexpr const char* NOTICE = "notice";
+    static constexpr const char* GAME_BG = "bg";
+    static constexpr const char* GAME_EFFECT = "eff";
+    static constexpr const char* GAME_BG_VOLUMN = "bgv";
+    static constexpr const char* GAME_EFFECT_VOLUMN = "effv";
+
+    // The database file; empty means "local.db" in the default data folder.
+    static inline std::filesystem::path dataFile;
+    // The index of the chosen game server, or none before one is chosen. Installed by the user
+    // manager, which holds the chosen server.
+    static inline std::function<std::optional<int>()> curServerIndex;
+
+    // Opens the database; a stored identifier opens its stores.
+    static void initUDID();
+    // "" until an identifier was stored.
+    static const std::string& UDID();
+    // Stores the identifier, then opens its stores.
+    static void UDID(const std::string& id);
+    static void init(const std::string& id);
+    // Closes the database; unflushed writes are lost (a stop of the application).
+    static void close();
+
+    static void setGeneral(const std::string& key, const nlohmann::json& value, bool serverScoped = true);
+    static std::optional<nlohmann::json> getGeneral(const std::string& key, bool serverScoped = true);
+    // Written through at once, so a crash cannot unlock a card the player locked.
+    static void setLock(const std::string& key, bool flag);
+    static bool getLock(const std::string& key);
+    static void deleteLock(const std::string& key);
+    static void flushLock();
+    static void setVideo(const std::string& key, const nlohmann::json& list);
+    static std::optional<nlohmann::json> getVideo(const std::string& key);
+    static void deleteVideo(const std::string& key);
+    static void flushVideo();
+
+    // The key as stored: server-scoped keys need a chosen server.
+    static std::optional<std::string> formKey(const std::string& key, bool serverScoped);
+
+private:
+    struct State;
+    static State& state();
+    static bool ready();
+    static void write(const std::string& store, const std::string& key, const nlohmann::json& value,
+                      bool serverScoped, bool flush);
+    static std::optional<nlohmann::json> read(const std::string& store, const std::string& key,
+                                              bool serverScoped);
+    static void erase(const std::string& store, const std::string& key);
+};
