@@ -109,35 +109,38 @@ bool TextInput::handleEvent(const SDL_Event& event) {
     // The back key stays the app's; while the IME composes, the keys are its own.
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return false;
     if (!editor.composition().empty()) return true;
+    bool changed = false;
     switch (key) {
     case SDLK_BACKSPACE:
-        edited(editor.backspace());
+        changed = editor.backspace();
         break;
     case SDLK_DELETE:
-        edited(editor.deleteForward());
+        changed = editor.deleteForward();
         break;
     case SDLK_LEFT:
-        editor.left(), edited(false);
+        editor.left();
         break;
     case SDLK_RIGHT:
-        editor.right(), edited(false);
+        editor.right();
         break;
     case SDLK_HOME:
-        editor.home(), edited(false);
+        editor.home();
         break;
     case SDLK_END:
-        editor.end(), edited(false);
+        editor.end();
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        if (editor.isMultiline())
-            edited(editor.enter());
-        else
+        if (!editor.isMultiline()) {
             dispatchEventWith(enter);
+            return true;
+        }
+        changed = editor.enter();
         break;
     default:
-        break;
+        return true;
     }
+    edited(changed);
     return true;
 }
 
