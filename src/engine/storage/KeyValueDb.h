@@ -37,8 +37,15 @@ public:
 
 private:
     using Key = std::pair<std::string, std::string>;
+    struct KeyLess {
+        using is_transparent = void;
+        template <class A, class B> bool operator()(const A& a, const B& b) const {
+            return std::pair<std::string_view, std::string_view>(a.first, a.second) <
+                   std::pair<std::string_view, std::string_view>(b.first, b.second);
+        }
+    };
     // nullopt marks a removal.
-    std::map<Key, std::optional<nlohmann::json>, std::less<>> pending_;
+    std::map<Key, std::optional<nlohmann::json>, KeyLess> pending_;
     sqlite3* db_ = nullptr;
 };
 
