@@ -1,5 +1,6 @@
 #include "game/manager/ItemMng.h"
 
+#include <algorithm>
 #include <chrono>
 #include <unordered_set>
 
@@ -15,6 +16,7 @@
 #include "game/common/items/Vip.h"
 #include "game/configs/FileMng.h"
 #include "game/manager/ConfigMng.h"
+#include "game/manager/LangMng.h"
 #include "game/net/DebugMng.h"
 #include "game/utils/NumUtil.h"
 
@@ -25,6 +27,8 @@ using ClientEntry = std::variant<pugi::xml_node, std::string>;
 
 struct State {
     bool itemsBuilt = false;
+    std::string itemText; // pending records point into these
+    std::vector<std::string> overrideTexts;
     std::unordered_map<int, ItemEntry> itemDic;
     std::unordered_map<std::string, std::string> effectDic;
     std::vector<std::shared_ptr<Copy>> copys;
@@ -32,6 +36,7 @@ struct State {
     std::vector<std::shared_ptr<Item>> jjcExchangItems;
     std::vector<std::shared_ptr<Item>> jjcRewardItems;
 
+    std::string clientText; // parsed in place: the document points into it
     pugi::xml_document clientDoc;
     std::unordered_map<std::string, ClientEntry> clientDic;
     std::vector<std::string> forbiddens;
@@ -46,14 +51,18 @@ double elapsedMs(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 bool isBlank(std::string_view s) {
-    return s.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    for (char c : s)
+        if (!isSpace(c)) return false;
+    return true;
 }
 
 std::string_view trimmed(std::string_view s) {
-    std::size_t b = s.find_first_not_of(" \t\r\n");
-    if (b == std::string_view::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    return s;
 }
 
 struct Record {
@@ -101,15 +110,31 @@ bool hasTableField(const Record& r) {
 
 void accept(State& s, const Record& r) {
     using namespace ItemConst;
-    auto raw = std::make_shared<Item>(r.bid, r.type, std::string(r.desc));
-    ItemEntry& entry = s.itemDic[r.bid] = raw;
+    // Records used at once become raw records now; the rest wait for their first request.
+    auto raw = [&] {
+        auto item = std::make_shared<Item>(r.bid, r.type, std::string(r.desc));
+        s.itemDic[r.bid] = item;
+        return item;
+    };
     switch (r.type) {
     case Item::COPY: {
-        auto copy = std::make_shared<Copy>(raw.get());
+        auto copy = std::make_shared<Copy>(raw().get());
         s.copys.push_back(copy);
-        entry = std::shared_ptr<BaseItem>(copy);
-        break;
+        s.itemDic[r.bid] = std::shared_ptr<BaseItem>(copy);
+        return;
     }
+    case Item::APP_ITEM:
+        s.appItems.push_back(raw());
+        return;
+    case Item::VIP:
+        ConfigMng::vips.push_back(std::make_shared<Vip>(raw().get()));
+        return;
+    case Item::JJC_EXCHANGE:
+        s.jjcExchangItems.push_back(raw());
+        return;
+    case Item::JJC_REWARD:
+        s.jjcRewardItems.push_back(raw());
+        return;
     case Item::EXP:
         ConfigMng::userExps.push_back(*matchDigits(r.desc, LEVEL_NEED_EXP));
         break;
@@ -120,32 +145,19 @@ void accept(State& s, const Record& r) {
     case Item::HERO_EXP:
         ConfigMng::heroExps.push_back(*matchDigits(r.desc, EXP_BASE_MATCH));
         break;
-    case Item::APP_ITEM:
-        s.appItems.push_back(raw);
-        break;
     case Item::PROP_EXP:
         ConfigMng::propExps.push_back(*matchDigits(r.desc, EXP_MATCH));
-        break;
-    case Item::VIP:
-        ConfigMng::vips.push_back(std::make_shared<Vip>(raw.get()));
-        break;
-    case Item::JJC_EXCHANGE:
-        s.jjcExchangItems.push_back(raw);
-        break;
-    case Item::JJC_REWARD:
-        s.jjcRewardItems.push_back(raw);
         break;
     default:
         break;
     }
+    s.itemDic.emplace(r.bid, PendingItem{r.type, r.desc});
 }
 
-std::size_t utf16Length(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) n += (c >= 0xF0) ? 2 : 1;
-    }
-    return n;
+// A pending entry becomes its raw record.
+void materialize(int bid, ItemEntry& entry) {
+    if (auto* pending = std::get_if<PendingItem>(&entry))
+        entry = std::make_shared<Item>(bid, pending->type, std::string(pending->desc));
 }
 
 std::vector<std::string> splitLines(std::string_view text) {
@@ -163,13 +175,15 @@ std::vector<std::string> splitLines(std::string_view text) {
     return words;
 }
 
-std::string replaceAll(std::string s, std::string_view find, std::string_view with) {
+std::string replaceAll(const std::string& s, std::string_view find, std::string_view with) {
+    std::string out;
     std::size_t pos = 0;
-    while ((pos = s.find(find, pos)) != std::string::npos) {
-        s.replace(pos, find.size(), with);
-        pos += with.size();
+    for (std::size_t hit; (hit = s.find(find, pos)) != std::string::npos; pos = hit + find.size()) {
+        out.append(s, pos, hit - pos);
+        out.append(with);
     }
-    return s;
+    out.append(s, pos, std::string::npos);
+    return out;
 }
 } // namespace
 
@@ -185,7 +199,9 @@ void ItemMng::loadClientConfig(std::string xml) {
     s.clientDic.clear();
     // Line ends stay as written: rule texts and forbidden words split at CR LF themselves.
     auto flags = pugi::parse_default & ~pugi::parse_eol;
-    auto result = s.clientDoc.load_buffer(xml.data(), xml.size(), flags, pugi::encoding_utf8);
+    s.clientText = std::move(xml);
+    auto result =
+        s.clientDoc.load_buffer_inplace(s.clientText.data(), s.clientText.size(), flags, pugi::encoding_utf8);
     if (!result) {
         DebugMng::debug(std::string("clientConfig解析错误: ") + result.description(), SOURCE,
                         DebugMng::ERROR);
@@ -218,13 +234,16 @@ void ItemMng::initItemConfig(const nlohmann::json& data) {
             if (record.is_string()) overrides.push_back(record.get<std::string>());
     }
     auto text = FileMng::getFileStr(ITEM_CONFIG);
-    loadItemConfig(text ? *text : std::string(), overrides);
+    loadItemConfig(text ? std::move(*text) : std::string(), std::move(overrides));
 }
 
-void ItemMng::loadItemConfig(std::string_view text, const std::vector<std::string>& overrides) {
+void ItemMng::loadItemConfig(std::string fileText, std::vector<std::string> overrides) {
     State& s = state();
     if (s.itemsBuilt) return;
     s.itemsBuilt = true;
+    s.itemText = std::move(fileText);
+    s.overrideTexts = std::move(overrides);
+    const std::string_view text = s.itemText;
     auto start = std::chrono::steady_clock::now();
     ConfigMng::userExps = {0};
     ConfigMng::heroExps = {0};
@@ -235,7 +254,7 @@ void ItemMng::loadItemConfig(std::string_view text, const std::vector<std::strin
     // place of the file's first record of it so the tables keep their order.
     std::vector<Record> pending;
     std::unordered_map<int, std::size_t> overrideOf;
-    for (const auto& o : overrides) {
+    for (const auto& o : s.overrideTexts) {
         if (isBlank(o)) continue;
         auto r = readRecord(o);
         if (!r || !hasTableField(*r) || overrideOf.count(r->bid)) continue;
@@ -245,7 +264,7 @@ void ItemMng::loadItemConfig(std::string_view text, const std::vector<std::strin
     std::vector<bool> placed(pending.size(), false);
     auto take = [&](const Record& r) {
         if (s.itemDic.count(r.bid)) return;
-        auto o = overrideOf.find(r.bid);
+        auto o = overrideOf.empty() ? overrideOf.end() : overrideOf.find(r.bid);
         if (o != overrideOf.end()) {
             placed[o->second] = true;
             accept(s, pending[o->second]);
@@ -257,7 +276,7 @@ void ItemMng::loadItemConfig(std::string_view text, const std::vector<std::strin
         }
         accept(s, r);
     };
-    s.itemDic.reserve(text.size() / 128 + overrides.size());
+    s.itemDic.reserve(text.size() / 128 + s.overrideTexts.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
         std::size_t end = text.find("\n\n", pos);
@@ -276,6 +295,8 @@ void ItemMng::clear() {
     State& s = state();
     s.itemsBuilt = false;
     s.itemDic.clear();
+    s.itemText.clear();
+    s.overrideTexts.clear();
     s.effectDic.clear();
     s.copys.clear();
     s.appItems.clear();
@@ -283,6 +304,7 @@ void ItemMng::clear() {
     s.jjcRewardItems.clear();
     s.clientDic.clear();
     s.clientDoc.reset();
+    s.clientText.clear();
     s.forbiddens.clear();
     ConfigMng::userExps = {0};
     ConfigMng::heroExps = {0};
@@ -301,6 +323,7 @@ const ItemEntry* ItemMng::typedEntry(int bId) {
         if (bId > 0) DebugMng::debug("Item配置错误，没有找到bid " + std::to_string(bId), SOURCE);
         return nullptr;
     }
+    materialize(bId, it->second);
     auto* raw = std::get_if<std::shared_ptr<Item>>(&it->second);
     if (!raw) return &it->second;
     const Item* item = raw->get();
@@ -387,8 +410,8 @@ bool ItemMng::hasForbiddenStr(std::string_view str) {
 
 std::string ItemMng::replaceForbiddenStr(std::string str) {
     for (const auto& word : state().forbiddens) {
-        std::string stars(std::min<std::size_t>(6, utf16Length(word)), '*');
-        str = replaceAll(std::move(str), word, stars);
+        std::size_t n = std::clamp<std::size_t>(ItemConst::utf16Length(word), 1, LangMng::STARS.size());
+        str = replaceAll(str, word, LangMng::STARS[n - 1]);
     }
     return str;
 }

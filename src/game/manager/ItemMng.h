@@ -19,8 +19,16 @@
 
 class Copy;
 
-// One entry of the item table: the raw record until its first request, then its typed prototype.
-using ItemEntry = std::variant<std::shared_ptr<Item>, std::shared_ptr<BaseItem>, std::shared_ptr<Skill>>;
+// A record not yet read: its type and its description inside the kept configuration text.
+struct PendingItem {
+    int type = 0;
+    std::string_view desc;
+};
+
+// One entry of the item table: pending until first asked for, then the raw record, then (on its
+// first request) its typed prototype.
+using ItemEntry =
+    std::variant<PendingItem, std::shared_ptr<Item>, std::shared_ptr<BaseItem>, std::shared_ptr<Skill>>;
 
 // The single access point to the static game data: the item configuration (records by
 // configuration identifier, typed on first request) and the client configuration (layouts, maps,
@@ -36,10 +44,11 @@ public:
 
     // The same loads from texts already in memory (tests, fuzzing, benchmarks).
     static void loadClientConfig(std::string xml);
-    static void loadItemConfig(std::string_view text, const std::vector<std::string>& overrides);
+    static void loadItemConfig(std::string text, std::vector<std::string> overrides);
     // Drops both configurations so the next load starts afresh (tests only).
     static void clear();
 
+    // Every entry read as a raw record at least.
     static const std::unordered_map<int, ItemEntry>& allConfig();
 
     // Builds the award record of a type-9 record; the award collection installs it. Until then

@@ -35,7 +35,7 @@ Box::Box(const Item* item) {
         else if (key == BOX_USE_LEVEL)
             level = toInt(value);
         else if (key == BOX_RES || key == ITEM_RES) {
-            if (value.size() <= 1) return;
+            if (utf16Length(value) <= 1) return;
             for (const auto& entry : split(value, "|")) {
                 auto parts = splitDot(entry);
                 if (parts.size() >= 2) contentIds_.push_back(parts[0]);

@@ -17,9 +17,7 @@ namespace {
 constexpr double DAY = ConfigConst::DAY_TIME;
 constexpr double HOUR = 3600000;
 
-double serverNow() {
-    return static_cast<double>(ServerTimeMng::getTime());
-}
+double serverNow() { return static_cast<double>(ServerTimeMng::getTime()); }
 
 std::int64_t systemOffset(double utcMs) {
     std::time_t t = static_cast<std::time_t>(std::floor(utcMs / 1000));
@@ -54,8 +52,13 @@ std::string leftTime(double target, double now) {
     auto hours = static_cast<std::int64_t>(std::fmod(m, 1440) / 60) + days * 24;
     auto minutes = static_cast<std::int64_t>(std::fmod(m, 60));
     std::string text;
-    if (hours > 0) text += std::to_string(hours) + ConfigConst::NUM_HOUR;
-    return text + std::to_string(minutes) + ConfigConst::NUM_MIN;
+    if (hours > 0) {
+        text += std::to_string(hours);
+        text += ConfigConst::NUM_HOUR;
+    }
+    text += std::to_string(minutes);
+    text += ConfigConst::NUM_MIN;
+    return text;
 }
 
 int playerLevel() {
@@ -182,7 +185,8 @@ void Copy::resetEnable() {
 
 void Copy::resetState() {
     if (!enable_) {
-        state_ = std::to_string(requiredLevel) + ConfigConst::NUM_LEVEL_OPEN;
+        state_ = std::to_string(requiredLevel);
+        state_ += ConfigConst::NUM_LEVEL_OPEN;
         return;
     }
     if (type != ACTIVITY) {
@@ -192,26 +196,26 @@ void Copy::resetState() {
             return !allPassed && isTheLastOne && isTheLastOne(*this, kind) ? ConfigConst::NUM_OPENED
                                                                            : ConfigConst::NUM_PASSED;
         };
-        state_ = type == NORMAL_STORY    ? furthest(1)
-                 : type == SPECIAL_STORY ? furthest(2)
-                                         : ConfigConst::NUM_OPENED;
+        state_ = std::string(type == NORMAL_STORY    ? furthest(1)
+                             : type == SPECIAL_STORY ? furthest(2)
+                                                     : ConfigConst::NUM_OPENED);
         return;
     }
     if (activeType == 2) {
-        state_ = ConfigConst::NUM_FORBIDDEN;
+        state_ = std::string(ConfigConst::NUM_FORBIDDEN);
         stateLabColor_ = 0;
     } else if (activeType == 1) {
-        state_ = ConfigConst::NUM_OPEN_LEFT + leftTime(target_, clock().now());
+        state_ = std::string(ConfigConst::NUM_OPEN_LEFT) + leftTime(target_, clock().now());
         stateLabColor_ = 0;
     } else {
         // A dungeon without scenes cannot be entered: closed.
         const auto& list = scenes();
         int used = list.empty() ? 3 : list.front()->num;
         if (used < 3) {
-            state_ = ConfigConst::NUM_LEFT_NUN + std::to_string(3 - used);
+            state_ = std::string(ConfigConst::NUM_LEFT_NUN) + std::to_string(3 - used);
             stateLabColor_ = 5;
         } else {
-            state_ = ConfigConst::NUM_FORBIDDEN;
+            state_ = std::string(ConfigConst::NUM_FORBIDDEN);
             stateLabColor_ = 0;
         }
     }

@@ -80,7 +80,7 @@ void Prop::parseDesc(std::string_view text) {
         else if (key == SPECIAL_PRICE)
             specialPrice = toInt(value);
         else if (key == SPECIAL_DESC) {
-            if (value.size() == 1)
+            if (utf16Length(value) == 1)
                 specialText_.reset();
             else
                 specialText_ = value;
