@@ -1,1 +1,58 @@
-int main() { return 0; }
+#include "engine/app/App.h"
+#include "engine/io/PackagedFiles.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/settings/Settings.h"
+#include "game/StartUp.h"
+#include "game/net/NetMng.h"
+
+#include <SDL.h>
+
+#include <iostream>
+
+namespace {
+
+// How long the exit waits for EXITING to leave; nothing waits for its reply.
+constexpr Uint32 EXIT_SEND_MS = 500;
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::Settings settings;
+    auto errors = settings.load(argc, argv);
+    if (!errors.empty()) {
+        for (const auto& error : errors)
+            std::cerr << "elmstride: " << error << "\n";
+        std::cerr << engine::Settings::helpText();
+        return 2;
+    }
+    if (settings.getBool("help")) {
+        std::cout << engine::Settings::helpText();
+        return 0;
+    }
+    if (settings.has("assets.dir")) engine::PackagedFiles::setRoot(settings.get("assets.dir"));
+
+    engine::AppConfig config;
+    if (auto size = settings.getSize("window")) {
+        config.width = size->first;
+        config.height = size->second;
+    }
+    config.headless = settings.getBool("headless");
+    engine::App app(config);
+    if (!app.ok()) {
+        std::cerr << "elmstride: " << app.error() << "\n";
+        return 1;
+    }
+    auto transport = std::make_unique<engine::CurlTransport>();
+    engine::CurlTransport* curl = transport.get();
+    {
+        StartUp startUp(app, std::move(transport),
+                        {settings.get("login.host"), settings.getInt("login.port", 80), {}});
+        app.run();
+        Uint32 until = SDL_GetTicks() + EXIT_SEND_MS;
+        while (NetMng::isSubRegBusy() && SDL_GetTicks() < until) {
+            curl->poll();
+            SDL_Delay(5);
+        }
+    }
+    return 0;
+}

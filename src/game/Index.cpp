@@ -1,0 +1,89 @@
+#include "game/Index.h"
+
+#include "engine/display/EventType.h"
+#include "engine/display/Stage.h"
+#include "game/com/timer/IntervalTimer.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/AuctionMng.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/JJCMng.h"
+#include "game/manager/MusicMng.h"
+#include "game/manager/PoolMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/modules/battle/BattleMng.h"
+#include "game/modules/login/LoginUI.h"
+#include "game/net/NetMng.h"
+#include "game/net/ServerTimeMng.h"
+#include "game/utils/NumUtil.h"
+
+namespace {
+
+// The canvas keeps its design aspect of 1.7 within 0.1 either way.
+constexpr double MAX_RATIO = 1.8;
+constexpr double MIN_RATIO = 1.6;
+
+} // namespace
+
+Index::Fit Index::fitCanvas(int width, int height) {
+    const double w = width;
+    const double h = height;
+    const double ratio = w / h;
+    if (ratio > MAX_RATIO)
+        return {h * MAX_RATIO / SceneMng::stageWidth, h / SceneMng::stageHeight,
+                NumUtil::toInt32(w - h * MAX_RATIO) >> 1, 0};
+    if (ratio < MIN_RATIO)
+        return {w / SceneMng::stageWidth, w / MIN_RATIO / SceneMng::stageHeight, 0,
+                NumUtil::toInt32(h - w / MIN_RATIO) >> 1};
+    return {w / SceneMng::stageWidth, h / SceneMng::stageHeight, 0, 0};
+}
+
+std::shared_ptr<Index> Index::create(Services services) {
+    std::shared_ptr<Index> index(new Index(std::move(services)));
+    Index* raw = index.get();
+    index->addedToken_ = index->addEventListener(engine::eventType::addedToStage, [raw](engine::Event&) {
+        raw->addedToken_.reset();
+        raw->start();
+    });
+    return index;
+}
+
+void Index::step(const std::string& name) {
+    if (services_.onStep) services_.onStep(name);
+}
+
+void Index::start() {
+    engine::Stage* stage = this->stage();
+    Fit fit = fitCanvas(stage->stageWidth(), stage->stageHeight());
+    SceneMng::SCALEX = fit.scaleX;
+    SceneMng::SCALEY = fit.scaleY;
+    setScaleX(fit.scaleX);
+    setScaleY(fit.scaleY);
+    setPosition(fit.x, fit.y);
+    setClipRect(engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight});
+    step("fit");
+
+    IntervalTimer::init(*stage);
+    if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
+    ServerTimeMng::init();
+    SceneMng::init(std::static_pointer_cast<engine::Sprite>(shared_from_this()));
+    AssetMng::init();
+    step("managers");
+    ItemMng::initClientConfig();
+    step("clientConfig");
+    PoolMng::init();
+    AuctionMng::init();
+    JJCMng::init();
+    BattleMng::init();
+    MusicMng::init();
+    step("music");
+    AssetMng::loadTmpTextureAtlas("loading", true);
+    step("loadingAtlas");
+    std::weak_ptr<engine::DisplayObject> self = weak_from_this();
+    AssetMng::loadUIRes([this, self] {
+        if (self.expired()) return;
+        step("uiRes");
+        AssetMng::isBaseUIResLoaded = true;
+        LoginUI::Myself()->onShow();
+        step("login");
+    });
+}

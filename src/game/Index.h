@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/Token.h"
+#include "engine/display/Sprite.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class HttpTransport;
+}
+
+// The root of the GPU display tree: fits the design canvas to the screen, starts every global
+// service in order, loads the base UI resources and hands over to the login screen.
+class Index : public engine::Sprite {
+public:
+    // How the 1190 x 700 canvas lies on a W x H screen.
+    struct Fit {
+        double scaleX;
+        double scaleY;
+        int x;
+        int y;
+    };
+    static Fit fitCanvas(int width, int height);
+
+    // What the network client needs from the start-up.
+    struct Services {
+        engine::HttpTransport* transport = nullptr;
+        std::string loginHost;
+        int loginPort = 80;
+        // Called after each step of the start with its name (the start-up benchmark listens).
+        std::function<void(const std::string& step)> onStep;
+    };
+
+    // Waits for the stage; `start` runs when the root is added to it.
+    static std::shared_ptr<Index> create(Services services);
+
+private:
+    explicit Index(Services services) : services_(std::move(services)) {}
+    void start();
+    void step(const std::string& name);
+
+    Services services_;
+    engine::Token addedToken_;
+};

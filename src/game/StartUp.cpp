@@ -1,0 +1,91 @@
+#include "game/StartUp.h"
+
+#include "engine/app/App.h"
+#include "engine/app/KeyboardEvent.h"
+#include "engine/core/Timeouts.h"
+#include "engine/display/Image.h"
+#include "engine/display/Texture.h"
+#include "engine/io/PackagedFiles.h"
+#include "engine/net/HttpTransport.h"
+#include "game/Index.h"
+#include "game/com/timer/IntervalTimer.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/LangMng.h"
+#include "game/manager/MusicMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/net/DebugMng.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetSendCmd.h"
+
+#include <SDL.h>
+
+namespace {
+
+constexpr const char* SPLASH = "assets/atf/spec/splash.atf";
+
+} // namespace
+
+StartUp::StartUp(engine::App& app, std::unique_ptr<engine::HttpTransport> transport, Options options)
+    : app_(app), transport_(std::move(transport)), options_(std::move(options)) {
+    showSplash();
+    // A moment later, so that the splash is drawn first.
+    startToken_ = engine::Timeouts::shared().set(1, [this] { createRoot(); });
+}
+
+StartUp::~StartUp() {
+    // The services hold the transport and the root; they go first.
+    NetMng::clear();
+    IntervalTimer::clear();
+    SceneMng::clear();
+    if (root_) root_->removeFromParent();
+}
+
+void StartUp::showSplash() {
+    auto bytes = engine::PackagedFiles::read(SPLASH);
+    auto texture = bytes ? engine::Texture::fromBytes(*bytes) : nullptr;
+    if (!texture) {
+        DebugMng::debug("no splash picture", "StartUp", DebugMng::ERROR);
+        return;
+    }
+    splash_ = engine::Image::create(texture);
+    auto& stage = app_.stage();
+    // Fills the whole screen whatever its aspect.
+    splash_->setScaleX(stage.stageWidth() / splash_->width());
+    splash_->setScaleY(stage.stageHeight() / splash_->height());
+    stage.addChild(splash_);
+}
+
+void StartUp::createRoot() {
+    startToken_.reset();
+    tokens_.push_back(app_.addFrameHook([this] { transport_->poll(); }));
+    root_ = Index::create({transport_.get(), options_.loginHost, options_.loginPort, options_.onStep});
+    app_.stage().addChild(root_);
+    if (splash_) {
+        splash_->removeFromParent();
+        splash_ = nullptr;
+    }
+    tokens_.push_back(app_.addEventListener(engine::App::exiting, [this](engine::Event&) { onExiting(); }));
+    tokens_.push_back(app_.addEventListener(engine::KeyboardEvent::keyDown, [this](engine::Event& e) {
+        onKeyDown(static_cast<engine::KeyboardEvent&>(e));
+    }));
+    app_.setKeepAwake(true);
+}
+
+void StartUp::onExiting() {
+    AssetMng::dispose();
+    NetMng::sendServerMsg(NetSendCmd::EXITING, nlohmann::json::array(), {}, false);
+}
+
+void StartUp::onKeyDown(engine::KeyboardEvent& key) {
+    if (key.keyCode() != engine::KeyboardEvent::backKeyCode) return;
+    key.preventDefault();
+    MusicMng::playEffect(MusicMng::BTN);
+    if (SceneMng::returnUI() != 2) return;
+    Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::QUIT_GAME, [] {
+        // Leaves through the loop's own quit, which reports exiting first.
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
+}

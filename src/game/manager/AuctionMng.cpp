@@ -1,0 +1,30 @@
+#include "game/manager/AuctionMng.h"
+
+#include "game/net/NetMng.h"
+#include "game/net/NetReceiveCmd.h"
+
+AuctionMng::State& AuctionMng::state() {
+    static State s;
+    return s;
+}
+
+void AuctionMng::init() {
+    state() = State{};
+    NetMng::registerReceiveCmd(NetReceiveCmd::SET_AUCTION_INFO, setMyAuctionInfo);
+    NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_AUCTION, updateAuction);
+    NetMng::registerReceiveCmd(NetReceiveCmd::PMH_SEARCH_RECALL, setSearchResult);
+}
+
+void AuctionMng::setMyAuctionInfo(const nlohmann::json& data) {
+    state().mine = data.is_array() && !data.empty() && data[0].is_array() ? data[0] : nlohmann::json::array();
+}
+
+void AuctionMng::updateAuction(const nlohmann::json& data) {
+    // The auction screens that read updates come later; keep the latest list.
+    if (data.is_array() && data.size() > 1 && data[1].is_array()) state().mine = data[1];
+}
+
+void AuctionMng::setSearchResult(const nlohmann::json& data) {
+    state().buyList =
+        data.is_array() && !data.empty() && data[0].is_array() ? data[0] : nlohmann::json::array();
+}

@@ -1,0 +1,191 @@
+#include "game/net/NetRequest.h"
+
+#include "engine/net/HttpTransport.h"
+#include "game/com/timer/IntervalTimer.h"
+#include "game/manager/SceneMng.h"
+#if __has_include("game/manager/ShareMng.h")
+#include "game/manager/ShareMng.h"
+#define ELM_HAS_SHAREMNG 1
+#endif
+#include "game/manager/LangMng.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/NetBusyUI.h"
+#include "game/net/DebugMng.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetReceiveCmd.h"
+#include "game/net/NetState.h"
+#include "game/utils/NumUtil.h"
+
+#include <exception>
+#include <optional>
+
+namespace {
+
+constexpr const char* TIME_OUT = "timeOut";
+constexpr const char* RETRY_TEXT = LangMng::NET_FAILED;
+
+// Completion state of a result reply's value.
+int stateOfResult(const nlohmann::json& result) {
+    if (result.empty() || !result[0].is_number()) return NetState::NET_ILLEGAL;
+    double value = result[0].get<double>();
+    if (value == 1) return NetState::SET_SUCCESS;
+    if (value == 0) return NetState::SET_FAILED;
+    if (value == 2) return NetState::OCCUPY_CITY;
+    return NetState::NET_ILLEGAL;
+}
+
+// Copying and handling a value recurse once per level, so a deeply nested answer is refused before
+// it is parsed.
+constexpr int MAX_DEPTH = 64;
+
+bool withinDepth(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > MAX_DEPTH) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+NetRequest::NetRequest(engine::HttpTransport& transport, std::string name)
+    : transport_(transport), name_(std::move(name)), alive_(std::make_shared<NetRequest*>(this)) {}
+
+NetRequest::~NetRequest() {
+    IntervalTimer::unRegisterAll(this);
+    if (!isComplete_) transport_.abort(requestId_);
+}
+
+void NetRequest::setUrl(const std::string& host, int port) {
+    url_ = "http://" + host + ":" + std::to_string(port);
+}
+
+void NetRequest::sendMsg(int command, const nlohmann::json& args, Callback callback) {
+    if (url_.empty()) {
+        DebugMng::debug("no address, command " + std::to_string(command) + " dropped", name_);
+        return;
+    }
+#ifdef ELM_HAS_SHAREMNG
+    nlohmann::json body = nlohmann::json::array({command, ShareMng::UDID()});
+#else
+    nlohmann::json body = nlohmann::json::array({command, ""});
+#endif
+    if (args.is_array())
+        body.insert(body.end(), args.begin(), args.end());
+    else if (!args.is_null())
+        body.push_back(args);
+    post(body, std::move(callback));
+}
+
+void NetRequest::reSendMsg(const nlohmann::json& body, Callback callback) {
+    if (url_.empty()) return;
+    post(body, std::move(callback));
+}
+
+void NetRequest::post(const nlohmann::json& body, Callback callback) {
+    // A send over an outstanding request takes the channel over; the old answer is no longer ours.
+    if (!isComplete_) transport_.abort(requestId_);
+    body_ = body;
+    callback_ = std::move(callback);
+    std::uint64_t serial = ++serial_;
+    std::weak_ptr<NetRequest*> alive = alive_;
+    requestId_ = transport_.post(url_, body_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                                 [alive, serial](const engine::HttpResult& result) {
+                                     if (auto self = alive.lock())
+                                         (*self)->onResult(serial, result.ok, result.body);
+                                 });
+    SceneMng::lockScreen(true);
+    IntervalTimer::Register(
+        this, TIME_OUT,
+        [this, serial](TimerUnit&) {
+            if (serial != serial_ || isComplete_) return;
+            DebugMng::debug("request timed out", name_, DebugMng::ERROR);
+            transport_.abort(requestId_);
+            complete(NetState::NET_CONNECT_FAILED);
+        },
+        CLOSE_TIME);
+    isComplete_ = false;
+}
+
+void NetRequest::onResult(std::uint64_t serial, bool ok, const std::string& body) {
+    // An answer after its time-out, or to a request that was taken over, is dropped.
+    if (serial != serial_ || isComplete_) return;
+    if (!ok) {
+        complete(NetState::NET_CONNECT_FAILED);
+        return;
+    }
+    handleReplies(body);
+}
+
+void NetRequest::handleReplies(const std::string& text) {
+    nlohmann::json replies = withinDepth(text) ? nlohmann::json::parse(text, nullptr, false)
+                                               : nlohmann::json(nlohmann::json::value_t::discarded);
+    if (!replies.is_array()) {
+        DebugMng::debug("reply is not a list", name_, DebugMng::ERROR);
+        complete(NetState::NET_CONNECT_FAILED);
+        return;
+    }
+    std::uint64_t serial = serial_;
+    std::weak_ptr<NetRequest*> alive = alive_;
+    std::optional<nlohmann::json> result;
+    for (const auto& reply : replies) {
+        if (!reply.is_array() || reply.empty() || !reply[0].is_number()) {
+            DebugMng::debug("malformed reply entry", name_, DebugMng::ERROR);
+            if (serial == serial_) complete(NetState::NET_CONNECT_FAILED);
+            return;
+        }
+        int num = NumUtil::toInt32(reply[0].get<double>());
+        nlohmann::json fields = nlohmann::json::array();
+        fields.insert(fields.end(), reply.begin() + 1, reply.end());
+        if (num == NetReceiveCmd::SET_SUCCESS) {
+            result = std::move(fields);
+            continue;
+        }
+        try {
+            NetMng::excuteCmd(num, fields);
+        } catch (const std::exception& e) {
+            if (alive.expired()) return;
+            DebugMng::debug("handler of reply " + std::to_string(num) + " failed: " + e.what(), name_,
+                            DebugMng::ERROR);
+            if (serial == serial_) complete(NetState::NET_CONNECT_FAILED);
+            return;
+        }
+        if (alive.expired()) return;
+    }
+    // A handler that sent again on this channel took it over; the new request completes it.
+    if (serial == serial_) complete(result ? stateOfResult(*result) : NetState::NET_CONNECT_SUCCESS);
+}
+
+void NetRequest::complete(int state) {
+    ++serial_;
+    IntervalTimer::unRegister(this, TIME_OUT);
+    isComplete_ = true;
+    SceneMng::lockScreen(false);
+    // The callback may send again on this channel, so keep the failed request apart first.
+    nlohmann::json body = body_;
+    Callback callback = callback_;
+    std::weak_ptr<NetRequest*> alive = alive_;
+    if (callback) callback(state);
+    if (NetBusyUI::isPopUp()) NetBusyUI::Myself()->onDelayClose();
+    if (state != NetState::NET_CONNECT_FAILED || alive.expired()) return;
+    Alert::Myself()->showAlert(Alert::RETRY_ALERT, RETRY_TEXT, [alive, body, callback] {
+        if (auto self = alive.lock()) {
+            if ((*self)->onRetry) (*self)->onRetry(body, callback);
+        }
+    });
+}

@@ -1,0 +1,37 @@
+#include "game/net/ServerTimeMng.h"
+
+#include "engine/core/Clock.h"
+#include "game/net/DebugMng.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetReceiveCmd.h"
+
+#include <cmath>
+
+double& ServerTimeMng::offset() {
+    static double value = 0;
+    return value;
+}
+
+void ServerTimeMng::init() {
+    offset() = 0;
+    NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_SERVER_TIME, updateServerTime);
+}
+
+void ServerTimeMng::updateServerTime(const nlohmann::json& data) {
+    // Anything beyond the exact range of a real is no time; keeping it out keeps getTime exact.
+    constexpr double limit = 9007199254740992.0;
+    double serverMs = data.is_array() && !data.empty() && data[0].is_number() ? data[0].get<double>() : NAN;
+    if (!(std::abs(serverMs) < limit)) {
+        DebugMng::debug("server time without a number", "ServerTimeMng", DebugMng::ERROR);
+        return;
+    }
+    offset() = serverMs - static_cast<double>(engine::wallClockMs()) + NET_DELAY;
+}
+
+std::int64_t ServerTimeMng::getTime() {
+    return engine::wallClockMs() + std::llround(offset());
+}
+
+ServerTimeMng::Date ServerTimeMng::getDate() {
+    return Date(std::chrono::milliseconds(getTime()));
+}

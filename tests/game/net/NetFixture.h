@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/core/Juggler.h"
+#include "engine/core/ManualClock.h"
+#include "engine/core/Timeouts.h"
+#include "engine/net/HttpTransport.h"
+#include "game/com/timer/IntervalTimer.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/NetBusyUI.h"
+#include "game/net/NetMng.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+// Records every POST; the test answers them when it likes.
+class FakeTransport : public engine::HttpTransport {
+public:
+    struct Post {
+        std::string url;
+        std::string body;
+        std::function<void(const engine::HttpResult&)> done;
+        bool aborted = false;
+        bool answered = false;
+    };
+
+    RequestId post(std::string url, std::string body,
+                   std::function<void(const engine::HttpResult&)> done) override {
+        posts.push_back({std::move(url), std::move(body), std::move(done)});
+        return posts.size();
+    }
+    void abort(RequestId id) override {
+        if (id >= 1 && id <= posts.size()) posts[id - 1].aborted = true;
+    }
+    void poll() override {}
+
+    // Answers post i (0-based) with a body, or with a transfer failure.
+    void answer(std::size_t i, const std::string& body, bool ok = true) {
+        Post& p = posts.at(i);
+        ASSERT_FALSE(p.answered);
+        p.answered = true;
+        engine::HttpResult result;
+        result.ok = ok;
+        result.status = ok ? 200 : 0;
+        result.body = body;
+        auto done = p.done;
+        done(result);
+    }
+    nlohmann::json body(std::size_t i) const { return nlohmann::json::parse(posts.at(i).body); }
+
+    std::vector<Post> posts;
+};
+
+class NetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::setMonotonicClock(&clock);
+        root = engine::Sprite::create();
+        SceneMng::init(root);
+        AssetMng::isBaseUIResLoaded = true;
+        NetMng::init(transport, "login.test", 80);
+        NetMng::resetUrl("game.test", 8001);
+    }
+    void TearDown() override {
+        NetMng::clear();
+        AssetMng::isBaseUIResLoaded = false;
+        SceneMng::clear();
+        IntervalTimer::clear();
+        engine::setMonotonicClock(nullptr);
+    }
+    // Frames of `ms` each, as the app's loop runs them.
+    void frames(int n, double ms = 1000.0 / 60) {
+        for (int i = 0; i < n; ++i) {
+            clock.advance(ms);
+            engine::Timeouts::shared().advance(ms);
+            engine::Juggler::shared().advanceTime(ms);
+            IntervalTimer::tick();
+        }
+    }
+    void wait(double ms) {
+        int n = static_cast<int>(ms / 10);
+        frames(n, 10);
+    }
+
+    engine::ManualClock clock{100000};
+    std::shared_ptr<engine::Sprite> root;
+    FakeTransport transport;
+};

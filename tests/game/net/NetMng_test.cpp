@@ -1,0 +1,240 @@
+#include "NetFixture.h"
+
+#include "game/net/NetReceiveCmd.h"
+#include "game/net/NetSendCmd.h"
+#include "game/net/NetState.h"
+
+#include <stdexcept>
+
+namespace {
+
+TEST_F(NetTest, RequestBodyIsCommandIdentifierThenArguments) {
+    NetMng::sendServerMsg(NetSendCmd::SET_OUT_HEROS_GROUP, {{{1, 2}}, "x"});
+    ASSERT_EQ(transport.posts.size(), 1u);
+    EXPECT_EQ(transport.posts[0].url, "http://game.test:8001");
+    auto body = transport.body(0);
+    ASSERT_EQ(body.size(), 4u);
+    EXPECT_EQ(body[0], 8);
+    EXPECT_TRUE(body[1].is_string());
+    EXPECT_EQ(body[2], nlohmann::json({{1, 2}}));
+    EXPECT_EQ(body[3], "x");
+    EXPECT_TRUE(SceneMng::isLocked());
+    transport.answer(0, "[]");
+    EXPECT_FALSE(SceneMng::isLocked());
+
+    NetMng::sendMainServerMsg(NetSendCmd::GET_SERVER_LIST);
+    EXPECT_EQ(transport.posts[1].url, "http://login.test:80");
+    EXPECT_EQ(transport.body(1).size(), 2u);
+}
+
+struct ReplyCase {
+    const char* body;
+    int state;
+    std::vector<int> handled;
+};
+
+class ReplyStateTest : public NetTest, public ::testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(ReplyStateTest, RepliesAreHandledInOrderAndGiveTheState) {
+    const ReplyCase& c = GetParam();
+    std::vector<int> handled;
+    for (int num : {-1, 14, 15, 22})
+        NetMng::registerReceiveCmd(num, [&handled, num](const nlohmann::json&) { handled.push_back(num); });
+    NetMng::registerReceiveCmd(16, [&handled](const nlohmann::json& f) {
+        handled.push_back(16);
+        (void)f.at(5).get<int>();
+    });
+    std::vector<int> states;
+    NetMng::sendServerMsg(NetSendCmd::SWALLOW, {}, [&](int s) { states.push_back(s); });
+    transport.answer(0, c.body);
+    EXPECT_EQ(states, std::vector<int>{c.state});
+    EXPECT_EQ(handled, c.handled);
+    EXPECT_FALSE(NetMng::isSubRegBusy());
+    EXPECT_FALSE(SceneMng::isLocked());
+    EXPECT_EQ(Alert::isPopUp(), c.state == NetState::NET_CONNECT_FAILED);
+    if (Alert::isPopUp()) {
+        EXPECT_EQ(Alert::Myself()->kind(), Alert::RETRY_ALERT);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ReplyStateTest,
+    ::testing::Values(ReplyCase{R"([[14,"a"],[22,1],[15,"b"]])", NetState::SET_SUCCESS, {14, 15}},
+                      ReplyCase{R"([[14]])", NetState::NET_CONNECT_SUCCESS, {14}},
+                      ReplyCase{R"([[22,5]])", NetState::NET_ILLEGAL, {}},
+                      ReplyCase{R"([[22,0]])", NetState::SET_FAILED, {}},
+                      ReplyCase{R"([[22,2]])", NetState::OCCUPY_CITY, {}},
+                      ReplyCase{R"([[22]])", NetState::NET_ILLEGAL, {}},
+                      ReplyCase{R"([[22,"1"]])", NetState::NET_ILLEGAL, {}},
+                      ReplyCase{R"([[22,1],[22,0]])", NetState::SET_FAILED, {}},
+                      ReplyCase{R"([[-1,[]],[99,1]])", NetState::NET_CONNECT_SUCCESS, {-1}},
+                      ReplyCase{"[]", NetState::NET_CONNECT_SUCCESS, {}},
+                      ReplyCase{R"({"a":1})", NetState::NET_CONNECT_FAILED, {}},
+                      ReplyCase{"not json", NetState::NET_CONNECT_FAILED, {}},
+                      ReplyCase{"", NetState::NET_CONNECT_FAILED, {}},
+                      ReplyCase{R"([[14],5,[15]])", NetState::NET_CONNECT_FAILED, {14}},
+                      ReplyCase{R"([[14],[],[15]])", NetState::NET_CONNECT_FAILED, {14}},
+                      ReplyCase{R"([[14],["15"],[15]])", NetState::NET_CONNECT_FAILED, {14}},
+                      ReplyCase{R"([[14],[16],[15]])", NetState::NET_CONNECT_FAILED, {14, 16}},
+                      ReplyCase{"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                                "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
+                                NetState::NET_CONNECT_FAILED,
+                                {}}));
+
+TEST_F(NetTest, TransferFailureGivesStateZeroAndTheRetryAlert) {
+    std::vector<int> states;
+    NetMng::sendServerMsg(NetSendCmd::LOTTERY, {}, [&](int s) { states.push_back(s); });
+    transport.answer(0, "", false);
+    EXPECT_EQ(states, std::vector<int>{0});
+    EXPECT_TRUE(Alert::isPopUp());
+    EXPECT_FALSE(SceneMng::isLocked());
+}
+
+TEST_F(NetTest, RegistryFirstBindingWinsAndScreensRemoveOnlyTheirOwn) {
+    std::vector<std::string> calls;
+    int screen = 0, other = 0;
+    NetMng::registerReceiveCmd(
+        7, [&](const nlohmann::json&) { calls.push_back("first"); }, &screen);
+    NetMng::registerReceiveCmd(7, [&](const nlohmann::json&) { calls.push_back("second"); });
+    NetMng::excuteCmd(7, nlohmann::json::array());
+    NetMng::unRegisterCmd(7, &other);
+    NetMng::excuteCmd(7, nlohmann::json::array());
+    NetMng::unRegisterCmd(7, &screen);
+    NetMng::registerReceiveCmd(7, [&](const nlohmann::json&) { calls.push_back("third"); });
+    NetMng::excuteCmd(7, nlohmann::json::array());
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "third"}));
+}
+
+TEST_F(NetTest, HandlersReceiveTheFieldsWithoutTheNumber) {
+    nlohmann::json seen;
+    NetMng::registerReceiveCmd(14, [&](const nlohmann::json& f) { seen = f; });
+    NetMng::sendServerMsg(NetSendCmd::SELL);
+    transport.answer(0, R"([[14,[1,"a"],2]])");
+    EXPECT_EQ(seen, nlohmann::json::parse(R"([[1,"a"],2])"));
+}
+
+TEST_F(NetTest, ThreeSendsInOneFrameGoOutOneAfterAnother) {
+    std::vector<int> order;
+    for (int cmd : {14, 15, 16})
+        NetMng::sendServerMsg(cmd, {}, [&order, cmd](int) { order.push_back(cmd); });
+    ASSERT_EQ(transport.posts.size(), 1u);
+    EXPECT_EQ(transport.body(0)[0], 14);
+    frames(5);
+    EXPECT_EQ(transport.posts.size(), 1u);
+    transport.answer(0, "[]");
+    double freed = clock.nowMs();
+    while (transport.posts.size() < 2 && clock.nowMs() - freed < 100)
+        frames(1, 1);
+    ASSERT_EQ(transport.posts.size(), 2u);
+    EXPECT_LE(clock.nowMs() - freed, 15);
+    EXPECT_EQ(transport.body(1)[0], 15);
+    transport.answer(1, "[]");
+    freed = clock.nowMs();
+    while (transport.posts.size() < 3 && clock.nowMs() - freed < 100)
+        frames(1, 1);
+    ASSERT_EQ(transport.posts.size(), 3u);
+    EXPECT_LE(clock.nowMs() - freed, 15);
+    EXPECT_EQ(transport.body(2)[0], 16);
+    transport.answer(2, "[]");
+    EXPECT_EQ(order, (std::vector<int>{14, 15, 16}));
+}
+
+TEST_F(NetTest, BusyIndicatorOnlyAfterThreeTenthsOfASecond) {
+    NetMng::sendServerMsg(NetSendCmd::LOTTERY);
+    wait(200);
+    transport.answer(0, "[]");
+    wait(500);
+    EXPECT_FALSE(NetBusyUI::isPopUp());
+
+    NetMng::sendServerMsg(NetSendCmd::LOTTERY);
+    wait(290);
+    EXPECT_FALSE(NetBusyUI::isPopUp());
+    wait(20);
+    EXPECT_TRUE(NetBusyUI::isPopUp());
+    wait(1690);
+    EXPECT_TRUE(NetBusyUI::isPopUp());
+    transport.answer(1, "[]");
+    frames(10);
+    EXPECT_FALSE(NetBusyUI::isPopUp());
+
+    // Without mode the indicator never shows.
+    NetMng::sendServerMsg(NetSendCmd::LOTTERY, {}, {}, false);
+    wait(1000);
+    EXPECT_FALSE(NetBusyUI::isPopUp());
+}
+
+TEST_F(NetTest, TimeOutAfterTwentySecondsThenRetrySendsTheSameBody) {
+    std::vector<int> states;
+    int handled = 0;
+    NetMng::registerReceiveCmd(14, [&](const nlohmann::json&) { ++handled; });
+    NetMng::sendServerMsg(NetSendCmd::BUY_SILVER, {3}, [&](int s) { states.push_back(s); });
+    wait(19990);
+    EXPECT_TRUE(states.empty());
+    EXPECT_TRUE(SceneMng::isLocked());
+    wait(20);
+    EXPECT_EQ(states, std::vector<int>{0});
+    EXPECT_TRUE(transport.posts[0].aborted);
+    EXPECT_FALSE(SceneMng::isLocked());
+    ASSERT_TRUE(Alert::isPopUp());
+    EXPECT_EQ(Alert::Myself()->kind(), Alert::RETRY_ALERT);
+
+    // A reply after its time-out is dropped.
+    transport.answer(0, "[[14],[22,1]]");
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(states.size(), 1u);
+
+    Alert::Myself()->answer("retryBtn");
+    EXPECT_TRUE(NetBusyUI::isPopUp());
+    ASSERT_EQ(transport.posts.size(), 2u);
+    EXPECT_EQ(transport.posts[1].body, transport.posts[0].body);
+    transport.answer(1, "[[22,1]]");
+    EXPECT_EQ(states, (std::vector<int>{0, 2}));
+}
+
+TEST_F(NetTest, RetryResendsTheFailedRequestNotTheLastOne) {
+    std::vector<std::string> calls;
+    NetMng::sendServerMsg(NetSendCmd::BUY_SILVER, {1},
+                          [&](int s) { calls.push_back("a" + std::to_string(s)); });
+    transport.answer(0, "garbage");
+    NetMng::sendServerMsg(NetSendCmd::LOTTERY, {2}, [&](int s) { calls.push_back("b" + std::to_string(s)); });
+    ASSERT_EQ(transport.posts.size(), 2u);
+    // Retrying while the other request is out waits for the channel.
+    Alert::Myself()->answer("retryBtn");
+    frames(3);
+    EXPECT_EQ(transport.posts.size(), 2u);
+    transport.answer(1, "[[22,1]]");
+    frames(2);
+    ASSERT_EQ(transport.posts.size(), 3u);
+    EXPECT_EQ(transport.posts[2].body, transport.posts[0].body);
+    transport.answer(2, "[[22,0]]");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a0", "b2", "a3"}));
+}
+
+TEST_F(NetTest, CancelOnlyClosesTheRetryAlert) {
+    NetMng::sendMainServerMsg(NetSendCmd::GET_SERVER_LIST);
+    transport.answer(0, "", false);
+    Alert::Myself()->answer("cancleBtn");
+    frames(10);
+    EXPECT_FALSE(Alert::isPopUp());
+    EXPECT_EQ(transport.posts.size(), 1u);
+}
+
+TEST_F(NetTest, GameServerSendWithoutAddressIsDropped) {
+    NetMng::init(transport, "login.test", 80);
+    bool called = false;
+    NetMng::sendServerMsg(NetSendCmd::EXITING, {}, [&](int) { called = true; });
+    frames(100);
+    EXPECT_TRUE(transport.posts.empty());
+    EXPECT_FALSE(called);
+    EXPECT_FALSE(SceneMng::isLocked());
+}
+
+TEST_F(NetTest, OneLockServesBothChannels) {
+    NetMng::sendMainServerMsg(NetSendCmd::GET_SERVER_LIST);
+    NetMng::sendServerMsg(NetSendCmd::WHO_I_AM);
+    transport.answer(1, "[]");
+    EXPECT_FALSE(SceneMng::isLocked());
+    EXPECT_TRUE(NetMng::mainRequest()->isComplete() == false);
+}
+
+} // namespace
