@@ -1,0 +1,140 @@
+#include "engine/app/App.h"
+#include "engine/net/HttpTransport.h"
+#include "game/Index.h"
+#include "game/StartUp.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/LoadingUI.h"
+#include "game/modules/login/LoginUI.h"
+#include "game/net/NetMng.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class RecordingTransport : public engine::HttpTransport {
+public:
+    RequestId post(std::string url, std::string body,
+                   std::function<void(const engine::HttpResult&)>) override {
+        posts.push_back({std::move(url), std::move(body)});
+        return posts.size();
+    }
+    void abort(RequestId) override {}
+    void poll() override {}
+    std::vector<std::pair<std::string, std::string>> posts;
+};
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void start(int width, int height) {
+        engine::AppConfig config;
+        config.width = width;
+        config.height = height;
+        config.headless = true;
+        app = std::make_unique<engine::App>(config);
+        ASSERT_TRUE(app->ok()) << app->error();
+        auto fake = std::make_unique<RecordingTransport>();
+        transport = fake.get();
+        startUp = std::make_unique<StartUp>(
+            *app, std::move(fake),
+            StartUp::Options{"login.test", 80, [this](const std::string& s) { steps.push_back(s); }});
+        for (int i = 0; i < 600 && !LoginUI::isPopUp(); ++i) {
+            app->runFrames(1);
+            if (LoadingUI::isPopUp()) loadingRates.push_back(LoadingUI::Myself()->rate());
+        }
+    }
+    void TearDown() override {
+        if (LoginUI::isInited()) LoginUI::Myself()->destroy();
+        startUp.reset();
+        app.reset();
+        AssetMng::isBaseUIResLoaded = false;
+    }
+    void key(SDL_Scancode code) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.scancode = code;
+        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
+        app->handleEvent(e);
+    }
+
+    std::unique_ptr<engine::App> app;
+    RecordingTransport* transport = nullptr;
+    std::unique_ptr<StartUp> startUp;
+    std::vector<std::string> steps;
+    std::vector<double> loadingRates;
+};
+
+TEST_F(StartUpTest, ReachesTheLoginScreenOnAFittedCanvas) {
+    start(2160, 1080);
+    ASSERT_TRUE(LoginUI::isPopUp());
+    EXPECT_TRUE(AssetMng::isBaseUIResLoaded);
+    auto& root = *startUp->root();
+    EXPECT_EQ(root.x(), 108);
+    EXPECT_EQ(root.y(), 0);
+    EXPECT_NEAR(SceneMng::SCALEX, 1.6336, 5e-5);
+    EXPECT_NEAR(root.scaleY(), 1.5429, 5e-5);
+    ASSERT_TRUE(root.clipRect());
+    EXPECT_EQ(root.clipRect()->width, 1190);
+    EXPECT_EQ(LoginUI::Myself()->parent(), SceneMng::baseLayer.get());
+    EXPECT_EQ(SceneMng::index.get(), &root);
+    EXPECT_EQ(steps.front(), "fit");
+    EXPECT_EQ(steps.back(), "login");
+    // The loading bar showed and moved forward until it went.
+    EXPECT_FALSE(LoadingUI::isPopUp());
+    ASSERT_FALSE(loadingRates.empty());
+    EXPECT_TRUE(std::is_sorted(loadingRates.begin(), loadingRates.end()));
+    EXPECT_GT(loadingRates.back(), 0);
+}
+
+TEST_F(StartUpTest, BackKeyOffersToQuitAndASecondOneClosesTheOffer) {
+    start(1024, 768);
+    ASSERT_TRUE(LoginUI::isPopUp());
+    EXPECT_EQ(startUp->root()->y(), 64);
+    key(SDL_SCANCODE_ESCAPE);
+    ASSERT_TRUE(Alert::isPopUp());
+    EXPECT_EQ(Alert::Myself()->kind(), Alert::YES_ALERT);
+    app->runFrames(20);
+    key(SDL_SCANCODE_AC_BACK);
+    app->runFrames(20);
+    EXPECT_FALSE(Alert::isPopUp());
+    // Other keys do nothing.
+    key(SDL_SCANCODE_A);
+    EXPECT_FALSE(Alert::isPopUp());
+}
+
+TEST_F(StartUpTest, BackKeyWhileLockedOnlyPlaysTheSound) {
+    start(1280, 800);
+    SceneMng::lockScreen(true);
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(Alert::isPopUp());
+    SceneMng::lockScreen(false);
+}
+
+TEST_F(StartUpTest, ExitingSendsExitingOnlyOnceAServerIsChosen) {
+    start(1280, 800);
+    std::size_t before = transport->posts.size();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    app->handleEvent(quit);
+    EXPECT_EQ(transport->posts.size(), before);
+}
+
+TEST_F(StartUpTest, ExitingSendsExitingWithoutArguments) {
+    start(1280, 800);
+    NetMng::resetUrl("game.test", 8001);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    app->handleEvent(quit);
+    ASSERT_FALSE(transport->posts.empty());
+    EXPECT_EQ(transport->posts.back().first, "http://game.test:8001");
+    auto body = nlohmann::json::parse(transport->posts.back().second);
+    EXPECT_EQ(body.size(), 2u);
+    EXPECT_EQ(body[0], 6);
+}
+
+} // namespace
