@@ -1,0 +1,263 @@
+#include "ArtPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace assetpack {
+namespace {
+
+// Splits UTF-8 text into its characters.
+std::vector<std::string> characters(const std::string& s) {
+    std::vector<std::string> out;
+    for (size_t i = 0; i < s.size();) {
+        const auto lead = static_cast<unsigned char>(s[i]);
+        const size_t len = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : 4;
+        out.push_back(s.substr(i, len));
+        i += len;
+    }
+    return out;
+}
+
+// Glyph images are named after their character, except for those a texture name cannot hold.
+std::string glyphSuffix(const std::string& ch) {
+    if (ch == "/") return "dif";
+    if (ch == ".") return "point";
+    if (ch == "%") return "percent";
+    return ch;
+}
+
+Canvas::Shape shapeOf(const std::string& kind, double x, double y, double w, double h) {
+    const double cx = x + w / 2, cy = y + h / 2;
+    if (kind == "circle") return Canvas::ellipse(cx, cy, w / 2, h / 2);
+    if (kind == "diamond") return Canvas::polygon({{cx, y}, {x + w, cy}, {cx, y + h}, {x, cy}});
+    if (kind == "star") return Canvas::star(cx, cy + h * 0.04, std::min(w, h) / 2, std::min(w, h) / 4.6, 5);
+    if (kind == "shield")
+        return Canvas::polygon({{x, y}, {x + w, y}, {x + w, y + h * 0.55}, {cx, y + h}, {x, y + h * 0.55}});
+    if (kind == "hex")
+        return Canvas::polygon({{x + w * 0.25, y},
+                                {x + w * 0.75, y},
+                                {x + w, cy},
+                                {x + w * 0.75, y + h},
+                                {x + w * 0.25, y + h},
+                                {x, cy}});
+    return Canvas::roundRect(x, y, w, h, std::min(w, h) * 0.18);
+}
+
+} // namespace
+
+Color ArtPainter::color(const ArtCommand& cmd, const std::string& key, const std::string& fallback) {
+    const std::string name = cmd.param(key, fallback);
+    if (auto c = palette_.find(name)) return *c;
+    if (error_.empty()) error_ = "line " + std::to_string(cmd.line) + ": unknown colour " + name;
+    return {};
+}
+
+TextStyle ArtPainter::textStyle(const ArtCommand& cmd, int defaultSize) {
+    TextStyle style;
+    style.size = cmd.intParam("size", defaultSize);
+    style.color = color(cmd, "color", "text");
+    style.bold = cmd.param("bold", "1") == "1";
+    style.outline = cmd.intParam("outline", 2);
+    style.outlineColor = color(cmd, "outlinecolor", "ink");
+    return style;
+}
+
+bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::string* error) {
+    error_.clear();
+    Canvas c(cmd.width, cmd.height);
+    bool trim = false;
+    if (cmd.kind == "panel") {
+        panel(cmd, c);
+    } else if (cmd.kind == "button") {
+        button(cmd, out);
+    } else if (cmd.kind == "frame") {
+        frame(cmd, c);
+    } else if (cmd.kind == "icon") {
+        icon(cmd, c);
+    } else if (cmd.kind == "text") {
+        text_.drawCentred(c, cmd.param("text"), textStyle(cmd, cmd.height * 2 / 3), 0, 0, c.width(),
+                          c.height());
+    } else if (cmd.kind == "gradient") {
+        gradient(cmd, c);
+    } else if (cmd.kind == "spinner") {
+        spinner(cmd, c);
+    } else if (cmd.kind == "anim") {
+        anim(cmd, c);
+        trim = true;
+    } else if (cmd.kind == "glyphs") {
+        glyphs(cmd, out);
+    } else {
+        error_ = "line " + std::to_string(cmd.line) + ": unknown kind " + cmd.kind;
+    }
+    if (!error_.empty()) {
+        if (error) *error = error_;
+        return false;
+    }
+    if (cmd.kind != "button" && cmd.kind != "glyphs") out.push_back({cmd.name, std::move(c), trim});
+    return true;
+}
+
+// A bordered plate: dark outline, border band, face with a soft top highlight, optional title band.
+void ArtPainter::panel(const ArtCommand& cmd, Canvas& c) {
+    const double w = c.width(), h = c.height();
+    const double edge = cmd.intParam("edge", 4), radius = cmd.intParam("radius", 14);
+    const Color ink = color(cmd, "ink", "ink"), border = color(cmd, "border", "border");
+    const Color face = color(cmd, "fill", "panel");
+    c.fill(Canvas::roundRect(0, 0, w, h, radius), ink);
+    c.fill(Canvas::roundRect(2, 2, w - 4, h - 4, radius - 1), border);
+    c.fill(Canvas::roundRect(2 + edge, 2 + edge, w - 4 - 2 * edge, h - 4 - 2 * edge, radius - 2), face);
+    c.fill(Canvas::roundRect(2 + edge, 2 + edge, w - 4 - 2 * edge, (h - 4 - 2 * edge) / 2, radius - 2),
+           face.scaled(1.25).withAlpha(0.35));
+    if (cmd.params.contains("title")) {
+        const int band = std::min(64, static_cast<int>(h / 5));
+        c.fill(Canvas::roundRect(2 + edge, 2 + edge, w - 4 - 2 * edge, band, radius - 2), border.scaled(0.7));
+        text_.drawCentred(c, cmd.param("title"), textStyle(cmd, band * 2 / 3), 0, static_cast<int>(2 + edge),
+                          c.width(), band);
+    }
+}
+
+// Four pictures: NAME_up, NAME_over (pressed: darker), NAME_down (selected: gold rim) and NAME_lab,
+// the label alone at the button's full size.
+void ArtPainter::button(const ArtCommand& cmd, std::vector<Region>& out) {
+    const double w = cmd.width, h = cmd.height, r = std::min(w, h) * 0.3;
+    const Color ink = color(cmd, "ink", "ink"), face = color(cmd, "fill", "button");
+    const Color rim = color(cmd, "rim", "gold");
+    const auto plate = [&](Color fill, Color edge, bool shine) {
+        Canvas c(cmd.width, cmd.height);
+        c.fill(Canvas::roundRect(0, 0, w, h, r), ink);
+        c.fill(Canvas::roundRect(3, 3, w - 6, h - 6, r - 2), edge);
+        c.fill(Canvas::roundRect(6, 6, w - 12, h - 12, r - 4), fill);
+        if (shine) c.fill(Canvas::roundRect(6, 6, w - 12, (h - 12) / 2, r - 4), Color{255, 255, 255, 70});
+        return c;
+    };
+    out.push_back({cmd.name + "_up", plate(face, face.scaled(0.7), true)});
+    out.push_back({cmd.name + "_over", plate(face.scaled(0.75), face.scaled(0.5), false)});
+    out.push_back({cmd.name + "_down", plate(face.scaled(1.15), rim, true)});
+    Canvas lab(cmd.width, cmd.height);
+    text_.drawCentred(lab, cmd.param("label"), textStyle(cmd, cmd.height * 9 / 20), 8, 0, cmd.width - 16,
+                      cmd.height);
+    out.push_back({cmd.name + "_lab", std::move(lab)});
+}
+
+// An open frame (card and icon frames): a coloured band between two dark lines, gems at the corners.
+void ArtPainter::frame(const ArtCommand& cmd, Canvas& c) {
+    const double w = c.width(), h = c.height();
+    const double edge = cmd.intParam("edge", 8), r = cmd.intParam("radius", 12);
+    const Color ink = color(cmd, "ink", "ink"), band = color(cmd, "border", "border");
+    if (cmd.params.contains("fill"))
+        c.fill(Canvas::roundRect(edge, edge, w - 2 * edge, h - 2 * edge, r), color(cmd, "fill", ""));
+    const auto outer = Canvas::roundRect(0, 0, w, h, r);
+    const auto inner = Canvas::roundRect(edge + 2, edge + 2, w - 2 * edge - 4, h - 2 * edge - 4, r - 2);
+    c.fill([&](double x, double y) { return outer(x, y) && !inner(x, y); }, ink);
+    const auto bandOuter = Canvas::roundRect(2, 2, w - 4, h - 4, r - 1);
+    const auto bandInner = Canvas::roundRect(edge, edge, w - 2 * edge, h - 2 * edge, r - 2);
+    c.fill([&](double x, double y) { return bandOuter(x, y) && !bandInner(x, y); }, band);
+    c.fill([&](double x, double y) { return bandOuter(x, y) && !bandInner(x, y) && y < h / 2; },
+           Color{255, 255, 255, 50});
+    const double gem = std::max(edge * 1.6, 8.0);
+    for (const auto& [gx, gy] : {std::pair{edge / 2, edge / 2},
+                                 {w - edge / 2, edge / 2},
+                                 {edge / 2, h - edge / 2},
+                                 {w - edge / 2, h - edge / 2}}) {
+        c.fill(shapeOf("diamond", gx - gem / 2 - 1, gy - gem / 2 - 1, gem + 2, gem + 2), ink);
+        c.fill(shapeOf("diamond", gx - gem / 2, gy - gem / 2, gem, gem), band.scaled(1.4));
+    }
+}
+
+// A simple shape with an outline and an optional letter.
+void ArtPainter::icon(const ArtCommand& cmd, Canvas& c) {
+    const double w = c.width(), h = c.height();
+    const std::string shape = cmd.param("shape", "square");
+    const Color ink = color(cmd, "ink", "ink");
+    c.fill(shapeOf(shape, 1, 1, w - 2, h - 2), ink);
+    if (cmd.param("hollow") == "1") {
+        c.fill(shapeOf(shape, 4, 4, w - 8, h - 8), color(cmd, "fill", "button").withAlpha(0.25));
+    } else {
+        const Color face = color(cmd, "fill", "button");
+        c.fill(shapeOf(shape, 4, 4, w - 8, h - 8), face);
+        const auto upper = shapeOf(shape, 4, 4, w - 8, h - 8);
+        c.fill([&](double x, double y) { return y < h * 0.45 && upper(x, y); }, Color{255, 255, 255, 60});
+    }
+    if (cmd.params.contains("letter"))
+        text_.drawCentred(c, cmd.param("letter"), textStyle(cmd, static_cast<int>(h * 0.5)), 0, 0, c.width(),
+                          c.height());
+}
+
+// A vertical gradient, optionally crossed by faint diagonal stripes, optionally titled in the middle.
+void ArtPainter::gradient(const ArtCommand& cmd, Canvas& c) {
+    const Color top = color(cmd, "top", "bgtop"), bottom = color(cmd, "bottom", "bgbottom");
+    const int period = std::max(cmd.intParam("period", 48), 2);
+    const bool stripes = cmd.params.contains("stripes");
+    const Color stripe = stripes ? color(cmd, "stripes", "") : Color{};
+    for (int y = 0; y < c.height(); ++y) {
+        const double t = c.height() > 1 ? static_cast<double>(y) / (c.height() - 1) : 0;
+        const auto lerp = [t](uint8_t a, uint8_t b) {
+            return static_cast<uint8_t>(std::lround(a + (b - a) * t));
+        };
+        const Color row{lerp(top.r, bottom.r), lerp(top.g, bottom.g), lerp(top.b, bottom.b),
+                        lerp(top.a, bottom.a)};
+        for (int x = 0; x < c.width(); ++x) {
+            c.blend(x, y, row);
+            if (stripes && (x + y) % period < period / 4) c.blend(x, y, stripe);
+        }
+    }
+    if (cmd.params.contains("title")) {
+        const int band = c.height() / 4;
+        text_.drawCentred(c, cmd.param("title"), textStyle(cmd, band * 2 / 3), 0, (c.height() - band) / 2,
+                          c.width(), band);
+    }
+}
+
+// Twelve dots round a circle, fading from full to faint: turned, it reads as a busy spinner.
+void ArtPainter::spinner(const ArtCommand& cmd, Canvas& c) {
+    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
+    const double ring = std::min(w, h) / 2 * 0.72, dot = std::min(w, h) / 2 * 0.16;
+    const Color face = color(cmd, "color", "gold"), ink = color(cmd, "ink", "ink");
+    for (int i = 0; i < 12; ++i) {
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 6;
+        const double x = cx + ring * std::cos(a), y = cy + ring * std::sin(a);
+        const double alpha = 1 - i / 13.0;
+        c.fill(Canvas::ellipse(x, y, dot + 2, dot + 2), ink.withAlpha(alpha));
+        c.fill(Canvas::ellipse(x, y, dot, dot), face.withAlpha(alpha));
+    }
+}
+
+// One frame of an effect: the shape grows and fades over the frames of the name range.
+void ArtPainter::anim(const ArtCommand& cmd, Canvas& c) {
+    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
+    const double t = cmd.steps > 1 ? static_cast<double>(cmd.step) / (cmd.steps - 1) : 1;
+    const double full = std::min(w, h) / 2 - 2;
+    const double fade = 1 - 0.75 * t;
+    const Color face = color(cmd, "color", "gold");
+    const std::string shape = cmd.param("shape", "burst");
+    if (shape == "ring") {
+        const double r = full * (0.25 + 0.75 * t), thick = std::max(full * 0.18 * (1 - t), 2.0);
+        const auto outer = Canvas::ellipse(cx, cy, r, r),
+                   inner = Canvas::ellipse(cx, cy, r - thick, r - thick);
+        c.fill([&](double x, double y) { return outer(x, y) && !inner(x, y); }, face.withAlpha(fade));
+    } else if (shape == "spark") {
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * std::numbers::pi / 3 + t;
+            const double d = full * (0.2 + 0.6 * t), s = full * 0.25 * (1 - 0.5 * t);
+            c.fill(Canvas::star(cx + d * std::cos(a), cy + d * std::sin(a), s, s / 2.5, 4),
+                   face.withAlpha(fade));
+        }
+    } else {
+        const double r = full * (0.3 + 0.7 * t);
+        c.fill(Canvas::star(cx, cy, r, r * 0.45, 8), face.withAlpha(fade));
+        c.fill(Canvas::ellipse(cx, cy, r * 0.35, r * 0.35), Color{255, 255, 255, 200}.withAlpha(fade));
+    }
+}
+
+// One picture per character, prefix + character ("/" "dif", "." "point", "%" "percent").
+void ArtPainter::glyphs(const ArtCommand& cmd, std::vector<Region>& out) {
+    const TextStyle style = textStyle(cmd, cmd.height * 4 / 5);
+    for (const std::string& ch : characters(cmd.param("chars", "0123456789"))) {
+        Canvas c(cmd.width, cmd.height);
+        text_.drawCentred(c, ch, style, 0, 0, c.width(), c.height());
+        out.push_back({cmd.name + glyphSuffix(ch), std::move(c)});
+    }
+}
+
+} // namespace assetpack

@@ -1,0 +1,158 @@
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace assetpack {
+namespace {
+
+uint8_t clampByte(double v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+}
+
+} // namespace
+
+Color Color::scaled(double k) const {
+    if (k >= 1) {
+        const double t = k - 1;
+        return {clampByte(r + (255 - r) * t), clampByte(g + (255 - g) * t), clampByte(b + (255 - b) * t), a};
+    }
+    return {clampByte(r * k), clampByte(g * k), clampByte(b * k), a};
+}
+
+Color Color::withAlpha(double alpha) const {
+    return {r, g, b, clampByte(a * alpha)};
+}
+
+Canvas::Canvas(int width, int height)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+      pixels_(static_cast<size_t>(width_) * height_ * 4, 0) {}
+
+void Canvas::blend(int x, int y, Color c, double coverage) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    const double sa = c.a / 255.0 * std::min(coverage, 1.0);
+    const double da = p[3] / 255.0;
+    const double oa = sa + da * (1 - sa);
+    if (oa <= 0) return;
+    const auto mix = [&](uint8_t s, uint8_t d) { return clampByte((s * sa + d * da * (1 - sa)) / oa); };
+    p[0] = mix(c.r, p[0]);
+    p[1] = mix(c.g, p[1]);
+    p[2] = mix(c.b, p[2]);
+    p[3] = clampByte(oa * 255);
+}
+
+void Canvas::fill(const Shape& shape, Color c, int x0, int y0, int x1, int y1) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, width_);
+    y1 = std::min(y1, height_);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            // Four probes settle most pixels; only edge pixels take all sixteen samples.
+            int probes = 0;
+            for (double sy : {0.125, 0.875})
+                for (double sx : {0.125, 0.875})
+                    if (shape(x + sx, y + sy)) ++probes;
+            if (probes == 0) continue;
+            if (probes == 4) {
+                blend(x, y, c);
+                continue;
+            }
+            int hits = 0;
+            for (int sy = 0; sy < 4; ++sy)
+                for (int sx = 0; sx < 4; ++sx)
+                    if (shape(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)) ++hits;
+            blend(x, y, c, hits / 16.0);
+        }
+}
+
+void Canvas::draw(const Canvas& src, int x, int y, double alpha) {
+    for (int sy = 0; sy < src.height_; ++sy)
+        for (int sx = 0; sx < src.width_; ++sx) {
+            const uint8_t* p = &src.pixels_[(static_cast<size_t>(sy) * src.width_ + sx) * 4];
+            if (p[3]) blend(x + sx, y + sy, {p[0], p[1], p[2], p[3]}, alpha);
+        }
+}
+
+void Canvas::copy(const Canvas& src, int x, int y) {
+    for (int sy = 0; sy < src.height_; ++sy) {
+        const int ty = y + sy;
+        if (ty < 0 || ty >= height_) continue;
+        for (int sx = 0; sx < src.width_; ++sx) {
+            const int tx = x + sx;
+            if (tx < 0 || tx >= width_) continue;
+            std::copy_n(&src.pixels_[(static_cast<size_t>(sy) * src.width_ + sx) * 4], 4,
+                        &pixels_[(static_cast<size_t>(ty) * width_ + tx) * 4]);
+        }
+    }
+}
+
+Canvas Canvas::crop(const Trim& box) const {
+    Canvas out(box.width, box.height);
+    for (int y = 0; y < out.height_; ++y)
+        for (int x = 0; x < out.width_; ++x) {
+            const int sx = box.x + x, sy = box.y + y;
+            if (sx < 0 || sy < 0 || sx >= width_ || sy >= height_) continue;
+            std::copy_n(&pixels_[(static_cast<size_t>(sy) * width_ + sx) * 4], 4,
+                        &out.pixels_[(static_cast<size_t>(y) * out.width_ + x) * 4]);
+        }
+    return out;
+}
+
+Trim Canvas::opaqueBounds() const {
+    int left = width_, top = height_, right = -1, bottom = -1;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x)
+            if (pixels_[(static_cast<size_t>(y) * width_ + x) * 4 + 3]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0) return {};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+Canvas::Shape Canvas::roundRect(double x, double y, double w, double h, double radius) {
+    const double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
+    return [=](double px, double py) {
+        if (px < x || py < y || px > x + w || py > y + h) return false;
+        const double cx = std::clamp(px, x + r, x + w - r);
+        const double cy = std::clamp(py, y + r, y + h - r);
+        return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+    };
+}
+
+Canvas::Shape Canvas::ellipse(double cx, double cy, double rx, double ry) {
+    return [=](double px, double py) {
+        if (rx <= 0 || ry <= 0) return false;
+        const double dx = (px - cx) / rx, dy = (py - cy) / ry;
+        return dx * dx + dy * dy <= 1;
+    };
+}
+
+Canvas::Shape Canvas::polygon(std::vector<std::pair<double, double>> points) {
+    return [points = std::move(points)](double px, double py) {
+        bool inside = false;
+        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const auto [xi, yi] = points[i];
+            const auto [xj, yj] = points[j];
+            if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) inside = !inside;
+        }
+        return inside;
+    };
+}
+
+Canvas::Shape Canvas::star(double cx, double cy, double outer, double inner, int points) {
+    std::vector<std::pair<double, double>> corners;
+    for (int i = 0; i < points * 2; ++i) {
+        const double angle = -std::numbers::pi / 2 + i * std::numbers::pi / points;
+        const double r = i % 2 ? inner : outer;
+        corners.emplace_back(cx + r * std::cos(angle), cy + r * std::sin(angle));
+    }
+    return polygon(std::move(corners));
+}
+
+} // namespace assetpack

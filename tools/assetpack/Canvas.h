@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace assetpack {
+
+// Straight-alpha RGBA colour.
+struct Color {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    Color scaled(double k) const; // lighter above 1, darker below
+    Color withAlpha(double alpha) const;
+};
+
+struct Trim {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// An RGBA pixel buffer with anti-aliased shape fills; every drawing composites "over".
+class Canvas {
+public:
+    // A shape is a point test in canvas coordinates (pixel centres at +0.5).
+    using Shape = std::function<bool(double x, double y)>;
+
+    Canvas(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+    void blend(int x, int y, Color c, double coverage = 1);
+    // Fills the shape inside the box [x0, x1) x [y0, y1), 4x4 samples a pixel.
+    void fill(const Shape& shape, Color c, int x0, int y0, int x1, int y1);
+    void fill(const Shape& shape, Color c) { fill(shape, c, 0, 0, width_, height_); }
+    // Composites `src` with its top-left corner at (x, y).
+    void draw(const Canvas& src, int x, int y, double alpha = 1);
+    // Copies `src` in, replacing pixels (for packing atlases).
+    void copy(const Canvas& src, int x, int y);
+    Canvas crop(const Trim& box) const;
+    // The smallest box holding every pixel that is not fully transparent (empty canvas: 0 x 0).
+    Trim opaqueBounds() const;
+
+    static Shape roundRect(double x, double y, double w, double h, double radius);
+    static Shape ellipse(double cx, double cy, double rx, double ry);
+    static Shape polygon(std::vector<std::pair<double, double>> points);
+    static Shape star(double cx, double cy, double outer, double inner, int points);
+
+private:
+    int width_, height_;
+    std::vector<uint8_t> pixels_;
+};
+
+} // namespace assetpack
