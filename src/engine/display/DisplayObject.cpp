@@ -149,7 +149,19 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 void DisplayObject::render(RenderSupport& support, const RenderState& parentState) {
     if (!visible_ || alpha_ <= 0 || scaleX_ == 0 || scaleY_ == 0) return;
     RenderState state;
-    state.matrix = parentState.matrix * transformationMatrix();
+    const Matrix& p = parentState.matrix;
+    if (rotation_ == 0) {
+        // The common case without trigonometry or a full product.
+        const double tx = x_ - pivotX_ * scaleX_, ty = y_ - pivotY_ * scaleY_;
+        state.matrix = {p.a * scaleX_,
+                        p.b * scaleX_,
+                        p.c * scaleY_,
+                        p.d * scaleY_,
+                        p.a * tx + p.c * ty + p.tx,
+                        p.b * tx + p.d * ty + p.ty};
+    } else {
+        state.matrix = p * transformationMatrix();
+    }
     state.alpha = parentState.alpha * alpha_;
     state.blendMode = blendMode_ != BlendMode::normal ? blendMode_ : parentState.blendMode;
     state.filter = filter_ != ColorFilter::none ? filter_ : parentState.filter;

@@ -22,6 +22,13 @@ void Image::setTexture(std::shared_ptr<Texture> texture) {
 void Image::readjustSize() {
     const double w = texture_ ? texture_->width() : 0;
     const double h = texture_ ? texture_->height() : 0;
+    drawRect_ = {};
+    if (w > 0 && h > 0) {
+        const Rect& region = texture_->region();
+        drawRect_ = {0, 0, region.width, region.height};
+        if (const auto& frame = texture_->frame())
+            drawRect_ = {-frame->x, -frame->y, region.width, region.height};
+    }
     if (w == width_ && h == height_) return;
     width_ = w;
     height_ = h;
@@ -29,15 +36,7 @@ void Image::readjustSize() {
 }
 
 void Image::draw(RenderSupport& support, const RenderState& state) {
-    if (!texture_ || texture_->width() <= 0 || texture_->height() <= 0) return;
-    const Rect& region = texture_->region();
-    const double sx = width_ / texture_->width(), sy = height_ / texture_->height();
-    Rect local{0, 0, region.width * sx, region.height * sy};
-    if (const auto& frame = texture_->frame()) {
-        local.x = -frame->x * sx;
-        local.y = -frame->y * sy;
-    }
-    support.addTexturedQuad(state, local, *texture_);
+    if (texture_ && !drawRect_.isEmpty()) support.addTexturedQuad(state, drawRect_, *texture_);
 }
 
 } // namespace engine

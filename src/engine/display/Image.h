@@ -24,6 +24,8 @@ private:
     std::shared_ptr<Texture> texture_;
     double width_ = 0;
     double height_ = 0;
+    // Where the texture's pixels land in the box (trimmed regions sit inside their frame).
+    Rect drawRect_;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

@@ -17,11 +17,6 @@ Rect Matrix::transformRect(const Rect& r) const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-Matrix Matrix::operator*(const Matrix& m) const {
-    return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
-            b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
-}
-
 Matrix Matrix::inverted() const {
     const double det = a * d - b * c;
     if (det == 0) return {};

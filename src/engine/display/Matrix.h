@@ -13,7 +13,10 @@ struct Matrix {
     // Bounds of the transformed rectangle.
     Rect transformRect(const Rect& r) const;
     // This transform applied after `first`.
-    Matrix operator*(const Matrix& first) const;
+    Matrix operator*(const Matrix& m) const {
+        return {a * m.a + c * m.b, b * m.a + d * m.b,        a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+    }
     // Identity when the matrix cannot be inverted (a zero scale).
     Matrix inverted() const;
     bool operator==(const Matrix&) const = default;

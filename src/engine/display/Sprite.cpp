@@ -183,8 +183,16 @@ void Sprite::draw(RenderSupport& support, const RenderState& state) {
 }
 
 void Sprite::drawChildren(RenderSupport& support, const RenderState& state) {
-    for (const auto& child : children_)
-        child->render(support, state);
+    const std::size_t n = children_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Nodes lie scattered on the heap and the walk is bound by their cache misses: ask early.
+        if (i + 8 < n) {
+            const char* ahead = reinterpret_cast<const char*>(children_[i + 8].get());
+            for (int line = 0; line < 256; line += 64)
+                __builtin_prefetch(ahead + line);
+        }
+        children_[i]->render(support, state);
+    }
 }
 
 } // namespace engine

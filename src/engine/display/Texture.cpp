@@ -27,18 +27,16 @@ std::shared_ptr<Texture> Texture::fromTexture(const std::shared_ptr<Texture>& pa
     return std::make_shared<Texture>(parent->root_, inRoot, frame);
 }
 
-// Coordinates are taken against the root's current size, so a reload of another size still maps.
-double Texture::u0() const {
-    return region_.x / root_->width();
-}
-double Texture::v0() const {
-    return region_.y / root_->height();
-}
-double Texture::u1() const {
-    return region_.right() / root_->width();
-}
-double Texture::v1() const {
-    return region_.bottom() / root_->height();
+// Recomputed when the root was reloaded at another size.
+const Texture::Coords& Texture::coords() const {
+    if (coordsWidth_ != root_->width() || coordsHeight_ != root_->height()) {
+        coordsWidth_ = root_->width();
+        coordsHeight_ = root_->height();
+        const double w = coordsWidth_ > 0 ? coordsWidth_ : 1, h = coordsHeight_ > 0 ? coordsHeight_ : 1;
+        coords_ = {static_cast<float>(region_.x / w), static_cast<float>(region_.y / h),
+                   static_cast<float>(region_.right() / w), static_cast<float>(region_.bottom() / h)};
+    }
+    return coords_;
 }
 
 } // namespace engine

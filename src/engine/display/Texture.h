@@ -30,16 +30,23 @@ public:
     TextureRoot& root() const { return *root_; }
     const std::shared_ptr<TextureRoot>& sharedRoot() const { return root_; }
 
-    // Texture coordinates (0..1) of the region's corners.
-    double u0() const;
-    double v0() const;
-    double u1() const;
-    double v1() const;
+    // Texture coordinates (0..1) of the region's corners, against the root's current size.
+    struct Coords {
+        float u0, v0, u1, v1;
+    };
+    const Coords& coords() const;
+    double u0() const { return coords().u0; }
+    double v0() const { return coords().v0; }
+    double u1() const { return coords().u1; }
+    double v1() const { return coords().v1; }
 
 private:
     std::shared_ptr<TextureRoot> root_;
     Rect region_;
     std::optional<Rect> frame_;
+    mutable Coords coords_{};
+    mutable int coordsWidth_ = 0;
+    mutable int coordsHeight_ = 0;
 };
 
 } // namespace engine

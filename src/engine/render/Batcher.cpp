@@ -38,6 +38,7 @@ void Batcher::render(DisplayObject& root) {
         vertices_.clear();
         runs_.clear();
         clipStack_.clear();
+        ++clipId_;
         root.render(*this, RenderState{});
         frameRevision_ = redrawRevision();
         frameRoot_ = &root;
@@ -53,12 +54,13 @@ void Batcher::render(DisplayObject& root) {
 void Batcher::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot* texture, BlendMode blendMode,
                        ColorFilter filter) {
     if (vertices.empty()) return;
-    const std::optional<SDL_Rect> clip = clipStack_.empty() ? std::nullopt : clipStack_.back();
+    const std::optional<SDL_Rect>& clip = clipStack_.empty() ? noClip_ : clipStack_.back();
     if (clip && (clip->w <= 0 || clip->h <= 0)) return;
     if (!texture) filter = ColorFilter::none;
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().blendMode != blendMode ||
-        runs_.back().filter != filter || !sameClip(runs_.back().clip, clip)) {
-        runs_.push_back({texture, blendMode, filter, clip, vertices_.size(), 0});
+        runs_.back().filter != filter ||
+        (runs_.back().clipId != clipId_ && !sameClip(runs_.back().clip, clip))) {
+        runs_.push_back({texture, blendMode, filter, clip, clipId_, vertices_.size(), 0});
     }
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     runs_.back().vertexCount += vertices.size();
@@ -71,10 +73,12 @@ void Batcher::pushClip(const Rect& rect) {
         r = SDL_IntersectRect(&r, &*clipStack_.back(), &inner) ? inner : SDL_Rect{0, 0, 0, 0};
     }
     clipStack_.push_back(r);
+    ++clipId_;
 }
 
 void Batcher::popClip() {
     if (!clipStack_.empty()) clipStack_.pop_back();
+    ++clipId_;
 }
 
 void Batcher::submit(const Run& run) {

@@ -36,6 +36,7 @@ private:
         BlendMode blendMode;
         ColorFilter filter;
         std::optional<SDL_Rect> clip;
+        std::uint64_t clipId; // the same clip while no push or pop came between
         std::size_t firstVertex;
         std::size_t vertexCount;
     };
@@ -50,6 +51,8 @@ private:
     std::vector<int> indices_;
     std::vector<Run> runs_;
     std::vector<std::optional<SDL_Rect>> clipStack_;
+    std::optional<SDL_Rect> noClip_;
+    std::uint64_t clipId_ = 0;
     std::optional<SDL_Rect> appliedClip_;
     bool frameValid_ = false;
     std::uint64_t frameRevision_ = 0;
