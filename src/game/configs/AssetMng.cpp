@@ -7,6 +7,7 @@
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
+#include "engine/io/PackagedFiles.h"
 #include "engine/text/TextInput.h"
 #include "game/configs/FileMng.h"
 #include "game/manager/ItemMng.h"
@@ -244,7 +245,9 @@ std::shared_ptr<engine::Image> AssetMng::getImg(const std::string& src, int x, i
 std::shared_ptr<engine::Image> AssetMng::getSpecifiedImg(const std::string& src, int x, int y,
                                                          engine::Sprite* p, int w, int h,
                                                          std::shared_ptr<engine::Image> img) {
-    auto bytes = readTexture(SPEC_PATH + src + ".atf");
+    std::string path = SPEC_PATH + src + ".atf";
+    // Picture names come from the configuration: none may lead out of the packaged files.
+    auto bytes = engine::PackagedFiles::isSafeName(path) ? readTexture(path) : std::nullopt;
     std::string error;
     auto texture = bytes ? engine::Texture::fromBytes(*bytes, &error) : nullptr;
     if (!texture) {
