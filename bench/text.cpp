@@ -84,9 +84,12 @@ void BM_TextSecondFrame(benchmark::State& state) {
     scene.frameMs(*scene.images);
     const auto calls = Ttf::calls();
     double textMs = 0, imageMs = 0;
+    int textCalls = 0, imageCalls = 0;
     for (auto _ : state) {
         textMs += scene.frameMs(*scene.text);
+        textCalls = scene.batcher->drawCallsLastFrame();
         imageMs += scene.frameMs(*scene.images);
+        imageCalls = scene.batcher->drawCallsLastFrame();
     }
     const auto extra = Ttf::calls() - calls;
     if (extra != 0) {
@@ -97,6 +100,8 @@ void BM_TextSecondFrame(benchmark::State& state) {
     state.counters["textMs"] = textMs / static_cast<double>(state.iterations());
     state.counters["imageMs"] = imageMs / static_cast<double>(state.iterations());
     state.counters["ttfCalls"] = static_cast<double>(extra);
+    state.counters["textDrawCalls"] = textCalls;
+    state.counters["imageDrawCalls"] = imageCalls;
 }
 BENCHMARK(BM_TextSecondFrame)->Unit(benchmark::kMillisecond);
 
