@@ -3,10 +3,12 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/settings/Settings.h"
 #include "game/StartUp.h"
+#include "game/manager/ShareMng.h"
 #include "game/net/NetMng.h"
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (settings.has("assets.dir")) engine::PackagedFiles::setRoot(settings.get("assets.dir"));
+    if (settings.has("data.dir")) ShareMng::dataFile = std::filesystem::path(settings.get("data.dir")) / "local.db";
 
     engine::AppConfig config;
     if (auto size = settings.getSize("window")) {

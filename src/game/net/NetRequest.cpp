@@ -3,10 +3,7 @@
 #include "engine/net/HttpTransport.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/manager/SceneMng.h"
-#if __has_include("game/manager/ShareMng.h")
 #include "game/manager/ShareMng.h"
-#define ELM_HAS_SHAREMNG 1
-#endif
 #include "game/manager/LangMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/NetBusyUI.h"
@@ -80,11 +77,7 @@ void NetRequest::sendMsg(int command, const nlohmann::json& args, Callback callb
         DebugMng::debug("no address, command " + std::to_string(command) + " dropped", name_);
         return;
     }
-#ifdef ELM_HAS_SHAREMNG
     nlohmann::json body = nlohmann::json::array({command, ShareMng::UDID()});
-#else
-    nlohmann::json body = nlohmann::json::array({command, ""});
-#endif
     if (args.is_array())
         body.insert(body.end(), args.begin(), args.end());
     else if (!args.is_null())

@@ -4,6 +4,7 @@
 #include "game/StartUp.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/manager/ShareMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/LoadingUI.h"
 #include "game/modules/login/LoginUI.h"
@@ -32,6 +33,7 @@ public:
 class StartUpTest : public ::testing::Test {
 protected:
     void start(int width, int height) {
+        ShareMng::dataFile = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
         engine::AppConfig config;
         config.width = width;
         config.height = height;

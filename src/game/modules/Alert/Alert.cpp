@@ -108,6 +108,6 @@ bool Alert::onReturn() {
 }
 
 void Alert::onStage() {
-    soundToken_ = engine::Juggler::shared().delayCall(150, [] {});
+    soundToken_ = engine::Juggler::shared().delayCall(150, [] { MusicMng::playEffect(MusicMng::Alert); });
     BaseUI::onStage();
 }

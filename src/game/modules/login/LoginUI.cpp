@@ -7,6 +7,7 @@
 #include "game/manager/ItemMng.h"
 #include "game/manager/JJCMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/manager/ShareMng.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
@@ -28,6 +29,15 @@ engine::TextFormat format(int size, std::uint32_t color) {
     f.autoScale = true;
     return f;
 }
+
+// A number of the reply, or a number written as text.
+int number(const nlohmann::json& value) {
+    if (value.is_number()) return NumUtil::toInt32(value.get<double>());
+    if (value.is_string()) return NumUtil::parseInt32(value.get<std::string>());
+    return 0;
+}
+
+bool firstCreation = true;
 
 } // namespace
 
@@ -55,30 +65,33 @@ void LoginUI::initialize() {
         NetReceiveCmd::SET_ALL_USER_INFO, [this](const nlohmann::json& d) { setUserAllInfo(d); }, this);
     NetMng::registerReceiveCmd(
         NetReceiveCmd::SET_WHO_I_AM, [this](const nlohmann::json& d) { setWhoIam(d); }, this);
+    if (std::exchange(firstCreation, false)) ShareMng::initUDID();
 }
 
 void LoginUI::getServerList() {
-    NetMng::sendMainServerMsg(NetSendCmd::GET_SERVER_LIST, {CLIENT_VERSION, 0});
+    nlohmann::json noticeId = 0;
+    auto stored = ShareMng::getGeneral(ShareMng::NOTICE, false);
+    if (stored && stored->is_array() && !stored->empty() && !(*stored)[0].is_null() && (*stored)[0] != "")
+        noticeId = (*stored)[0];
+    NetMng::sendMainServerMsg(NetSendCmd::GET_SERVER_LIST, {CLIENT_VERSION, noticeId});
 }
 
 void LoginUI::setServerList(const nlohmann::json& data) {
-    if (!data.is_array() || data.empty()) return;
-    int named = data[0].is_number() ? NumUtil::toInt32(data[0].get<double>()) : 0;
+    if (!data.is_array() || data.size() < 2 || !data[1].is_array()) return;
+    int named = number(data[0]);
     const nlohmann::json* chosen = nullptr;
     const nlohmann::json* last = nullptr;
-    for (std::size_t i = 1; i < data.size(); ++i) {
-        const auto& server = data[i];
-        if (!server.is_array() || server.size() < 5 || !server[0].is_number() || !server[3].is_string() ||
-            !server[4].is_number())
-            continue;
+    for (const auto& server : data[1]) {
+        if (!server.is_array() || server.size() < 5 || !server[3].is_string()) continue;
         last = &server;
-        if (named != 0 && NumUtil::toInt32(server[0].get<double>()) == named) chosen = &server;
+        if (named != 0 && number(server[0]) == named) chosen = &server;
     }
+    // The first list of the run picks its last server when it names none.
     if (!chosen && !serverChosen_) chosen = last;
     if (!chosen) return;
     serverChosen_ = true;
-    lastServerIndex_ = NumUtil::toInt32((*chosen)[0].get<double>());
-    NetMng::resetUrl((*chosen)[3].get<std::string>(), NumUtil::toInt32((*chosen)[4].get<double>()));
+    lastServerIndex_ = number((*chosen)[0]);
+    NetMng::resetUrl((*chosen)[3].get<std::string>(), number((*chosen)[4]));
     status_->setText((*chosen)[1].is_string() ? (*chosen)[1].get<std::string>() : "");
 }
 
