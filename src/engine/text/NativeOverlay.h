@@ -15,7 +15,7 @@ class TextInput;
 // events before the stage sees them and lets it draw after the display tree.
 class NativeOverlay {
 public:
-    NativeOverlay() = default;
+    NativeOverlay();
     ~NativeOverlay();
     NativeOverlay(const NativeOverlay&) = delete;
     NativeOverlay& operator=(const NativeOverlay&) = delete;
