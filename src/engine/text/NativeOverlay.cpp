@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// SDL starts text input with the video subsystem on desktops; the IME should wake only for a focused input.
+NativeOverlay::NativeOverlay() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+}
+
 NativeOverlay::~NativeOverlay() {
     clear();
 }
