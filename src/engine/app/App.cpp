@@ -48,7 +48,11 @@ struct App::Hooks {
 
 App::App(const AppConfig& config)
     : hooks_(std::make_shared<Hooks>()), frameMs_(1000.0 / std::max(1, config.frameRate)) {
-    if (config.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (config.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // The window surface stays plain memory: no GL context is loaded for a headless run.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 && config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
