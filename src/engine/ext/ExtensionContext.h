@@ -47,8 +47,11 @@ protected:
     // Queues an event for the first pump at least delayMs from now.
     void sendStatus(std::string code, std::string level, double delayMs = 0);
 
-private:
+public:
+    // Listeners and liveness, shared with the pending events.
     struct State;
+
+private:
     std::string id_;
     std::shared_ptr<State> state_;
 };
