@@ -149,12 +149,11 @@ void ArtPainter::frame(const ArtCommand& cmd, Canvas& c) {
         c.fill(Canvas::roundRect(edge, edge, w - 2 * edge, h - 2 * edge, r), color(cmd, "fill", ""));
     const auto outer = Canvas::roundRect(0, 0, w, h, r);
     const auto inner = Canvas::roundRect(edge + 2, edge + 2, w - 2 * edge - 4, h - 2 * edge - 4, r - 2);
-    c.fill([&](double x, double y) { return outer(x, y) && !inner(x, y); }, ink);
+    c.fill(Canvas::minus(outer, inner), ink);
     const auto bandOuter = Canvas::roundRect(2, 2, w - 4, h - 4, r - 1);
     const auto bandInner = Canvas::roundRect(edge, edge, w - 2 * edge, h - 2 * edge, r - 2);
-    c.fill([&](double x, double y) { return bandOuter(x, y) && !bandInner(x, y); }, band);
-    c.fill([&](double x, double y) { return bandOuter(x, y) && !bandInner(x, y) && y < h / 2; },
-           Color{255, 255, 255, 50});
+    c.fill(Canvas::minus(bandOuter, bandInner), band);
+    c.fill(Canvas::above(Canvas::minus(bandOuter, bandInner), h / 2), Color{255, 255, 255, 50});
     const double gem = std::max(edge * 1.6, 8.0);
     for (const auto& [gx, gy] : {std::pair{edge / 2, edge / 2},
                                  {w - edge / 2, edge / 2},
@@ -176,8 +175,7 @@ void ArtPainter::icon(const ArtCommand& cmd, Canvas& c) {
     } else {
         const Color face = color(cmd, "fill", "button");
         c.fill(shapeOf(shape, 4, 4, w - 8, h - 8), face);
-        const auto upper = shapeOf(shape, 4, 4, w - 8, h - 8);
-        c.fill([&](double x, double y) { return y < h * 0.45 && upper(x, y); }, Color{255, 255, 255, 60});
+        c.fill(Canvas::above(shapeOf(shape, 4, 4, w - 8, h - 8), h * 0.45), Color{255, 255, 255, 60});
     }
     if (cmd.params.contains("letter"))
         text_.drawCentred(c, cmd.param("letter"), textStyle(cmd, static_cast<int>(h * 0.5)), 0, 0, c.width(),
@@ -235,7 +233,7 @@ void ArtPainter::anim(const ArtCommand& cmd, Canvas& c) {
         const double r = full * (0.25 + 0.75 * t), thick = std::max(full * 0.18 * (1 - t), 2.0);
         const auto outer = Canvas::ellipse(cx, cy, r, r),
                    inner = Canvas::ellipse(cx, cy, r - thick, r - thick);
-        c.fill([&](double x, double y) { return outer(x, y) && !inner(x, y); }, face.withAlpha(fade));
+        c.fill(Canvas::minus(outer, inner), face.withAlpha(fade));
     } else if (shape == "spark") {
         for (int i = 0; i < 6; ++i) {
             const double a = i * std::numbers::pi / 3 + t;

@@ -43,18 +43,18 @@ void Canvas::blend(int x, int y, Color c, double coverage) {
     p[3] = clampByte(oa * 255);
 }
 
-void Canvas::fill(const Shape& shape, Color c, int x0, int y0, int x1, int y1) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, width_);
-    y1 = std::min(y1, height_);
+void Canvas::fill(const Shape& shape, Color c) {
+    const int x0 = std::max(static_cast<int>(std::floor(std::max(shape.left, -1.0))), 0);
+    const int y0 = std::max(static_cast<int>(std::floor(std::max(shape.top, -1.0))), 0);
+    const int x1 = std::min(static_cast<int>(std::ceil(std::min(shape.right, 1e6))), width_);
+    const int y1 = std::min(static_cast<int>(std::ceil(std::min(shape.bottom, 1e6))), height_);
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
             // Four probes settle most pixels; only edge pixels take all sixteen samples.
             int probes = 0;
             for (double sy : {0.125, 0.875})
                 for (double sx : {0.125, 0.875})
-                    if (shape(x + sx, y + sy)) ++probes;
+                    if (shape.contains(x + sx, y + sy)) ++probes;
             if (probes == 0) continue;
             if (probes == 4) {
                 blend(x, y, c);
@@ -63,7 +63,7 @@ void Canvas::fill(const Shape& shape, Color c, int x0, int y0, int x1, int y1) {
             int hits = 0;
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx)
-                    if (shape(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)) ++hits;
+                    if (shape.contains(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)) ++hits;
             blend(x, y, c, hits / 16.0);
         }
 }
@@ -117,24 +117,33 @@ Trim Canvas::opaqueBounds() const {
 
 Canvas::Shape Canvas::roundRect(double x, double y, double w, double h, double radius) {
     const double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
-    return [=](double px, double py) {
+    const auto test = [=](double px, double py) {
         if (px < x || py < y || px > x + w || py > y + h) return false;
         const double cx = std::clamp(px, x + r, x + w - r);
         const double cy = std::clamp(py, y + r, y + h - r);
         return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
     };
+    return {test, x, y, x + w, y + h};
 }
 
 Canvas::Shape Canvas::ellipse(double cx, double cy, double rx, double ry) {
-    return [=](double px, double py) {
+    const auto test = [=](double px, double py) {
         if (rx <= 0 || ry <= 0) return false;
         const double dx = (px - cx) / rx, dy = (py - cy) / ry;
         return dx * dx + dy * dy <= 1;
     };
+    return {test, cx - rx, cy - ry, cx + rx, cy + ry};
 }
 
 Canvas::Shape Canvas::polygon(std::vector<std::pair<double, double>> points) {
-    return [points = std::move(points)](double px, double py) {
+    Shape shape{nullptr, 1e9, 1e9, -1e9, -1e9};
+    for (const auto& [x, y] : points) {
+        shape.left = std::min(shape.left, x);
+        shape.top = std::min(shape.top, y);
+        shape.right = std::max(shape.right, x);
+        shape.bottom = std::max(shape.bottom, y);
+    }
+    shape.contains = [points = std::move(points)](double px, double py) {
         bool inside = false;
         for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
             const auto [xi, yi] = points[i];
@@ -143,6 +152,7 @@ Canvas::Shape Canvas::polygon(std::vector<std::pair<double, double>> points) {
         }
         return inside;
     };
+    return shape;
 }
 
 Canvas::Shape Canvas::star(double cx, double cy, double outer, double inner, int points) {
@@ -153,6 +163,21 @@ Canvas::Shape Canvas::star(double cx, double cy, double outer, double inner, int
         corners.emplace_back(cx + r * std::cos(angle), cy + r * std::sin(angle));
     }
     return polygon(std::move(corners));
+}
+
+Canvas::Shape Canvas::minus(Shape a, Shape b) {
+    Shape out = a;
+    out.contains = [a = std::move(a.contains), b = std::move(b.contains)](double x, double y) {
+        return a(x, y) && !b(x, y);
+    };
+    return out;
+}
+
+Canvas::Shape Canvas::above(Shape a, double y) {
+    Shape out = a;
+    out.bottom = std::min(out.bottom, y);
+    out.contains = [a = std::move(a.contains), y](double px, double py) { return py < y && a(px, py); };
+    return out;
 }
 
 } // namespace assetpack

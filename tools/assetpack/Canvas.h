@@ -21,8 +21,11 @@ struct Trim {
 // An RGBA pixel buffer with anti-aliased shape fills; every drawing composites "over".
 class Canvas {
 public:
-    // A shape is a point test in canvas coordinates (pixel centres at +0.5).
-    using Shape = std::function<bool(double x, double y)>;
+    // A point test in canvas coordinates (pixel centres at +0.5) and the box outside which it is false.
+    struct Shape {
+        std::function<bool(double x, double y)> contains;
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
 
     Canvas(int width, int height);
 
@@ -31,9 +34,8 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
     void blend(int x, int y, Color c, double coverage = 1);
-    // Fills the shape inside the box [x0, x1) x [y0, y1), 4x4 samples a pixel.
-    void fill(const Shape& shape, Color c, int x0, int y0, int x1, int y1);
-    void fill(const Shape& shape, Color c) { fill(shape, c, 0, 0, width_, height_); }
+    // Fills the shape, 4x4 samples at its edges.
+    void fill(const Shape& shape, Color c);
     // Composites `src` with its top-left corner at (x, y).
     void draw(const Canvas& src, int x, int y, double alpha = 1);
     // Copies `src` in, replacing pixels (for packing atlases).
@@ -46,6 +48,8 @@ public:
     static Shape ellipse(double cx, double cy, double rx, double ry);
     static Shape polygon(std::vector<std::pair<double, double>> points);
     static Shape star(double cx, double cy, double outer, double inner, int points);
+    static Shape minus(Shape a, Shape b);
+    static Shape above(Shape a, double y); // the part of `a` above the line y
 
 private:
     int width_, height_;

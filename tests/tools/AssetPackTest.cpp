@@ -1,0 +1,289 @@
+#include "ChildProcess.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <zlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const fs::path SOURCE = fs::path(ELM_SOURCE_DIR) / "assets-src";
+const fs::path ASSETS = fs::path(ELM_BINARY_DIR) / "assets";
+const std::string ASSETPACK = std::string(ELM_BINARY_DIR) + "/tools/assetpack/assetpack";
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string inflate(const std::string& packed) {
+    z_stream z{};
+    inflateInit(&z);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
+    z.avail_in = static_cast<uInt>(packed.size());
+    std::string out;
+    char buf[65536];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(buf);
+        z.avail_out = sizeof buf;
+        rc = ::inflate(&z, Z_NO_FLUSH);
+        out.append(buf, sizeof buf - z.avail_out);
+    }
+    inflateEnd(&z);
+    EXPECT_EQ(rc, Z_STREAM_END);
+    return out;
+}
+
+struct Region {
+    int x, y, width, height;
+};
+
+// The packaged client configuration, read back once for all tests.
+class PackedAssets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string xml = inflate(readAll(ASSETS / "configs/clientconfig"));
+        ASSERT_TRUE(doc().load_buffer(xml.data(), xml.size()));
+        for (pugi::xml_node e : doc().document_element().children("config"))
+            entries()[e.attribute("name").value()] = e;
+    }
+    static pugi::xml_document& doc() {
+        static pugi::xml_document d;
+        return d;
+    }
+    static std::map<std::string, pugi::xml_node>& entries() {
+        static std::map<std::string, pugi::xml_node> e;
+        return e;
+    }
+    static std::vector<std::string> atlases() {
+        std::vector<std::string> out;
+        for (const auto& [name, node] : entries())
+            if (node.child("TextureAtlas")) out.push_back(name.substr(0, name.size() - 4));
+        return out;
+    }
+    static std::map<std::string, std::string> regionAtlas() {
+        std::map<std::string, std::string> out;
+        for (const auto& atlas : atlases())
+            for (pugi::xml_node s : entries()[atlas + ".xml"].child("TextureAtlas").children("SubTexture"))
+                out[s.attribute("name").value()] = atlas;
+        return out;
+    }
+};
+
+TEST_F(PackedAssets, EverySourceFileIsAnEntry) {
+    for (const auto& file : fs::directory_iterator(SOURCE / "clientconfig"))
+        EXPECT_TRUE(entries().contains(file.path().filename().string())) << file.path();
+    for (const char* name :
+         {"pictures.config", "forbidden.txt", "Alert.ui", "NetBusy.ui", "Loading.ui", "Login.ui"})
+        EXPECT_TRUE(entries().contains(name)) << name;
+    EXPECT_TRUE(entries()["pictures.config"].child("pic").child("p"));
+}
+
+TEST_F(PackedAssets, TextEntriesKeepTheirLineEnds) {
+    const std::string source = readAll(SOURCE / "clientconfig/forbidden.txt");
+    ASSERT_NE(source.find("\r\n"), std::string::npos);
+    EXPECT_EQ(std::string(entries()["forbidden.txt"].text().get()), source)
+        << "read with an ordinary XML reader, CR LF survives";
+}
+
+TEST_F(PackedAssets, LayoutsNameTheElementsTheScreensLookFor) {
+    const std::map<std::string, std::vector<std::string>> wanted = {
+        {"Alert.ui", {"okBtn", "yesBtn", "retryBtn", "cancleBtn", "returnBtn"}},
+        {"NetBusy.ui", {"circle"}},
+        {"Loading.ui", {"bar", "cusor"}},
+        {"Login.ui", {"loginBtn", "enterBtn", "serBtn", "startBtn", "devBtn"}},
+    };
+    for (const auto& [layout, names] : wanted) {
+        std::map<std::string, pugi::xml_node> named;
+        for (pugi::xml_node e : entries()[layout].child("u").children("e")) {
+            const int l = e.attribute("l").as_int();
+            if ((l >= 4 && l <= 6) || l == 10 || l == 11 || l == 12 || l >= 14)
+                named[e.attribute("n").value()] = e;
+        }
+        for (const auto& n : names)
+            EXPECT_TRUE(named.contains(n)) << layout << " " << n;
+    }
+    pugi::xml_node circle = entries()["NetBusy.ui"].child("u").find_child_by_attribute("e", "n", "circle");
+    EXPECT_EQ(circle.attribute("w").as_int(), 136);
+    EXPECT_EQ(circle.attribute("h").as_int(), 136);
+}
+
+TEST_F(PackedAssets, StartUpAtlasesExistWithTheirRegionsInsideTheirTextures) {
+    const auto names = atlases();
+    for (const char* atlas : {"loading", "renderRes", "cards", "beff1", "beff2", "base", "effect"})
+        EXPECT_NE(std::find(names.begin(), names.end(), atlas), names.end()) << atlas;
+    for (const auto& atlas : names) {
+        SDL_Surface* png = IMG_Load((ASSETS / "atf/pc" / (atlas + ".atf")).c_str());
+        ASSERT_NE(png, nullptr) << atlas << ": " << IMG_GetError();
+        int count = 0;
+        for (pugi::xml_node s : entries()[atlas + ".xml"].child("TextureAtlas").children("SubTexture")) {
+            ++count;
+            const Region r{s.attribute("x").as_int(), s.attribute("y").as_int(),
+                           s.attribute("width").as_int(), s.attribute("height").as_int()};
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= png->w &&
+                        r.y + r.height <= png->h)
+                << atlas << " " << s.attribute("name").value();
+            if (s.attribute("frameWidth")) {
+                const int fx = -s.attribute("frameX").as_int(), fy = -s.attribute("frameY").as_int();
+                EXPECT_TRUE(fx >= 0 && fy >= 0 && fx + r.width <= s.attribute("frameWidth").as_int() &&
+                            fy + r.height <= s.attribute("frameHeight").as_int())
+                    << "trimmed region lies inside its frame: " << s.attribute("name").value();
+            }
+        }
+        EXPECT_GT(count, 0) << atlas;
+        SDL_FreeSurface(png);
+    }
+}
+
+TEST_F(PackedAssets, QualitySetsAndAnimationFramesAreComplete) {
+    const auto regions = regionAtlas();
+    for (int q = 1; q <= 6; ++q)
+        for (const std::string prefix : {"CardFrame_", "Card_qual_", "Main_Icon_Frame_Lv"})
+            EXPECT_TRUE(regions.contains(prefix + std::to_string(q))) << prefix << q;
+    for (int f = 1; f <= 8; ++f)
+        EXPECT_TRUE(regions.contains("hit_0" + std::to_string(f)));
+    for (const char* glyph :
+         {"digital_white_0", "digital_white_9", "digital_white_dif", "digital_white_point",
+          "digital_white_percent", "digital_white_l", "digital_white_v", "digital_white_X"})
+        EXPECT_TRUE(regions.contains(glyph)) << glyph;
+}
+
+TEST_F(PackedAssets, PictureRecordsNameExistingRegionsAndEarlierStates) {
+    const auto regions = regionAtlas();
+    std::set<std::string> seen;
+    for (pugi::xml_node p : entries()["pictures.config"].child("pic").children("p")) {
+        const std::string f = p.attribute("f").value();
+        const int t = p.attribute("t").as_int();
+        seen.insert(f);
+        if (t == 5) {
+            for (const char* state : {"l", "u", "o", "d"})
+                EXPECT_TRUE(seen.contains(p.attribute(state).value())) << f << " " << state;
+        } else if (t != 6 && t != 8) {
+            EXPECT_TRUE(regions.contains(f)) << f;
+        }
+    }
+    for (const auto& [name, entry] : entries()) {
+        if (name.find(".ui") == std::string::npos) continue;
+        for (pugi::xml_node e : entry.child("u").children("e")) {
+            std::string f = e.attribute("f").value();
+            if (f.find('.') != std::string::npos) f.resize(f.size() - 4);
+            EXPECT_TRUE(seen.contains(f)) << name << " " << f;
+        }
+    }
+}
+
+TEST_F(PackedAssets, SplashIsAStandAlonePictureOfTheCanvas) {
+    SDL_Surface* png = IMG_Load((ASSETS / "atf/spec/splash.atf").c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 1190);
+    EXPECT_EQ(png->h, 700);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(PackedAssets, ItemConfigIsTheSourceByteForByte) {
+    const fs::path source = SOURCE / "items/itemConfig.txt";
+    EXPECT_EQ(inflate(readAll(ASSETS / "configs/itemConfig")), fs::exists(source) ? readAll(source) : "");
+}
+
+TEST(PackedSounds, EverySoundDecodes) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    Mix_Init(MIX_INIT_MP3);
+    ASSERT_EQ(Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 1024), 0) << Mix_GetError();
+    int count = 0;
+    for (const auto& file : fs::directory_iterator(ASSETS / "mp3")) {
+        ++count;
+        Mix_Chunk* chunk = Mix_LoadWAV(file.path().c_str());
+        ASSERT_NE(chunk, nullptr) << file.path() << ": " << Mix_GetError();
+        EXPECT_GT(chunk->alen, 0u);
+        Mix_FreeChunk(chunk);
+    }
+    for (const char* id : {"2", "32", "44", "49"})
+        EXPECT_TRUE(fs::exists(ASSETS / "mp3" / (std::string(id) + ".mp3"))) << id;
+    EXPECT_GT(count, 0);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_Quit();
+}
+
+// Runs the packer on a source tree of the test's own.
+class Packer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static int serial = 0;
+        dir_ = fs::temp_directory_path() /
+               ("elm-assetpack-" + std::to_string(getpid()) + "-" + std::to_string(++serial));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir_, ec);
+    }
+    int pack(const fs::path& source, const fs::path& out) {
+        return ChildProcess::run({ASSETPACK, source.string(), out.string()}, dir_ / "out.txt",
+                                 dir_ / "err.txt", 120s);
+    }
+    std::string errors() const { return readAll(dir_ / "err.txt"); }
+
+    fs::path dir_;
+};
+
+// The build packed the same sources into the assets beside the client; a fresh run must match it.
+TEST_F(Packer, SameSourcesGiveTheSameBytes) {
+    ASSERT_EQ(pack(SOURCE, dir_ / "a"), 0) << errors();
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_ / "a")) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        const fs::path built = ASSETS / fs::relative(entry.path(), dir_ / "a");
+        EXPECT_EQ(readAll(entry.path()), readAll(built)) << built;
+    }
+    EXPECT_GT(files, 10);
+}
+
+TEST_F(Packer, FailsOnBrokenReferences) {
+    struct Case {
+        const char* what;
+        const char* pictures;
+        const char* layout;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a record names no region", R"(<pic><p f="nowhere" w="1" h="1" t="0"/></pic>)", "<u/>", "nowhere"},
+        {"a button names a later record",
+         R"(<pic><p f="b" w="9" h="9" t="5" u="b_up"/><p f="b_up" w="9" h="9" t="4"/></pic>)", "<u/>",
+         "b_up"},
+        {"a layout names no record", R"(<pic><p f="dot" w="9" h="9" t="0"/></pic>)",
+         R"(<u><e f="dot.png" l="0"/><e f="gone.png" l="0"/></u>)", "gone"},
+    };
+    for (const Case& c : cases) {
+        const fs::path src = dir_ / "src";
+        fs::remove_all(src);
+        for (const char* sub : {"art", "pictures", "clientconfig"})
+            fs::create_directories(src / sub);
+        std::ofstream(src / "art/palette.txt") << "ink #000000\n";
+        std::ofstream(src / "art/one.atlas") << "icon dot 9 9 fill=ink\n";
+        std::ofstream(src / "pictures/a.xml") << c.pictures;
+        std::ofstream(src / "clientconfig/Test.ui") << c.layout;
+        std::ofstream(src / "sounds.txt") << "";
+        EXPECT_EQ(pack(src, dir_ / "out"), 1) << c.what;
+        EXPECT_NE(errors().find(c.message), std::string::npos) << c.what << ": " << errors();
+    }
+}
+
+} // namespace

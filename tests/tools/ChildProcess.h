@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A program run by a test, its output sent to files; ended by its own id when the test is done.
+class ChildProcess {
+public:
+    ChildProcess() = default;
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    bool start(const std::vector<std::string>& argv, const std::filesystem::path& out,
+               const std::filesystem::path& err);
+    // The exit code, or nothing while it still runs after `timeout`.
+    std::optional<int> wait(std::chrono::milliseconds timeout);
+    void terminate();
+
+    // Runs to the end (at most `timeout`): the exit code, -1 when it had to be stopped.
+    static int run(const std::vector<std::string>& argv, const std::filesystem::path& out,
+                   const std::filesystem::path& err, std::chrono::milliseconds timeout);
+
+private:
+    pid_t pid_ = -1;
+};

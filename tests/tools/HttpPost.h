@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+// What a client saw of one POST; raw sockets, so that a connection closed without an answer shows as such.
+struct HttpReply {
+    bool connected = false;
+    bool answered = false; // a status line arrived
+    bool timedOut = false;
+    int status = 0;
+    std::string body;
+};
+
+HttpReply httpPost(int port, const std::string& body,
+                   std::chrono::milliseconds timeout = std::chrono::milliseconds(5000));
