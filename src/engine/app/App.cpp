@@ -113,10 +113,6 @@ void App::runFrames(int count) {
         frame();
 }
 
-void App::quit() {
-    running_ = false;
-}
-
 Token App::addFrameHook(std::function<void()> hook) {
     return addHook(hooks_->frame, std::move(hook));
 }
@@ -152,9 +148,9 @@ void App::frame() {
     lastFrameMs_ = now;
     for (auto& hook : std::vector(hooks->entries))
         if (!hook->removed) hook->fn();
+    stage_->advanceTime(elapsed);
     Timeouts::shared().advance(elapsed);
     Juggler::shared().advanceTime(elapsed);
-    stage_->advanceTime(elapsed);
     draw();
     SDL_RenderPresent(renderer_);
 }
@@ -184,7 +180,7 @@ void App::handleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
-        exit();
+        quit();
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         setActive(false);
@@ -230,7 +226,7 @@ void App::handleWindowEvent(const SDL_WindowEvent& event) {
         syncStageSize();
         break;
     case SDL_WINDOWEVENT_CLOSE:
-        exit();
+        quit();
         break;
     default:
         break;
@@ -244,10 +240,10 @@ void App::handleKey(const SDL_KeyboardEvent& event) {
     KeyboardEvent key(back ? KeyboardEvent::backKeyCode : static_cast<int>(event.keysym.sym),
                       event.keysym.sym);
     dispatchEvent(key);
-    if (back && !key.isDefaultPrevented()) exit();
+    if (back && !key.isDefaultPrevented()) quit();
 }
 
-void App::exit() {
+void App::quit() {
     running_ = false;
     if (exited_) return;
     exited_ = true;

@@ -17,11 +17,11 @@
 namespace engine {
 
 // The window, renderer, stage and frame loop. Once a frame: SDL events (raw event hooks first),
-// frame hooks, timeouts, juggler, the stage's enter-frame event, then drawing. While deactivated
+// frame hooks, the stage's enter-frame event, timeouts, juggler, then drawing. While deactivated
 // no frames run, so nothing time-based moves.
 //
-// Events dispatched on the App: "activate", "deactivate", "exiting", and KeyboardEvent::keyDown.
-// An unprevented back key quits.
+// Events dispatched on the App: "activate", "deactivate", "exiting" (once, before the loop ends)
+// and KeyboardEvent::keyDown (key repeats are not sent). An unprevented back key quits.
 class App : public EventDispatcher {
 public:
     static constexpr const char* activate = "activate";
@@ -46,6 +46,7 @@ public:
     void run();
     // Runs exactly `count` frames without waiting (tests, benchmarks); events are still polled.
     void runFrames(int count);
+    // Tells "exiting" (the first time) and ends the loop.
     void quit();
 
     // Called once a frame before the timeouts and the juggler; the token removes it.
@@ -66,7 +67,6 @@ private:
     struct Hooks;
     void frame();
     void draw();
-    void exit();
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
     void pointer(double windowX, double windowY, int kind);

@@ -16,42 +16,54 @@ template <typename T> void assign(T& field, T value) {
     requestRedraw();
 }
 
+// Geometry from outside (layouts, server numbers) may be NaN or infinite: such a value is ignored
+// rather than carried into vertices and pixel coordinates.
+void assignFinite(double& field, double value) {
+    if (std::isfinite(value)) assign(field, value);
+}
+
 } // namespace
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::DisplayObject() {
+    requestRedraw();
+}
+
+DisplayObject::~DisplayObject() {
+    requestRedraw();
+}
 
 void DisplayObject::setX(double v) {
-    assign(x_, v);
+    assignFinite(x_, v);
 }
 void DisplayObject::setY(double v) {
-    assign(y_, v);
+    assignFinite(y_, v);
 }
 void DisplayObject::setPosition(double x, double y) {
     setX(x);
     setY(y);
 }
 void DisplayObject::setPivotX(double v) {
-    assign(pivotX_, v);
+    assignFinite(pivotX_, v);
 }
 void DisplayObject::setPivotY(double v) {
-    assign(pivotY_, v);
+    assignFinite(pivotY_, v);
 }
 void DisplayObject::setPivot(double x, double y) {
     setPivotX(x);
     setPivotY(y);
 }
 void DisplayObject::setScaleX(double v) {
-    assign(scaleX_, v);
+    assignFinite(scaleX_, v);
 }
 void DisplayObject::setScaleY(double v) {
-    assign(scaleY_, v);
+    assignFinite(scaleY_, v);
 }
 void DisplayObject::setScale(double v) {
     setScaleX(v);
     setScaleY(v);
 }
 void DisplayObject::setRotation(double radians) {
-    assign(rotation_, radians);
+    assignFinite(rotation_, radians);
 }
 void DisplayObject::setAlpha(double v) {
     assign(alpha_, std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0));

@@ -44,6 +44,7 @@ public:
     BlendMode blendMode() const { return blendMode_; }
     ColorFilter filter() const { return filter_; }
 
+    // Geometry setters ignore NaN and infinities.
     void setX(double v);
     void setY(double v);
     void setPosition(double x, double y);
@@ -96,7 +97,7 @@ public:
     void setTweenValue(TweenProperty property, double value) override;
 
 protected:
-    DisplayObject() = default;
+    DisplayObject();
     // What this node draws, in its own space.
     virtual Rect localBounds() const { return {}; }
     virtual void draw(RenderSupport& support, const RenderState& state);

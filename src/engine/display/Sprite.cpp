@@ -50,6 +50,8 @@ void Sprite::addChildAt(const DisplayObjectPtr& child, int index) {
     }
     DisplayObjectPtr keep = child;
     child->removeFromParent();
+    // A removal listener may have put it somewhere else.
+    if (child->parent()) return;
     index = std::clamp(index, 0, numChildren());
     children_.insert(children_.begin() + index, child);
     child->setParent(this);
@@ -76,6 +78,7 @@ void Sprite::removeChildAt(int index) {
 }
 
 void Sprite::removeChildren(int beginIndex, int endIndex) {
+    beginIndex = std::max(beginIndex, 0);
     if (endIndex < 0 || endIndex >= numChildren()) endIndex = numChildren() - 1;
     for (int i = beginIndex; i <= endIndex; ++i) {
         if (beginIndex >= numChildren()) break;

@@ -77,8 +77,8 @@ TEST_F(AppTest, FramesAdvanceHooksTimeoutsJugglerAndEnterFrame) {
     clock.advance(20);
     app.runFrames(1);
     EXPECT_EQ(elapsed, 40);
-    EXPECT_EQ(log, (std::vector<std::string>{"hook", "enterFrame", "hook", "enterFrame", "hook", "timeout",
-                                             "delayed", "enterFrame"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "enterFrame", "hook", "enterFrame", "hook", "enterFrame",
+                                             "timeout", "delayed"}));
 }
 
 TEST_F(AppTest, DeactivatedAppRunsNoFramesAndTimeStandsStill) {

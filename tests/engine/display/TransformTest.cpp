@@ -107,6 +107,23 @@ TEST(TransformTest, SettingWidthScales) {
     EXPECT_DOUBLE_EQ(quad->scaleX(), 2);
 }
 
+TEST(TransformTest, NonFiniteGeometryIsIgnored) {
+    auto quad = Quad::create(1, 1);
+    quad->setPosition(3, 4);
+    quad->setScale(2);
+    const double bad[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+    for (double v : bad) {
+        quad->setX(v);
+        quad->setScaleY(v);
+        quad->setRotation(v);
+        quad->setPivotX(v);
+    }
+    EXPECT_EQ(quad->x(), 3);
+    EXPECT_EQ(quad->scaleY(), 2);
+    EXPECT_EQ(quad->rotation(), 0);
+    EXPECT_EQ(quad->pivotX(), 0);
+}
+
 TEST(TransformTest, AlphaIsClamped) {
     auto quad = Quad::create(1, 1);
     quad->setAlpha(3);
