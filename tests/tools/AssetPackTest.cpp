@@ -234,9 +234,21 @@ protected:
         std::error_code ec;
         fs::remove_all(dir_, ec);
     }
-    int pack(const fs::path& source, const fs::path& out) {
+    int pack(const fs::path& source, const fs::path& out, const std::vector<std::string>* env = nullptr) {
         return ChildProcess::run({ASSETPACK, source.string(), out.string()}, dir_ / "out.txt",
-                                 dir_ / "err.txt", 120s);
+                                 dir_ / "err.txt", 120s, env);
+    }
+    // The least source tree the packer takes: one atlas of one dot.
+    fs::path smallSource() {
+        const fs::path src = dir_ / "src";
+        fs::remove_all(src);
+        for (const char* sub : {"art", "pictures", "clientconfig", "spec"})
+            fs::create_directories(src / sub);
+        std::ofstream(src / "art/palette.txt") << "ink #000000\n";
+        std::ofstream(src / "art/one.atlas") << "icon dot 9 9 fill=ink\n";
+        std::ofstream(src / "pictures/a.xml") << R"(<pic><p f="dot" w="9" h="9" t="0"/></pic>)";
+        std::ofstream(src / "sounds.txt") << "";
+        return src;
     }
     std::string errors() const { return readAll(dir_ / "err.txt"); }
 
@@ -272,18 +284,29 @@ TEST_F(Packer, FailsOnBrokenReferences) {
          R"(<u><e f="dot.png" l="0"/><e f="gone.png" l="0"/></u>)", "gone"},
     };
     for (const Case& c : cases) {
-        const fs::path src = dir_ / "src";
-        fs::remove_all(src);
-        for (const char* sub : {"art", "pictures", "clientconfig"})
-            fs::create_directories(src / sub);
-        std::ofstream(src / "art/palette.txt") << "ink #000000\n";
-        std::ofstream(src / "art/one.atlas") << "icon dot 9 9 fill=ink\n";
+        const fs::path src = smallSource();
         std::ofstream(src / "pictures/a.xml") << c.pictures;
         std::ofstream(src / "clientconfig/Test.ui") << c.layout;
-        std::ofstream(src / "sounds.txt") << "";
         EXPECT_EQ(pack(src, dir_ / "out"), 1) << c.what;
         EXPECT_NE(errors().find(c.message), std::string::npos) << c.what << ": " << errors();
     }
+}
+
+TEST_F(Packer, SaysSoWhenLameIsMissing) {
+    const fs::path src = smallSource();
+    std::ofstream(src / "sounds.txt") << "44 sine 60 A6\n";
+    const std::vector<std::string> env = {"PATH=" + (dir_ / "empty").string()};
+    EXPECT_EQ(pack(src, dir_ / "out", &env), 1);
+    EXPECT_NE(errors().find("lame not found"), std::string::npos) << errors();
+}
+
+TEST_F(Packer, RefusesANameThatIsNoPlainWord) {
+    const fs::path src = smallSource();
+
+    std::ofstream(src / "spec/x.art") << "icon ../escape 9 9\n";
+    EXPECT_EQ(pack(src, dir_ / "out"), 1);
+    EXPECT_FALSE(fs::exists(dir_ / "out/atf/escape.atf"));
+    EXPECT_NE(errors().find("a name holds only"), std::string::npos) << errors();
 }
 
 } // namespace

@@ -15,17 +15,20 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::start(const std::vector<std::string>& argv, const std::filesystem::path& out,
-                         const std::filesystem::path& err) {
+                         const std::filesystem::path& err, const std::vector<std::string>* env) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> args = argv;
-    std::vector<char*> raw;
+    std::vector<std::string> args = argv, vars = env ? *env : std::vector<std::string>{};
+    std::vector<char*> raw, rawEnv;
     for (auto& a : args)
         raw.push_back(a.data());
     raw.push_back(nullptr);
-    const int rc = posix_spawn(&pid_, raw[0], &actions, nullptr, raw.data(), environ);
+    for (auto& v : vars)
+        rawEnv.push_back(v.data());
+    rawEnv.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, raw[0], &actions, nullptr, raw.data(), env ? rawEnv.data() : environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) pid_ = -1;
     return rc == 0;
@@ -56,8 +59,9 @@ void ChildProcess::terminate() {
 }
 
 int ChildProcess::run(const std::vector<std::string>& argv, const std::filesystem::path& out,
-                      const std::filesystem::path& err, std::chrono::milliseconds timeout) {
+                      const std::filesystem::path& err, std::chrono::milliseconds timeout,
+                      const std::vector<std::string>* env) {
     ChildProcess child;
-    if (!child.start(argv, out, err)) return -1;
+    if (!child.start(argv, out, err, env)) return -1;
     return child.wait(timeout).value_or(-1);
 }

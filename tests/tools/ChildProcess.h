@@ -16,15 +16,17 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    // `env` replaces the environment when given.
     bool start(const std::vector<std::string>& argv, const std::filesystem::path& out,
-               const std::filesystem::path& err);
+               const std::filesystem::path& err, const std::vector<std::string>* env = nullptr);
     // The exit code, or nothing while it still runs after `timeout`.
     std::optional<int> wait(std::chrono::milliseconds timeout);
     void terminate();
 
     // Runs to the end (at most `timeout`): the exit code, -1 when it had to be stopped.
     static int run(const std::vector<std::string>& argv, const std::filesystem::path& out,
-                   const std::filesystem::path& err, std::chrono::milliseconds timeout);
+                   const std::filesystem::path& err, std::chrono::milliseconds timeout,
+                   const std::vector<std::string>* env = nullptr);
 
 private:
     pid_t pid_ = -1;

@@ -1,5 +1,6 @@
 #include "ArtScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -30,6 +31,14 @@ bool tokenize(const std::string& line, std::vector<std::string>& tokens) {
     }
     if (any) tokens.push_back(cur);
     return !quoted;
+}
+
+// Names become region names and the file names of stand-alone pictures.
+bool validName(std::string_view name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '-';
+    });
 }
 
 std::string replaceAll(std::string s, std::string_view from, std::string_view to) {
@@ -78,6 +87,7 @@ bool ArtScript::parse(std::string_view text, std::vector<ArtCommand>& out, std::
         const std::string& name = tokens[1];
         const auto open = name.find('{');
         if (open == std::string::npos) {
+            if (!validName(name)) return fail(number, "a name holds only letters, digits, _ and -");
             cmd.name = name;
             out.push_back(std::move(cmd));
             continue;
@@ -100,6 +110,7 @@ bool ArtScript::parse(std::string_view text, std::vector<ArtCommand>& out, std::
                 value = replaceAll(value, "{}", index);
             one.step = i - first;
             one.steps = last - first + 1;
+            if (!validName(one.name)) return fail(number, "a name holds only letters, digits, _ and -");
             out.push_back(std::move(one));
         }
     }

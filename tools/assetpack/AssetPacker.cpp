@@ -198,7 +198,6 @@ bool AssetPacker::packAtlas(const fs::path& script, ArtPainter& painter, pugi::x
     pugi::xml_node entry = configs.append_child("config");
     entry.append_attribute("name") = (atlas + ".xml").c_str();
     pugi::xml_node desc = entry.append_child("TextureAtlas");
-    desc.append_attribute("imagePath") = (atlas + ".atf").c_str();
     for (size_t i = 0; i < regions.size(); ++i) {
         sheet.copy(pieces[i], places[i].x, places[i].y);
         pugi::xml_node sub = desc.append_child("SubTexture");
