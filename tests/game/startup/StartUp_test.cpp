@@ -1,4 +1,5 @@
 #include "engine/app/App.h"
+#include "engine/io/PackagedFiles.h"
 #include "engine/net/HttpTransport.h"
 #include "game/Index.h"
 #include "game/StartUp.h"
@@ -34,10 +35,13 @@ class StartUpTest : public ::testing::Test {
 protected:
     void start(int width, int height) {
         ShareMng::dataFile = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
+        engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
         engine::AppConfig config;
         config.width = width;
         config.height = height;
-        config.headless = true;
+        // The test environment picks SDL's offscreen driver; the engine's own headless mode crashes
+        // SDL's software renderer on the first textured picture.
+        config.headless = false;
         app = std::make_unique<engine::App>(config);
         ASSERT_TRUE(app->ok()) << app->error();
         auto fake = std::make_unique<RecordingTransport>();
@@ -55,6 +59,14 @@ protected:
         startUp.reset();
         app.reset();
         AssetMng::isBaseUIResLoaded = false;
+    }
+    // Frames on the real clock for about `ms`.
+    void runFor(Uint32 ms) {
+        Uint32 until = SDL_GetTicks() + ms;
+        while (SDL_GetTicks() < until) {
+            app->runFrames(1);
+            SDL_Delay(4);
+        }
     }
     void key(SDL_Scancode code) {
         SDL_Event e{};
@@ -100,9 +112,9 @@ TEST_F(StartUpTest, BackKeyOffersToQuitAndASecondOneClosesTheOffer) {
     key(SDL_SCANCODE_ESCAPE);
     ASSERT_TRUE(Alert::isPopUp());
     EXPECT_EQ(Alert::Myself()->kind(), Alert::YES_ALERT);
-    app->runFrames(20);
+    runFor(250);
     key(SDL_SCANCODE_AC_BACK);
-    app->runFrames(20);
+    runFor(250);
     EXPECT_FALSE(Alert::isPopUp());
     // Other keys do nothing.
     key(SDL_SCANCODE_A);
