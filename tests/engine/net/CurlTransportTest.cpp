@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ using namespace std::chrono_literals;
 class TestServer {
 public:
     TestServer() {
+        // A proxy from the environment would answer in the servers' place.
+        setenv("no_proxy", "*", 1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
         // stop() before the accept loop runs would be lost.
