@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,6 +143,9 @@ TEST_F(KeyValueDbTest, FlushWithoutADatabaseKeepsTheWrites) {
     EXPECT_EQ(db.get("s", "k"), json(1));
     fs::create_directories(dir_ / "folder");
     EXPECT_FALSE(db.open(dir_ / "folder")); // a folder cannot be a database
+    EXPECT_FALSE(db.isOpen());
+    std::ofstream(dir_ / "garbage.db") << std::string(8192, 'g');
+    EXPECT_FALSE(db.open(dir_ / "garbage.db"));
     EXPECT_FALSE(db.isOpen());
 }
 
