@@ -82,7 +82,6 @@ CurlTransport::CurlTransport() : impl_(std::make_unique<Impl>()) {
 }
 
 CurlTransport::~CurlTransport() {
-    *impl_->alive = false;
     for (auto& [id, request] : impl_->requests)
         curl_multi_remove_handle(impl_->multi, request->easy);
     impl_->requests.clear();
