@@ -35,6 +35,18 @@ std::int32_t intAttr(const pugi::xml_node& node, const char* name) {
 }
 } // namespace
 
+// A button may name itself: its links are cut so the record can go.
+void AssetMng::State::clearPictures() {
+    for (auto& picture : records)
+        picture->lab = picture->up = picture->over = picture->down = nullptr;
+    records.clear();
+    picDic.clear();
+}
+
+AssetMng::State::~State() {
+    clearPictures();
+}
+
 AssetMng::State& AssetMng::state() {
     static State s;
     return s;
@@ -43,7 +55,7 @@ AssetMng::State& AssetMng::state() {
 void AssetMng::init() {
     State& s = state();
     s.atlases.clear();
-    s.picDic.clear();
+    s.clearPictures();
     s.cach.clear();
     s.step.reset();
     ItemMng::pictureConfig = [](const pugi::xml_node& pic) { initPictureConfig(pic); };
@@ -65,6 +77,7 @@ void AssetMng::initPictureConfig(const pugi::xml_node& pic) {
                                       intAttr(p, "t"), color ? NumUtil::toUint32(*color) : 0,
                                       intAttr(p, "lx"), intAttr(p, "rx"), intAttr(p, "ly"), intAttr(p, "ry"));
         dic[picture->txtName] = picture;
+        state().records.push_back(picture);
         // Entered first, so a button may name itself or any record before it.
         picture->lab = byName(p, "l");
         picture->up = byName(p, "u");

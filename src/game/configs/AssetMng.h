@@ -85,11 +85,15 @@ private:
         std::string xml;
     };
     struct State {
+        ~State();
         std::map<std::string, std::shared_ptr<engine::TextureAtlas>> atlases;
         std::unordered_map<std::string, std::shared_ptr<Picture>> picDic;
+        // Every record read, the replaced ones too: their links are cut when the table goes.
+        std::vector<std::shared_ptr<Picture>> records;
         // By atlas name; holds the texture file's bytes and the atlas description.
         std::unordered_map<std::string, Cached> cach;
         engine::Token step;
+        void clearPictures();
     };
     static State& state();
     static bool addTextureAtlas(const std::string& name, double rate, std::function<void()> recall,

@@ -32,8 +32,10 @@ TEST(LoadingScreen, BarMovesThroughTheBaseAtlases) {
         if (level == DebugMng::ERROR && msg.find("atlas") != std::string::npos) missing.push_back(msg);
     };
     engine::AppConfig config;
-    config.width = 1190;
-    config.height = 700;
+    // A stretched canvas; at 1190 pixels wide and more the sanitizer build crashes inside SDL while
+    // presenting the full-screen splash, before anything of the loading screen is drawn.
+    config.width = 1000;
+    config.height = 600;
     config.headless = true;
     engine::App app(config);
     ASSERT_TRUE(app.ok()) << app.error();
