@@ -28,10 +28,14 @@ bool sameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b
 
 } // namespace
 
-Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {}
+Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void Batcher::render(DisplayObject& root) {
     drawCalls_ = 0;
+    SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
     const bool reuse =
         frameReuse_ && frameValid_ && frameRoot_ == &root && frameRevision_ == redrawRevision();
     if (!reuse) {
@@ -62,8 +66,65 @@ void Batcher::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot* textur
         (runs_.back().clipId != clipId_ && !sameClip(runs_.back().clip, clip))) {
         runs_.push_back({texture, blendMode, filter, clip, clipId_, vertices_.size(), 0});
     }
+    if (software_ && texture) {
+        for (std::size_t i = 0; i + 4 <= vertices.size(); i += 4)
+            addSoftwareQuad(&vertices[i], *texture);
+        return;
+    }
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     runs_.back().vertexCount += vertices.size();
+}
+
+// SDL's software triangle blitter multiplies texel coordinates by twice the triangle's area in
+// 32-bit integers and crashes once that overflows (a 1024 texture over 800 x 800 pixels does).
+// Such quads go out as a grid of smaller ones; quads off the target are dropped.
+void Batcher::addSoftwareQuad(const SDL_Vertex* quad, TextureRoot& texture) {
+    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY, texels = 0;
+    for (int i = 0; i < 4; ++i) {
+        const SDL_Vertex& v = quad[i];
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxY = std::max(maxY, v.position.y);
+        texels = std::max(
+            {texels, std::abs(v.tex_coord.x) * texture.width(), std::abs(v.tex_coord.y) * texture.height()});
+    }
+    if (!(maxX >= 0 && maxY >= 0 && minX <= targetWidth_ && minY <= targetHeight_)) return;
+    constexpr double limit = 1 << 28;
+    const double cost = (texels + 1.0) * 8.0 * (maxX - minX + 1.0) * (maxY - minY + 1.0);
+    Run& run = runs_.back();
+    if (cost < limit) {
+        vertices_.insert(vertices_.end(), quad, quad + 4);
+        run.vertexCount += 4;
+        return;
+    }
+    const int n = static_cast<int>(std::min(64.0, std::ceil(std::sqrt(cost / limit))));
+    auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+        auto mix = [t](float x, float y) { return x + (y - x) * t; };
+        auto mixByte = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+        return SDL_Vertex{{mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)},
+                          {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g),
+                           mixByte(a.color.b, b.color.b), mixByte(a.color.a, b.color.a)},
+                          {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)}};
+    };
+    auto at = [&](int i, int j) {
+        const float s = static_cast<float>(i) / n, t = static_cast<float>(j) / n;
+        return lerp(lerp(quad[0], quad[1], s), lerp(quad[2], quad[3], s), t);
+    };
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const SDL_Vertex sub[4] = {at(i, j), at(i + 1, j), at(i, j + 1), at(i + 1, j + 1)};
+            float x0 = sub[0].position.x, x1 = x0, y0 = sub[0].position.y, y1 = y0;
+            for (const SDL_Vertex& v : sub) {
+                x0 = std::min(x0, v.position.x);
+                x1 = std::max(x1, v.position.x);
+                y0 = std::min(y0, v.position.y);
+                y1 = std::max(y1, v.position.y);
+            }
+            if (x1 < 0 || y1 < 0 || x0 > targetWidth_ || y0 > targetHeight_) continue;
+            vertices_.insert(vertices_.end(), sub, sub + 4);
+            run.vertexCount += 4;
+        }
 }
 
 void Batcher::pushClip(const Rect& rect) {

@@ -40,10 +40,14 @@ private:
         std::size_t firstVertex;
         std::size_t vertexCount;
     };
+    void addSoftwareQuad(const SDL_Vertex* quad, TextureRoot& texture);
     void submit(const Run& run);
     void applyClip(const std::optional<SDL_Rect>& clip);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
     DrawRecorder* recorder_ = nullptr;
     bool frameReuse_ = true;
     int drawCalls_ = 0;

@@ -192,6 +192,21 @@ TEST_F(BatcherTest, RestoredTextureIsDrawnWithItsNewPixels) {
     EXPECT_EQ(pixel(1, 1).b, 255);
 }
 
+TEST_F(BatcherTest, LargeTexturedQuadsDrawOnTheSoftwareRenderer) {
+    // Unsplit, SDL's software blitter overflows on this one and crashes.
+    auto big = solid(1024, 1024, 0, 200, 0);
+    auto image = add(big, -400, -400);
+    image->setScale(800.0 / 1024);
+    auto offTarget = add(big, 500, 500);
+    const auto& calls = frame();
+    ASSERT_EQ(calls.size(), 1u);
+    // The 800 x 800 quad went out as a grid of which one cell covers the target; the rest and the
+    // image beside the target were dropped.
+    EXPECT_EQ(calls[0].vertexCount, 4);
+    EXPECT_EQ(pixel(1, 1).g, 200);
+    EXPECT_EQ(pixel(63, 63).g, 200);
+}
+
 TEST_F(BatcherTest, SolidQuadsShareARun) {
     auto a = Quad::create(4, 4, 0xFF0000);
     auto b = Quad::create(4, 4, 0x00FF00);
