@@ -6,7 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-HttpReply httpPost(int port, const std::string& body, std::chrono::milliseconds timeout) {
+HttpReply httpPost(int port, const std::string& body, std::chrono::milliseconds timeout, bool keepAlive) {
     HttpReply reply;
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return reply;
@@ -21,7 +21,7 @@ HttpReply httpPost(int port, const std::string& body, std::chrono::milliseconds 
     reply.connected = true;
     const std::string request =
         "POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text/plain\r\nContent-Length: " +
-        std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        std::to_string(body.size()) + (keepAlive ? "\r\n" : "\r\nConnection: close\r\n") + "\r\n" + body;
     if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) {
         close(fd);
         return reply;
@@ -47,6 +47,7 @@ HttpReply httpPost(int port, const std::string& body, std::chrono::milliseconds 
     if (raw.rfind("HTTP/1.", 0) != 0 || headerEnd == std::string::npos) return reply;
     reply.answered = true;
     reply.status = std::stoi(raw.substr(9, 3));
+    reply.headers = raw.substr(0, headerEnd);
     reply.body = raw.substr(headerEnd + 4);
     return reply;
 }

@@ -136,6 +136,16 @@ TEST_F(TestWorldTest, InjectsFaults) {
     EXPECT_EQ(post(port, {9, "u"}), json::parse("[[22, 1]]")) << "a held request does not block the others";
 }
 
+// A client that reuses a connection silently retries one closed under it, which would hide a refusal.
+TEST_F(TestWorldTest, AnswersOneRequestPerConnection) {
+    const int port = start(R"({"1": [[[2, 0, []]]]})");
+    ASSERT_GT(port, 0);
+    const HttpReply r = httpPost(port, json({1, "u"}).dump(), 2000ms, true);
+    EXPECT_TRUE(r.answered);
+    EXPECT_FALSE(r.timedOut) << "the world closes the connection after its answer";
+    EXPECT_NE(r.headers.find("Connection: close"), std::string::npos) << r.headers;
+}
+
 TEST_F(TestWorldTest, RejectsABodyThatIsNoRequest) {
     const int port = start(R"({"1": [[[2, 0, []]]]})");
     ASSERT_GT(port, 0);

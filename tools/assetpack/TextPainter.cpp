@@ -50,6 +50,7 @@ TextPainter::~TextPainter() {
     for (auto& [key, f] : fonts_)
         TTF_CloseFont(f);
     TTF_Quit();
+    FcFini(); // fontconfig's own caches, so leak checkers see a clean exit
 }
 
 bool TextPainter::ready(std::string* error) const {

@@ -64,6 +64,9 @@ bool TestWorld::openLog(const std::string& path, std::string* error) {
 
 int TestWorld::bind(int port) {
     server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); });
+    // One request a connection: a client that reuses a connection retries one closed under it, which
+    // would hide a refusal.
+    server_.set_keep_alive_max_count(1);
     port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1")
                       : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
     return port_;
