@@ -45,13 +45,10 @@ void LoginUI::initialize() {
     // Shown at full size at once.
     preventDefaultEffect = true;
     AssetMng::loadTmpTextureAtlas(LOADING_ATLAS, true);
+    // The loading screen's background and logo stand behind the login screen.
     addChild(engine::Quad::create(SceneMng::stageWidth, SceneMng::stageHeight, 0x1B2838));
-    auto band = engine::Quad::create(SceneMng::stageWidth, 160, 0x24384F);
-    band->setY(200);
-    addChild(band);
-    auto title = engine::TextField::create(SceneMng::stageWidth, 160, "Elmstride", format(96, 0xF2E6C8));
-    title->setY(200);
-    addChild(title);
+    AssetMng::getImg("loading_bg", 0, 0, this, SceneMng::stageWidth, SceneMng::stageHeight);
+    AssetMng::getImg("loading_logo", 60, 60, this, 560, 160);
     status_ = engine::TextField::create(800, 60, "", format(32, 0xC8D2E0));
     status_->setPosition((SceneMng::stageWidth - 800) / 2, 420);
     addChild(status_);
