@@ -143,11 +143,7 @@ std::string clientConfigXml() {
 void BM_ClientConfigLoadVsParse(benchmark::State& state) {
     DebugMng::sink() = nullptr;
     const std::string xml = clientConfigXml();
-    std::size_t pictures = 0;
-    ItemMng::pictureConfig = [&](const pugi::xml_node& pic) {
-        for (auto p : pic.children("p"))
-            pictures += p.attribute("w").as_int() > 0;
-    };
+    AssetMng::init();
     double parseTime = 0, loadTime = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -164,7 +160,7 @@ void BM_ClientConfigLoadVsParse(benchmark::State& state) {
         state.SetIterationTime(seconds(t2, t3));
     }
     state.counters["bytes"] = static_cast<double>(xml.size());
-    state.counters["pictures"] = AssetMng::getPicture("pic_1499") ? 1 : 0;
+    state.counters["picture_kept"] = AssetMng::getPicture("pic_1499") ? 1 : 0;
     state.counters["vs_parse"] = loadTime / parseTime;
     AssetMng::init();
     ItemMng::pictureConfig = nullptr;

@@ -13,6 +13,7 @@
 #include "game/common/items/Monster.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/Scene.h"
+#include "game/common/items/Vip.h"
 #include "game/manager/ConfigMng.h"
 #include "game/manager/ItemMng.h"
 

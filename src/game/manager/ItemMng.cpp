@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory_resource>
 #include <unordered_set>
 
 #include "game/common/items/Box.h"
@@ -29,7 +30,10 @@ struct State {
     bool itemsBuilt = false;
     std::string itemText; // pending records point into these
     std::vector<std::string> overrideTexts;
-    std::unordered_map<int, ItemEntry> itemDic;
+    // The table's nodes live in one arena: thousands of records are indexed at once and kept for
+    // the whole run.
+    std::pmr::monotonic_buffer_resource arena;
+    ItemDic itemDic{&arena};
     std::unordered_map<std::string, std::string> effectDic;
     std::vector<std::shared_ptr<Copy>> copys;
     std::vector<std::shared_ptr<Item>> appItems;
@@ -51,7 +55,9 @@ double elapsedMs(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 bool isBlank(std::string_view s) {
     for (char c : s)
@@ -60,8 +66,10 @@ bool isBlank(std::string_view s) {
 }
 
 std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -108,19 +116,20 @@ bool hasTableField(const Record& r) {
     }
 }
 
-void accept(State& s, const Record& r) {
+// Fills the fresh table entry of an accepted record.
+void accept(State& s, ItemEntry& entry, const Record& r) {
     using namespace ItemConst;
     // Records used at once become raw records now; the rest wait for their first request.
     auto raw = [&] {
         auto item = std::make_shared<Item>(r.bid, r.type, std::string(r.desc));
-        s.itemDic[r.bid] = item;
+        entry = item;
         return item;
     };
     switch (r.type) {
     case Item::COPY: {
         auto copy = std::make_shared<Copy>(raw().get());
         s.copys.push_back(copy);
-        s.itemDic[r.bid] = std::shared_ptr<BaseItem>(copy);
+        entry = std::shared_ptr<BaseItem>(copy);
         return;
     }
     case Item::APP_ITEM:
@@ -151,7 +160,7 @@ void accept(State& s, const Record& r) {
     default:
         break;
     }
-    s.itemDic.emplace(r.bid, PendingItem{r.type, r.desc});
+    entry = PendingItem{r.type, r.desc};
 }
 
 // A pending entry becomes its raw record.
@@ -263,18 +272,18 @@ void ItemMng::loadItemConfig(std::string fileText, std::vector<std::string> over
     }
     std::vector<bool> placed(pending.size(), false);
     auto take = [&](const Record& r) {
-        if (s.itemDic.count(r.bid)) return;
         auto o = overrideOf.empty() ? overrideOf.end() : overrideOf.find(r.bid);
-        if (o != overrideOf.end()) {
-            placed[o->second] = true;
-            accept(s, pending[o->second]);
+        const bool overridden = o != overrideOf.end();
+        if (!overridden && !hasTableField(r)) {
+            if (!s.itemDic.count(r.bid))
+                DebugMng::debug("Item配置错误，缺少字段 bid " + std::to_string(r.bid), SOURCE,
+                                DebugMng::ERROR);
             return;
         }
-        if (!hasTableField(r)) {
-            DebugMng::debug("Item配置错误，缺少字段 bid " + std::to_string(r.bid), SOURCE, DebugMng::ERROR);
-            return;
-        }
-        accept(s, r);
+        auto [it, fresh] = s.itemDic.try_emplace(r.bid);
+        if (!fresh) return;
+        if (overridden) placed[o->second] = true;
+        accept(s, it->second, overridden ? pending[o->second] : r);
     };
     s.itemDic.reserve(text.size() / 128 + s.overrideTexts.size());
     std::size_t pos = 0;
@@ -294,7 +303,8 @@ void ItemMng::loadItemConfig(std::string fileText, std::vector<std::string> over
 void ItemMng::clear() {
     State& s = state();
     s.itemsBuilt = false;
-    s.itemDic.clear();
+    s.itemDic = ItemDic(&s.arena);
+    s.arena.release();
     s.itemText.clear();
     s.overrideTexts.clear();
     s.effectDic.clear();
@@ -312,7 +322,7 @@ void ItemMng::clear() {
     ConfigMng::vips.clear();
 }
 
-const std::unordered_map<int, ItemEntry>& ItemMng::allConfig() {
+const ItemDic& ItemMng::allConfig() {
     return state().itemDic;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,7 @@ struct PendingItem {
 // first request) its typed prototype.
 using ItemEntry =
     std::variant<PendingItem, std::shared_ptr<Item>, std::shared_ptr<BaseItem>, std::shared_ptr<Skill>>;
+using ItemDic = std::pmr::unordered_map<int, ItemEntry>;
 
 // The single access point to the static game data: the item configuration (records by
 // configuration identifier, typed on first request) and the client configuration (layouts, maps,
@@ -49,7 +51,7 @@ public:
     static void clear();
 
     // Every entry read as a raw record at least.
-    static const std::unordered_map<int, ItemEntry>& allConfig();
+    static const ItemDic& allConfig();
 
     // Builds the award record of a type-9 record; the award collection installs it. Until then
     // awards stay raw.

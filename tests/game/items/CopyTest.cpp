@@ -161,11 +161,12 @@ TEST_F(CopyTest, ScenesInOrder) {
 
 TEST_F(CopyTest, BossAndDropsInEitherOrder) {
     auto one = scene(5001);
-    const auto& drops = one->drops();
+    const auto drops = one->drops();
     ASSERT_EQ(drops.size(), 3u);
     EXPECT_EQ(drops[0]->bId, 30001);
     EXPECT_EQ(drops[2]->bId, 30003);
     EXPECT_EQ(one->boss()->bId, 6002);
+    EXPECT_EQ(one->drops(), drops);
     auto two = scene(5002);
     EXPECT_EQ(two->boss()->bId, 6003); // a later boss replaces an earlier one
     EXPECT_EQ(two->drops().size(), 2u);
@@ -187,7 +188,7 @@ TEST_F(CopyTest, DropsStopAtFifteen) {
         drops += std::to_string(30000 + i) + ",1";
     }
     load(config + "6001_6:#掉落装备ID，几率:" + dropsA + "#\n\n6002_6:#掉落装备ID，几率:" + dropsB + "#");
-    const auto& drops = scene(5001)->drops();
+    const auto drops = scene(5001)->drops();
     ASSERT_EQ(drops.size(), 15u);
     EXPECT_EQ(drops.back()->bId, 30015);
 }
@@ -207,4 +208,21 @@ TEST_F(CopyTest, SceneProgress) {
     act->reset();
     EXPECT_TRUE(act->locked());
     EXPECT_EQ(act->num, 0);
+}
+
+TEST_F(CopyTest, StateIsMarkedInTheOrderTheListHasWhenStatesAreWritten) {
+    playerLevel = 5;
+    std::vector<Copy*> order;
+    Copy::isTheLastOne = [&](const Copy& c, int) { return !order.empty() && order.back() == &c; };
+    auto a = copy(4001), b = copy(4002);
+    a->type = b->type = Copy::NORMAL_STORY;
+    a->resetEnable();
+    b->resetEnable();
+    EXPECT_TRUE(a->enable());
+    EXPECT_EQ(a->state(), "");
+    order = {b.get(), a.get()}; // the sort puts a last
+    a->resetState();
+    b->resetState();
+    EXPECT_EQ(a->state(), "K");
+    EXPECT_EQ(b->state(), "Q");
 }

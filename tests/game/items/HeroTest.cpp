@@ -120,12 +120,12 @@ TEST_F(HeroTest, MonsterRoleDropsAndClone) {
     EXPECT_EQ(*ItemMng::getItemByBId<Monster>(6002, false)->role(), "bear_2");
     EXPECT_FALSE(ItemMng::getItemByBId<Monster>(6002, false)->isBoss);
     // 10003 and 10001 share a name: the first stays; the unknown 999 is skipped.
-    const auto& drops = wolf->drops();
+    const auto drops = wolf->drops();
     ASSERT_EQ(drops.size(), 2u);
     EXPECT_EQ(drops[0]->bId, 10003);
     EXPECT_EQ(drops[1]->bId, 30001);
     EXPECT_EQ(drops[0], ItemMng::getItemByBId(10003, false));
-    EXPECT_EQ(&wolf->drops(), &drops);
+    EXPECT_EQ(wolf->drops(), drops);
     auto copy = std::dynamic_pointer_cast<Monster>(wolf->clone());
     EXPECT_EQ(copy->level(), 3);
     EXPECT_TRUE(copy->isBoss);

@@ -12,18 +12,25 @@
 #include "game/manager/ConfigMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/net/ServerTimeMng.h"
+#include "game/utils/NumUtil.h"
 
 namespace {
 constexpr double DAY = ConfigConst::DAY_TIME;
 constexpr double HOUR = 3600000;
 
-double serverNow() { return static_cast<double>(ServerTimeMng::getTime()); }
+double serverNow() {
+    return static_cast<double>(ServerTimeMng::getTime());
+}
 
 std::int64_t systemOffset(double utcMs) {
-    std::time_t t = static_cast<std::time_t>(std::floor(utcMs / 1000));
+    // Whole days and the seconds into the day stay within 32 bits for any date.
+    const double seconds = std::floor(utcMs / 1000);
+    const std::int32_t days = NumUtil::toInt32(std::floor(seconds / 86400));
+    const std::int32_t rest = NumUtil::toInt32(seconds - std::floor(seconds / 86400) * 86400);
+    std::time_t t = std::time_t{days} * 86400 + rest;
     std::tm local{};
     if (!localtime_r(&t, &local)) return 0;
-    return static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
+    return std::int64_t{local.tm_gmtoff} * 1000;
 }
 
 // A moment read in the device's local calendar.
@@ -36,21 +43,21 @@ struct LocalDay {
 
 LocalDay localDay(double localMs) {
     using namespace std::chrono;
-    auto days = static_cast<std::int64_t>(std::floor(localMs / DAY));
+    const double dayStart = std::floor(localMs / DAY);
+    const std::int32_t days = NumUtil::toInt32(dayStart);
     sys_days d{std::chrono::days{days}};
     year_month_day ymd{d};
     return {days, static_cast<int>(static_cast<unsigned>(ymd.day())),
-            static_cast<int>(weekday{d}.c_encoding()),
-            static_cast<int>(std::floor((localMs - static_cast<double>(days) * DAY) / HOUR))};
+            static_cast<int>(weekday{d}.c_encoding()), NumUtil::toInt32((localMs - dayStart * DAY) / HOUR)};
 }
 
 // "L" countdown glyphs: hours (whole days included) then "M" when at least one, minutes then "N".
 std::string leftTime(double target, double now) {
     if (target < now) return "0M0N";
     double m = (target - now) / 60000;
-    auto days = static_cast<std::int64_t>(m / 1440);
-    auto hours = static_cast<std::int64_t>(std::fmod(m, 1440) / 60) + days * 24;
-    auto minutes = static_cast<std::int64_t>(std::fmod(m, 60));
+    const std::int64_t days = NumUtil::toInt32(m / 1440);
+    const std::int64_t hours = NumUtil::toInt32(std::fmod(m, 1440) / 60) + days * 24;
+    const std::int64_t minutes = NumUtil::toInt32(std::fmod(m, 60));
     std::string text;
     if (hours > 0) {
         text += std::to_string(hours);
@@ -105,16 +112,22 @@ bool Copy::isOpen() const {
     return now >= openTime && (now < endTime || endTime == 0);
 }
 
-const std::vector<std::shared_ptr<Scene>>& Copy::scenes() {
-    if (scenesBuilt_) return scenes_;
-    scenesBuilt_ = true;
-    for (const auto& sceneId : sceneIds_) {
-        if (auto scene = ItemMng::getItemByBId<Scene>(ItemConst::toInt(sceneId), false))
-            scenes_.push_back(scene);
+std::vector<std::shared_ptr<Scene>> Copy::scenes() {
+    std::vector<std::shared_ptr<Scene>> list;
+    if (!scenesBuilt_) {
+        scenesBuilt_ = true;
+        for (const auto& sceneId : sceneIds_) {
+            if (auto scene = ItemMng::getItemByBId<Scene>(ItemConst::toInt(sceneId), false))
+                list.push_back(scene);
+        }
+        std::stable_sort(list.begin(), list.end(),
+                         [](const auto& a, const auto& b) { return a->sort < b->sort; });
+        scenes_.assign(list.begin(), list.end());
+        return list;
     }
-    std::stable_sort(scenes_.begin(), scenes_.end(),
-                     [](const auto& a, const auto& b) { return a->sort < b->sort; });
-    return scenes_;
+    for (const auto& s : scenes_)
+        if (auto scene = s.lock()) list.push_back(std::move(scene));
+    return list;
 }
 
 bool Copy::hasScene(int sceneBId) const {
@@ -209,7 +222,7 @@ void Copy::resetState() {
         stateLabColor_ = 0;
     } else {
         // A dungeon without scenes cannot be entered: closed.
-        const auto& list = scenes();
+        const auto list = scenes();
         int used = list.empty() ? 3 : list.front()->num;
         if (used < 3) {
             state_ = std::string(ConfigConst::NUM_LEFT_NUN) + std::to_string(3 - used);

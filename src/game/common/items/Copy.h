@@ -50,7 +50,7 @@ public:
     const std::string& state() const { return state_; }
     int stateLabColor() const { return stateLabColor_; }
     // The scene templates in scene order, built on first read.
-    const std::vector<std::shared_ptr<Scene>>& scenes();
+    std::vector<std::shared_ptr<Scene>> scenes();
     bool hasScene(int sceneBId) const;
 
     // resetEnable then resetState. A list that sorts by `enable` or `activeType` runs
@@ -62,7 +62,8 @@ public:
 
 private:
     std::vector<std::string> sceneIds_;
-    std::vector<std::shared_ptr<Scene>> scenes_;
+    // Weak: the item table owns the scenes, which name their dungeon back.
+    std::vector<std::weak_ptr<Scene>> scenes_;
     bool scenesBuilt_ = false;
     bool enable_ = false;
     std::string state_;

@@ -71,23 +71,29 @@ std::shared_ptr<Skill> Monster::skill() {
     return skill_;
 }
 
-const std::vector<std::shared_ptr<BaseItem>>& Monster::drops() {
-    if (dropsBuilt_) return drops_;
-    dropsBuilt_ = true;
-    auto add = [this](int dropId) {
-        auto item = ItemMng::getItemByBId<BaseItem>(dropId, false);
-        if (!item) return;
-        for (const auto& d : drops_)
-            if (d->name == item->name) return;
-        drops_.push_back(std::move(item));
-    };
-    for (int dropId : dropHeroIds_)
-        add(dropId);
-    for (int dropId : dropPropIds_)
-        add(dropId);
-    dropHeroIds_.clear();
-    dropPropIds_.clear();
-    return drops_;
+std::vector<std::shared_ptr<BaseItem>> Monster::drops() {
+    std::vector<std::shared_ptr<BaseItem>> items;
+    if (!dropsBuilt_) {
+        dropsBuilt_ = true;
+        auto add = [&](int dropId) {
+            auto item = ItemMng::getItemByBId<BaseItem>(dropId, false);
+            if (!item) return;
+            for (const auto& d : items)
+                if (d->name == item->name) return;
+            items.push_back(std::move(item));
+        };
+        for (int dropId : dropHeroIds_)
+            add(dropId);
+        for (int dropId : dropPropIds_)
+            add(dropId);
+        dropHeroIds_.clear();
+        dropPropIds_.clear();
+        drops_.assign(items.begin(), items.end());
+        return items;
+    }
+    for (const auto& d : drops_)
+        if (auto item = d.lock()) items.push_back(std::move(item));
+    return items;
 }
 
 void Monster::copyMonsterInto(Monster& target) const {

@@ -46,7 +46,7 @@ public:
     int skillId() const { return skillId_; }
     std::shared_ptr<Skill> skill();
     // The items this unit can drop (shared prototypes, one per name), built on first read.
-    const std::vector<std::shared_ptr<BaseItem>>& drops();
+    std::vector<std::shared_ptr<BaseItem>> drops();
 
     std::shared_ptr<BaseItem> clone() const override;
 
@@ -65,6 +65,7 @@ private:
     std::shared_ptr<Skill> skill_;
     std::vector<int> dropHeroIds_;
     std::vector<int> dropPropIds_;
-    std::vector<std::shared_ptr<BaseItem>> drops_;
+    // Weak: prototypes may name each other, and the item table owns them all.
+    std::vector<std::weak_ptr<BaseItem>> drops_;
     bool dropsBuilt_ = false;
 };

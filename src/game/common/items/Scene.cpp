@@ -34,36 +34,49 @@ Scene::Scene(const Item* item) {
 void Scene::buildMonsters() {
     if (monstersBuilt_) return;
     monstersBuilt_ = true;
+    std::vector<std::shared_ptr<Monster>> listed;
     for (const auto& part : ItemConst::splitDot(monsterText_)) {
         auto monster = ItemMng::getItemByBId<Monster>(ItemConst::toInt(part), false);
-        if (!monster || std::find(monsters_.begin(), monsters_.end(), monster) != monsters_.end()) continue;
-        monsters_.push_back(monster);
+        if (!monster || std::find(listed.begin(), listed.end(), monster) != listed.end()) continue;
+        listed.push_back(monster);
         if (monster->isBoss) boss_ = monster;
     }
+    monsters_.assign(listed.begin(), listed.end());
     monsterText_.clear();
 }
 
 std::shared_ptr<Monster> Scene::boss() {
     buildMonsters();
-    return boss_;
+    return boss_.lock();
 }
 
-const std::vector<std::shared_ptr<BaseItem>>& Scene::drops() {
-    if (dropsBuilt_) return drops_;
-    dropsBuilt_ = true;
-    buildMonsters();
-    for (const auto& monster : monsters_) {
-        for (const auto& item : monster->drops())
-            if (std::find(drops_.begin(), drops_.end(), item) == drops_.end()) drops_.push_back(item);
+std::vector<std::shared_ptr<BaseItem>> Scene::drops() {
+    std::vector<std::shared_ptr<BaseItem>> items;
+    if (!dropsBuilt_) {
+        dropsBuilt_ = true;
+        buildMonsters();
+        for (const auto& m : monsters_) {
+            auto monster = m.lock();
+            if (!monster) continue;
+            for (const auto& item : monster->drops())
+                if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+        }
+        if (items.size() > MAX_DROPS) items.resize(MAX_DROPS);
+        drops_.assign(items.begin(), items.end());
+        return items;
     }
-    if (drops_.size() > MAX_DROPS) drops_.resize(MAX_DROPS);
-    return drops_;
+    for (const auto& d : drops_)
+        if (auto item = d.lock()) items.push_back(std::move(item));
+    return items;
 }
 
 std::shared_ptr<Copy> Scene::copy() {
-    if (copy_) return copy_;
+    if (auto known = copy_.lock()) return known;
     for (const auto& c : ItemMng::allCopys()) {
-        if (c->hasScene(bId)) return copy_ = c;
+        if (c->hasScene(bId)) {
+            copy_ = c;
+            return c;
+        }
     }
     return nullptr;
 }

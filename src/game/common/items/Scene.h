@@ -34,7 +34,7 @@ public:
 
     std::shared_ptr<Monster> boss();
     // The items the scene's monsters drop, first 15; the same whichever of boss or drops is read first.
-    const std::vector<std::shared_ptr<BaseItem>>& drops();
+    std::vector<std::shared_ptr<BaseItem>> drops();
     std::shared_ptr<Copy> copy();
 
     void reset();
@@ -48,9 +48,10 @@ private:
 
     std::string monsterText_;
     bool monstersBuilt_ = false;
-    std::vector<std::shared_ptr<Monster>> monsters_;
-    std::shared_ptr<Monster> boss_;
+    // Weak: the item table owns every prototype, and scenes and dungeons name each other.
+    std::vector<std::weak_ptr<Monster>> monsters_;
+    std::weak_ptr<Monster> boss_;
     bool dropsBuilt_ = false;
-    std::vector<std::shared_ptr<BaseItem>> drops_;
-    std::shared_ptr<Copy> copy_;
+    std::vector<std::weak_ptr<BaseItem>> drops_;
+    std::weak_ptr<Copy> copy_;
 };
