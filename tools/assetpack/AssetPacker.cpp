@@ -105,7 +105,7 @@ bool AssetPacker::run(std::string* error) {
         for (const auto& script : listFiles(src_ / "art", ".atlas"))
             if (!packAtlas(script, painter, configs)) return false;
         for (const auto& script : listFiles(src_ / "spec", ".art"))
-            if (!packSpec(script, painter)) return false;
+            if (!packStandAlone(script, painter)) return false;
         if (!checkReferences()) return false;
 
         std::ostringstream xml;
@@ -218,7 +218,7 @@ bool AssetPacker::packAtlas(const fs::path& script, ArtPainter& painter, pugi::x
     return true;
 }
 
-bool AssetPacker::packSpec(const fs::path& script, ArtPainter& painter) {
+bool AssetPacker::packStandAlone(const fs::path& script, ArtPainter& painter) {
     std::string text, why;
     std::vector<ArtCommand> commands;
     if (!readFile(script, text) || !ArtScript::parse(text, commands, &why))
@@ -228,7 +228,7 @@ bool AssetPacker::packSpec(const fs::path& script, ArtPainter& painter) {
         if (!painter.paint(cmd, regions, &why)) return fail(script.filename().string() + ": " + why);
         for (const auto& r : regions)
             if (!savePng(r.canvas, out_ / "atf" / "spec" / (r.name + ".atf")))
-                return fail("cannot write spec picture " + r.name);
+                return fail("cannot write stand-alone picture " + r.name);
     }
     return true;
 }
@@ -269,14 +269,14 @@ bool AssetPacker::packItems() {
 
 bool AssetPacker::packSounds() {
     std::string text, why;
-    std::vector<SoundSpec> sounds;
+    std::vector<SoundLine> sounds;
     if (!readFile(src_ / "sounds.txt", text)) return fail("missing sounds.txt");
     if (!SoundMaker::parse(text, sounds, &why)) return fail("sounds.txt " + why);
-    for (const auto& spec : sounds) {
-        const fs::path wav = out_ / "mp3" / (spec.id + ".wav");
-        if (!writeFile(wav, SoundMaker::wav(SoundMaker::synthesize(spec))))
+    for (const auto& sound : sounds) {
+        const fs::path wav = out_ / "mp3" / (sound.id + ".wav");
+        if (!writeFile(wav, SoundMaker::wav(SoundMaker::synthesize(sound))))
             return fail("cannot write " + wav.string());
-        const bool ok = SoundMaker::encode(wav, out_ / "mp3" / (spec.id + ".mp3"), &why);
+        const bool ok = SoundMaker::encode(wav, out_ / "mp3" / (sound.id + ".mp3"), &why);
         std::error_code ec;
         fs::remove(wav, ec);
         if (!ok) return fail(why);

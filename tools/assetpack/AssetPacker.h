@@ -26,7 +26,7 @@ public:
 
 private:
     bool packAtlas(const std::filesystem::path& script, ArtPainter& painter, pugi::xml_node configs);
-    bool packSpec(const std::filesystem::path& script, ArtPainter& painter);
+    bool packStandAlone(const std::filesystem::path& script, ArtPainter& painter);
     bool addEntries(pugi::xml_node configs);
     bool addPictures(pugi::xml_node configs);
     bool checkReferences();

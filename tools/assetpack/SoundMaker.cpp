@@ -49,22 +49,22 @@ void put32(std::string& s, uint32_t v) {
 
 } // namespace
 
-bool SoundMaker::parse(std::string_view text, std::vector<SoundSpec>& out, std::string* error) {
+bool SoundMaker::parse(std::string_view text, std::vector<SoundLine>& out, std::string* error) {
     std::istringstream in{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
         std::istringstream words(line);
-        SoundSpec spec;
-        if (!(words >> spec.id) || spec.id[0] == '#') continue;
+        SoundLine sound;
+        if (!(words >> sound.id) || sound.id[0] == '#') continue;
         const auto fail = [&](const std::string& why) {
             if (error) *error = "line " + std::to_string(number) + ": " + why;
             return false;
         };
-        if (!std::all_of(spec.id.begin(), spec.id.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (!std::all_of(sound.id.begin(), sound.id.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return fail("a sound id is a decimal number");
-        if (!(words >> spec.wave >> spec.noteMs) || spec.noteMs <= 0 || spec.noteMs > 5000)
+        if (!(words >> sound.wave >> sound.noteMs) || sound.noteMs <= 0 || sound.noteMs > 5000)
             return fail("expected \"id wave note-ms note ...\"");
-        if (spec.wave != "sine" && spec.wave != "square" && spec.wave != "triangle" && spec.wave != "pad")
+        if (sound.wave != "sine" && sound.wave != "square" && sound.wave != "triangle" && sound.wave != "pad")
             return fail("wave is sine, square, triangle or pad");
         std::string step;
         while (words >> step) {
@@ -78,20 +78,20 @@ bool SoundMaker::parse(std::string_view text, std::vector<SoundSpec>& out, std::
                     chord.push_back(*f);
                 }
             }
-            spec.notes.push_back(std::move(chord));
+            sound.notes.push_back(std::move(chord));
         }
-        if (spec.notes.empty()) return fail("no notes");
-        out.push_back(std::move(spec));
+        if (sound.notes.empty()) return fail("no notes");
+        out.push_back(std::move(sound));
     }
     return true;
 }
 
-std::vector<int16_t> SoundMaker::synthesize(const SoundSpec& spec) {
-    const size_t stepLen = static_cast<size_t>(RATE) * spec.noteMs / 1000;
-    std::vector<int16_t> out(stepLen * spec.notes.size(), 0);
-    const bool pad = spec.wave == "pad";
-    for (size_t s = 0; s < spec.notes.size(); ++s) {
-        const auto& chord = spec.notes[s];
+std::vector<int16_t> SoundMaker::synthesize(const SoundLine& sound) {
+    const size_t stepLen = static_cast<size_t>(RATE) * sound.noteMs / 1000;
+    std::vector<int16_t> out(stepLen * sound.notes.size(), 0);
+    const bool pad = sound.wave == "pad";
+    for (size_t s = 0; s < sound.notes.size(); ++s) {
+        const auto& chord = sound.notes[s];
         for (size_t i = 0; i < stepLen; ++i) {
             const double t = static_cast<double>(i) / RATE;
             const double attack = std::min(1.0, t / (pad ? 0.03 : 0.004));
@@ -99,7 +99,7 @@ std::vector<int16_t> SoundMaker::synthesize(const SoundSpec& spec) {
             const double decay = pad ? std::exp(-t * 1.5) : std::exp(-t * 6.0);
             double v = 0;
             for (double f : chord)
-                v += wave(spec.wave, f * t) + (pad ? 0.3 * std::sin(std::numbers::pi * f * t) : 0);
+                v += wave(sound.wave, f * t) + (pad ? 0.3 * std::sin(std::numbers::pi * f * t) : 0);
             if (!chord.empty()) v /= static_cast<double>(chord.size());
             out[s * stepLen + i] =
                 static_cast<int16_t>(std::lround(v * attack * release * decay * 0.45 * 32767));

@@ -9,7 +9,7 @@
 namespace assetpack {
 
 // One line of the sound list: "id wave note-ms note ...", notes like C5, F#4, Bb3, chords C4+E4, "-" rest.
-struct SoundSpec {
+struct SoundLine {
     std::string id;
     std::string wave; // sine, square, triangle or pad (soft chords for music)
     int noteMs = 100;
@@ -21,8 +21,8 @@ class SoundMaker {
 public:
     static constexpr int RATE = 22050;
 
-    static bool parse(std::string_view text, std::vector<SoundSpec>& out, std::string* error);
-    static std::vector<int16_t> synthesize(const SoundSpec& spec);
+    static bool parse(std::string_view text, std::vector<SoundLine>& out, std::string* error);
+    static std::vector<int16_t> synthesize(const SoundLine& sound);
     static std::string wav(const std::vector<int16_t>& samples);
     // Encodes `wavFile` to `mp3File` with lame (no shell involved).
     static bool encode(const std::filesystem::path& wavFile, const std::filesystem::path& mp3File,
