@@ -78,6 +78,18 @@ void DisplayObject::setFilter(ColorFilter filter) {
     assign(filter_, filter);
 }
 
+const std::string& DisplayObject::name() const {
+    static const std::string none;
+    return name_ ? *name_ : none;
+}
+
+void DisplayObject::setName(std::string name) {
+    if (name.empty())
+        name_.reset();
+    else
+        name_ = std::make_unique<std::string>(std::move(name));
+}
+
 double DisplayObject::width() const {
     return getBounds(parent_).width;
 }

@@ -40,7 +40,7 @@ public:
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
     bool touchable() const { return touchable_; }
-    const std::string& name() const { return name_; }
+    const std::string& name() const;
     BlendMode blendMode() const { return blendMode_; }
     ColorFilter filter() const { return filter_; }
 
@@ -60,7 +60,7 @@ public:
     void setVisible(bool v);
     // An untouchable node hides its whole subtree from touches.
     void setTouchable(bool v) { touchable_ = v; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     void setBlendMode(BlendMode mode);
     // Applies to the node and, where they set none of their own, its descendants.
     void setFilter(ColorFilter filter);
@@ -115,7 +115,8 @@ private:
     bool touchable_ = true;
     BlendMode blendMode_ = BlendMode::normal;
     ColorFilter filter_ = ColorFilter::none;
-    std::string name_;
+    // Few nodes have a name; kept out of line so the fields a frame reads share fewer cache lines.
+    std::unique_ptr<std::string> name_;
     Sprite* parent_ = nullptr;
 };
 

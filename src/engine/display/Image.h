@@ -22,10 +22,10 @@ protected:
 
 private:
     std::shared_ptr<Texture> texture_;
-    double width_ = 0;
-    double height_ = 0;
     // Where the texture's pixels land in the box (trimmed regions sit inside their frame).
     Rect drawRect_;
+    double width_ = 0;
+    double height_ = 0;
 };
 
 using ImagePtr = std::shared_ptr<Image>;

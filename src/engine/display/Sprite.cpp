@@ -191,7 +191,7 @@ void Sprite::drawChildren(RenderSupport& support, const RenderState& state) {
         // Nodes lie scattered on the heap and the walk is bound by their cache misses: ask early.
         if (i + 8 < n) {
             const char* ahead = reinterpret_cast<const char*>(children_[i + 8].get());
-            for (int line = 0; line < 256; line += 64)
+            for (int line = 0; line < 192; line += 64)
                 __builtin_prefetch(ahead + line);
         }
         children_[i]->render(support, state);

@@ -67,8 +67,7 @@ void Batcher::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot* textur
         runs_.push_back({texture, blendMode, filter, clip, clipId_, vertices_.size(), 0});
     }
     if (software_ && texture) {
-        for (std::size_t i = 0; i + 4 <= vertices.size(); i += 4)
-            addSoftwareQuad(&vertices[i], *texture);
+        addSoftwareQuads(vertices, *texture);
         return;
     }
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -77,28 +76,40 @@ void Batcher::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot* textur
 
 // SDL's software triangle blitter multiplies texel coordinates by twice the triangle's area in
 // 32-bit integers and crashes once that overflows (a 1024 texture over 800 x 800 pixels does).
-// Such quads go out as a grid of smaller ones; quads off the target are dropped.
-void Batcher::addSoftwareQuad(const SDL_Vertex* quad, TextureRoot& texture) {
-    float minX = quad[0].position.x, maxX = minX, minY = quad[0].position.y, maxY = minY, texels = 0;
-    for (int i = 0; i < 4; ++i) {
-        const SDL_Vertex& v = quad[i];
-        minX = std::min(minX, v.position.x);
-        maxX = std::max(maxX, v.position.x);
-        minY = std::min(minY, v.position.y);
-        maxY = std::max(maxY, v.position.y);
-        texels = std::max(
-            {texels, std::abs(v.tex_coord.x) * texture.width(), std::abs(v.tex_coord.y) * texture.height()});
-    }
-    if (!(maxX >= 0 && maxY >= 0 && minX <= targetWidth_ && minY <= targetHeight_)) return;
-    constexpr double limit = 1 << 28;
-    const double cost = (texels + 1.0) * 8.0 * (maxX - minX + 1.0) * (maxY - minY + 1.0);
+// Such quads go out as a grid of smaller ones; their cells off the target are dropped.
+namespace {
+constexpr double softwareLimit = 1 << 28;
+}
+
+void Batcher::addSoftwareQuads(std::span<const SDL_Vertex> vertices, TextureRoot& texture) {
+    // Texture coordinates stay within 0..1, so the larger side bounds the texels.
+    const double texels = std::max(texture.width(), texture.height()) + 1.0;
     Run& run = runs_.back();
-    if (cost < limit) {
-        vertices_.insert(vertices_.end(), quad, quad + 4);
-        run.vertexCount += 4;
-        return;
+    std::size_t pending = 0; // start of the quads that go out as they are
+    auto flush = [&](std::size_t end) {
+        vertices_.insert(vertices_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(pending),
+                         vertices.begin() + static_cast<std::ptrdiff_t>(end));
+        run.vertexCount += end - pending;
+    };
+    for (std::size_t i = 0; i + 4 <= vertices.size(); i += 4) {
+        const SDL_Vertex* q = &vertices[i];
+        const float minX = std::min({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x});
+        const float maxX = std::max({q[0].position.x, q[1].position.x, q[2].position.x, q[3].position.x});
+        const float minY = std::min({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y});
+        const float maxY = std::max({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y});
+        const double cost = texels * 8.0 * (maxX - minX + 1.0) * (maxY - minY + 1.0);
+        if (cost < softwareLimit) continue; // false for NaN too
+        flush(i);
+        pending = i + 4;
+        if (std::isfinite(cost) && maxX >= 0 && maxY >= 0 && minX <= targetWidth_ && minY <= targetHeight_)
+            addGridQuad(q, cost);
     }
-    const int n = static_cast<int>(std::min(64.0, std::ceil(std::sqrt(cost / limit))));
+    flush(vertices.size() / 4 * 4);
+}
+
+void Batcher::addGridQuad(const SDL_Vertex* quad, double cost) {
+    Run& run = runs_.back();
+    const int n = static_cast<int>(std::min(64.0, std::ceil(std::sqrt(cost / softwareLimit))));
     auto lerp = [](const SDL_Vertex& a, const SDL_Vertex& b, float t) {
         auto mix = [t](float x, float y) { return x + (y - x) * t; };
         auto mixByte = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };

@@ -40,7 +40,8 @@ private:
         std::size_t firstVertex;
         std::size_t vertexCount;
     };
-    void addSoftwareQuad(const SDL_Vertex* quad, TextureRoot& texture);
+    void addSoftwareQuads(std::span<const SDL_Vertex> vertices, TextureRoot& texture);
+    void addGridQuad(const SDL_Vertex* quad, double cost);
     void submit(const Run& run);
     void applyClip(const std::optional<SDL_Rect>& clip);
 
