@@ -34,8 +34,8 @@ TEST(LoadingScreen, BarMovesThroughTheBaseAtlases) {
     engine::AppConfig config;
     // A stretched canvas; at 1190 pixels wide and more the sanitizer build crashes inside SDL while
     // presenting the full-screen splash, before anything of the loading screen is drawn.
-    config.width = 1000;
-    config.height = 600;
+    config.width = 1190;
+    config.height = 700;
     config.headless = true;
     engine::App app(config);
     ASSERT_TRUE(app.ok()) << app.error();
