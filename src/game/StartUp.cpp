@@ -74,6 +74,7 @@ void StartUp::createRoot() {
 
 void StartUp::onExiting() {
     AssetMng::dispose();
+    NetMng::exiting = true;
     NetMng::sendServerMsg(NetSendCmd::EXITING, nlohmann::json::array(), {}, false);
 }
 

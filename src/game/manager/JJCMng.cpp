@@ -14,12 +14,12 @@ JJCMng::State& JJCMng::state() {
 
 void JJCMng::init() {
     State& s = state();
-    if (s.bound) {
+    // Bound once per registry: later calls come with each sign-in.
+    if (NetMng::hasReceiveCmd(NetReceiveCmd::SET_JJC_RANK)) {
         s.lastRecordTime = -1;
         s.lastRecordRank = -1;
         return;
     }
-    s.bound = true;
     for (int num :
          {NetReceiveCmd::SET_JJC_HERORANK, NetReceiveCmd::SET_JJC_RANK, NetReceiveCmd::UPDATE_JJC_RECORDS,
           NetReceiveCmd::ADD_USER_HEROS, NetReceiveCmd::JJC_BATTLE_VIDEO})

@@ -29,7 +29,6 @@ public:
 
 private:
     struct State {
-        bool bound = false;
         double lastRecordTime = -1;
         int lastRecordRank = -1;
         std::vector<std::shared_ptr<JJCExchange>> exchanges;

@@ -141,6 +141,7 @@ NetRequest* NetMng::subRequest() {
 
 void NetMng::clear() {
     State& s = state();
+    exiting = false;
     s.waiting.clear();
     s.mainBusyCheck.reset();
     s.subBusyCheck.reset();

@@ -21,6 +21,9 @@ public:
     static constexpr double DELAY_SHOW_TIME = 300;
     static constexpr double WAIT_TIME = 15;
 
+    // Set while the application exits: a failed request then opens no retry alert.
+    static inline bool exiting = false;
+
     // Empties the registry and creates both channels; the login-server channel gets its address.
     static void init(engine::HttpTransport& transport, const std::string& loginHost, int loginPort);
 

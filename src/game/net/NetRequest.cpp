@@ -2,9 +2,9 @@
 
 #include "engine/net/HttpTransport.h"
 #include "game/com/timer/IntervalTimer.h"
+#include "game/manager/LangMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
-#include "game/manager/LangMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/NetBusyUI.h"
 #include "game/net/DebugMng.h"
@@ -175,7 +175,7 @@ void NetRequest::complete(int state) {
     std::weak_ptr<NetRequest*> alive = alive_;
     if (callback) callback(state);
     if (NetBusyUI::isPopUp()) NetBusyUI::Myself()->onDelayClose();
-    if (state != NetState::NET_CONNECT_FAILED || alive.expired()) return;
+    if (state != NetState::NET_CONNECT_FAILED || alive.expired() || NetMng::exiting) return;
     Alert::Myself()->showAlert(Alert::RETRY_ALERT, RETRY_TEXT, [alive, body, callback] {
         if (auto self = alive.lock()) {
             if ((*self)->onRetry) (*self)->onRetry(body, callback);

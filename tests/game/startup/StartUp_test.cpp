@@ -8,6 +8,7 @@
 #include "game/manager/ShareMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/LoadingUI.h"
+#include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/net/NetMng.h"
 
@@ -22,13 +23,15 @@ namespace {
 class RecordingTransport : public engine::HttpTransport {
 public:
     RequestId post(std::string url, std::string body,
-                   std::function<void(const engine::HttpResult&)>) override {
+                   std::function<void(const engine::HttpResult&)> done) override {
         posts.push_back({std::move(url), std::move(body)});
+        last = std::move(done);
         return posts.size();
     }
     void abort(RequestId) override {}
     void poll() override {}
     std::vector<std::pair<std::string, std::string>> posts;
+    std::function<void(const engine::HttpResult&)> last;
 };
 
 class StartUpTest : public ::testing::Test {
@@ -149,6 +152,10 @@ TEST_F(StartUpTest, ExitingSendsExitingWithoutArguments) {
     auto body = nlohmann::json::parse(transport->posts.back().second);
     EXPECT_EQ(body.size(), 2u);
     EXPECT_EQ(body[0], 6);
+    // Its failure opens no dialog.
+    transport->last(engine::HttpResult{});
+    EXPECT_FALSE(Alert::isPopUp());
+    EXPECT_FALSE(NetBusyUI::isPopUp());
 }
 
 } // namespace
