@@ -240,9 +240,11 @@ void BM_Flattened(benchmark::State& state) {
 void BM_Unchanged(benchmark::State& state) {
     Screen& s = screen();
     s.app.batcher().setFrameReuse(true);
-    s.clear();
-    s.submitTree();
-    SDL_RenderFlush(s.renderer());
+    for (int i = 0; i < 2; ++i) { // the second still frame is the one kept
+        s.clear();
+        s.submitTree();
+        SDL_RenderFlush(s.renderer());
+    }
     double tree = 0, baseline = 0;
     for (auto _ : state) {
         s.clear();

@@ -36,22 +36,37 @@ Batcher::Batcher(SDL_Renderer* renderer) : renderer_(renderer) {
 void Batcher::render(DisplayObject& root) {
     drawCalls_ = 0;
     SDL_GetRendererOutputSize(renderer_, &targetWidth_, &targetHeight_);
-    const bool reuse =
-        frameReuse_ && frameValid_ && frameRoot_ == &root && frameRevision_ == redrawRevision();
-    if (!reuse) {
-        vertices_.clear();
-        runs_.clear();
-        clipStack_.clear();
-        ++clipId_;
-        root.render(*this, RenderState{});
-        frameRevision_ = redrawRevision();
-        frameRoot_ = &root;
-        frameValid_ = true;
-    }
     appliedClip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    for (const Run& run : runs_)
-        submit(run);
+    const std::uint64_t revision = redrawRevision();
+    if (frameReuse_ && frameValid_ && frameRoot_ == &root && frameRevision_ == revision) {
+        for (const Run& run : runs_)
+            submit(run);
+        applyClip(std::nullopt);
+        return;
+    }
+    // A frame is kept for reuse once the scene has held still for a frame; while it moves, each run
+    // goes out as soon as it ends, so the vertex buffer stays small and in cache.
+    streaming_ = !(frameReuse_ && walkRoot_ == &root && walkRevision_ == revision);
+    vertices_.clear();
+    runs_.clear();
+    clipStack_.clear();
+    ++clipId_;
+    root.render(*this, RenderState{});
+    walkRevision_ = redrawRevision();
+    walkRoot_ = &root;
+    if (streaming_) {
+        if (!runs_.empty()) submit(runs_.back());
+        runs_.clear();
+        vertices_.clear();
+        frameValid_ = false;
+    } else {
+        for (const Run& run : runs_)
+            submit(run);
+        frameValid_ = true;
+        frameRevision_ = walkRevision_;
+        frameRoot_ = &root;
+    }
     applyClip(std::nullopt);
 }
 
@@ -64,6 +79,11 @@ void Batcher::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot* textur
     if (runs_.empty() || runs_.back().texture != texture || runs_.back().blendMode != blendMode ||
         runs_.back().filter != filter ||
         (runs_.back().clipId != clipId_ && !sameClip(runs_.back().clip, clip))) {
+        if (streaming_ && !runs_.empty()) {
+            submit(runs_.back());
+            runs_.clear();
+            vertices_.clear();
+        }
         runs_.push_back({texture, blendMode, filter, clip, clipId_, vertices_.size(), 0});
     }
     if (software_ && texture) {

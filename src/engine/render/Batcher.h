@@ -11,8 +11,8 @@
 namespace engine {
 
 // Walks the display tree and draws it: consecutive quads sharing texture, blend mode, filter and
-// clip go out in one SDL_RenderGeometry call. When nothing changed since the last frame
-// (redrawRevision) the recorded calls are submitted again without walking the tree.
+// clip go out in one SDL_RenderGeometry call. Once nothing has changed (redrawRevision) for a
+// frame, that frame's calls are kept and submitted again without walking the tree.
 class Batcher : public RenderSupport {
 public:
     explicit Batcher(SDL_Renderer* renderer);
@@ -59,6 +59,9 @@ private:
     std::optional<SDL_Rect> noClip_;
     std::uint64_t clipId_ = 0;
     std::optional<SDL_Rect> appliedClip_;
+    bool streaming_ = true;
+    std::uint64_t walkRevision_ = 0;
+    const DisplayObject* walkRoot_ = nullptr;
     bool frameValid_ = false;
     std::uint64_t frameRevision_ = 0;
     const DisplayObject* frameRoot_ = nullptr;

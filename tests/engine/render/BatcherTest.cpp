@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Redraw.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextureAtlas.h"
@@ -143,6 +144,37 @@ TEST_F(BatcherTest, UnchangedFrameIsSubmittedAgainAndChangesAreSeen) {
     EXPECT_EQ(pixel(31, 1).r, 255);
     image->removeFromParent();
     EXPECT_TRUE(frame().empty());
+}
+
+// Counts how often the tree walk reaches it.
+class CountingNode : public DisplayObject {
+public:
+    static std::shared_ptr<CountingNode> create() {
+        return std::shared_ptr<CountingNode>(new CountingNode());
+    }
+    int draws = 0;
+
+protected:
+    void draw(RenderSupport& support, const RenderState& state) override {
+        ++draws;
+        support.addColorQuad(state, {0, 0, 4, 4}, 0xFFFFFF);
+    }
+};
+
+TEST_F(BatcherTest, StillFramesAreKeptAndSubmittedWithoutAWalk) {
+    auto node = CountingNode::create();
+    stage->addChild(node);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(frame().size(), 1u);
+    EXPECT_EQ(node->draws, 2); // the first still frame is kept, the next ones reuse it
+    requestRedraw();
+    frame();
+    EXPECT_EQ(node->draws, 3);
+
+    batcher->setFrameReuse(false);
+    frame();
+    frame();
+    EXPECT_EQ(node->draws, 5);
 }
 
 TEST_F(BatcherTest, PixelsOfFiltersAlphaAndClip) {
