@@ -12,8 +12,9 @@ constexpr double START_SCALE = 0.05;
 
 } // namespace
 
+// Every step a screen registered under itself goes with it.
 BaseUI::~BaseUI() {
-    stopEffects();
+    IntervalTimer::unRegisterAll(this);
 }
 
 void BaseUI::build() {
