@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory_resource>
-#include <unordered_set>
 
 #include "game/common/items/Box.h"
 #include "game/common/items/Buff.h"
@@ -266,7 +265,11 @@ void ItemMng::loadItemConfig(std::string fileText, std::vector<std::string> over
     for (const auto& o : s.overrideTexts) {
         if (isBlank(o)) continue;
         auto r = readRecord(o);
-        if (!r || !hasTableField(*r) || overrideOf.count(r->bid)) continue;
+        if (!r || overrideOf.count(r->bid)) continue;
+        if (!hasTableField(*r)) {
+            DebugMng::debug("Item配置错误，缺少字段 bid " + std::to_string(r->bid), SOURCE, DebugMng::ERROR);
+            continue;
+        }
         overrideOf.emplace(r->bid, pending.size());
         pending.push_back(*r);
     }
@@ -323,6 +326,8 @@ void ItemMng::clear() {
 }
 
 const ItemDic& ItemMng::allConfig() {
+    for (auto& [bid, entry] : state().itemDic)
+        materialize(bid, entry);
     return state().itemDic;
 }
 

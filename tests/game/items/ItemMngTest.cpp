@@ -71,7 +71,10 @@ TEST_F(ItemConfigTest, OnlyTheFirstLoadBuilds) {
 }
 
 TEST_F(ItemConfigTest, LookupsByIdentifier) {
-    load("6001_6:#名称:狼#\n\n7001_7:#名称:斩#\n\n1_0:#升级所需求经验:5#\n\n4001_4:#名称:山#");
+    load("6001_6:#名称:狼#\n\n7001_7:#名称:斩#\n\n1_0:#升级所需求经验:5#\n\n4001_4:#名称:山#\n\n6009_6:#名称:"
+         "未用#");
+    ASSERT_TRUE(std::holds_alternative<std::shared_ptr<Item>>(ItemMng::allConfig().at(6009)));
+    EXPECT_EQ(std::get<std::shared_ptr<Item>>(ItemMng::allConfig().at(6009))->desc, "#名称:未用#");
     notes.clear();
     EXPECT_FALSE(ItemMng::getItemByBId(0));
     EXPECT_FALSE(ItemMng::getItemByBId(-5));
