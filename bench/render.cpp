@@ -124,6 +124,12 @@ struct Screen {
             const int v = static_cast<int>(q * 4);
             indices.insert(indices.end(), {v, v + 1, v + 2, v + 1, v + 3, v + 2});
         }
+        // One frame of each first, so a single timed iteration (the smoke run) meets warm buffers.
+        app.batcher().setFrameReuse(false);
+        clear();
+        submitTree();
+        submitRaw();
+        SDL_RenderFlush(renderer());
     }
 
     SDL_Renderer* renderer() { return app.renderer(); }
