@@ -194,6 +194,7 @@ void App::handleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
         handleKey(event.key);
         break;
+    // SDL turns the first finger into these mouse events, so mouse and finger are one touch.
     case SDL_MOUSEBUTTONDOWN:
         if (event.button.button == SDL_BUTTON_LEFT) pointer(event.button.x, event.button.y, pointerDown);
         break;
