@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/Clock.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Monster.h"
 #include "game/common/items/Scene.h"
@@ -10,11 +11,11 @@ namespace {
 constexpr std::int64_t TZ = 8 * 3600000LL; // the device's zone: UTC+8
 
 // Milliseconds of a local time in the device's zone.
-double localTime(int year, unsigned month, unsigned day, int hour, int minute = 0) {
+std::int64_t localTime(int year, unsigned month, unsigned day, int hour, int minute = 0) {
     using namespace std::chrono;
     sys_days d = year_month_day{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
     auto ms = duration_cast<milliseconds>(d.time_since_epoch()).count();
-    return static_cast<double>(ms + (hour * 60LL + minute) * 60000 - TZ);
+    return ms + (hour * 60LL + minute) * 60000 - TZ;
 }
 
 const char* CONFIG = "4001_4:#名称:山道##等级:3##场景:5002,5001##类型:1##排序:2#\n\n"
@@ -40,24 +41,26 @@ protected:
     void SetUp() override {
         ItemConfigTest::SetUp();
         load(CONFIG);
-        saved = Copy::clock();
-        Copy::clock() = {[this] { return now; }, [](double) { return TZ; }};
+        saved = Copy::localOffset();
+        Copy::localOffset() = [](double) { return TZ; };
+        engine::setWallClock([this] { return now; });
     }
     void TearDown() override {
-        Copy::clock() = saved;
+        Copy::localOffset() = saved;
+        engine::setWallClock({});
         ItemConfigTest::TearDown();
     }
     std::shared_ptr<Copy> copy(int bid) { return ItemMng::getItemByBId<Copy>(bid, false); }
     std::shared_ptr<Scene> scene(int bid) { return ItemMng::getItemByBId<Scene>(bid, false); }
-    std::string stateAt(int bid, double t) {
+    std::string stateAt(int bid, std::int64_t t) {
         now = t;
         auto c = copy(bid);
         c->reset();
         return c->state();
     }
 
-    Copy::Clock saved;
-    double now = 0;
+    std::function<std::int64_t(double)> saved;
+    std::int64_t now = 0;
 };
 
 TEST_F(CopyTest, StoryAndEliteStates) {

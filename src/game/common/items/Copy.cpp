@@ -13,6 +13,7 @@
 #include "game/manager/ItemMng.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
+#include "game/utils/StrUtil.h"
 
 namespace {
 constexpr double DAY = ConfigConst::DAY_TIME;
@@ -51,33 +52,15 @@ LocalDay localDay(double localMs) {
             static_cast<int>(weekday{d}.c_encoding()), NumUtil::toInt32((localMs - dayStart * DAY) / HOUR)};
 }
 
-// "L" countdown glyphs: hours (whole days included) then "M" when at least one, minutes then "N".
-std::string leftTime(double target, double now) {
-    if (target < now) return "0M0N";
-    double m = (target - now) / 60000;
-    const std::int64_t days = NumUtil::toInt32(m / 1440);
-    const std::int64_t hours = NumUtil::toInt32(std::fmod(m, 1440) / 60) + days * 24;
-    const std::int64_t minutes = NumUtil::toInt32(std::fmod(m, 60));
-    std::string text;
-    if (hours > 0) {
-        text += std::to_string(hours);
-        text += ConfigConst::NUM_HOUR;
-    }
-    text += std::to_string(minutes);
-    text += ConfigConst::NUM_MIN;
-    return text;
-}
-
 int playerLevel() {
     return ConfigMng::userLevel ? ConfigMng::userLevel().value_or(0) : 0;
 }
 } // namespace
 
-Copy::Clock& Copy::clock() {
-    static Clock c{serverNow, systemOffset};
-    return c;
+std::function<std::int64_t(double)>& Copy::localOffset() {
+    static std::function<std::int64_t(double)> offset = systemOffset;
+    return offset;
 }
-
 Copy::Copy(const Item* item) {
     if (!item) return;
     bId = item->bid;
@@ -108,7 +91,7 @@ Copy::Copy(const Item* item) {
 
 bool Copy::isOpen() const {
     if (std::isnan(openTime)) return false;
-    double now = clock().now();
+    double now = serverNow();
     return now >= openTime && (now < endTime || endTime == 0);
 }
 
@@ -149,8 +132,8 @@ void Copy::resetEnable() {
         activeType = 3;
         return;
     }
-    const double now = clock().now();
-    const auto offset = clock().localOffset;
+    const double now = serverNow();
+    const auto& offset = localOffset();
     const double local = now + static_cast<double>(offset(now));
     const LocalDay today = localDay(local);
     auto at = [&](std::int64_t day) {
@@ -218,7 +201,7 @@ void Copy::resetState() {
         state_ = std::string(ConfigConst::NUM_FORBIDDEN);
         stateLabColor_ = 0;
     } else if (activeType == 1) {
-        state_ = std::string(ConfigConst::NUM_OPEN_LEFT) + leftTime(target_, clock().now());
+        state_ = std::string(ConfigConst::NUM_OPEN_LEFT) + StrUtil::getLeftTimeStr(target_, 0);
         stateLabColor_ = 0;
     } else {
         // A dungeon without scenes cannot be entered: closed.

@@ -21,13 +21,9 @@ public:
     static constexpr int ACTIVITY = 3;
     static constexpr int SMALL_GAME = 4;
 
-    // The server clock in milliseconds and the device's offset from UTC (milliseconds) at a
-    // moment; tests replace both.
-    struct Clock {
-        std::function<double()> now;
-        std::function<std::int64_t(double utcMs)> localOffset;
-    };
-    static Clock& clock();
+    // The device's offset from UTC in milliseconds at a moment, by which schedules read the server
+    // clock as a local date; tests fix it.
+    static std::function<std::int64_t(double utcMs)>& localOffset();
     // Whether a dungeon is the furthest one the player reached of its type; the dungeon manager
     // installs it.
     static inline std::function<bool(const Copy&, int type)> isTheLastOne;
