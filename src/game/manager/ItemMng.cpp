@@ -19,6 +19,7 @@
 #include "game/manager/LangMng.h"
 #include "game/net/DebugMng.h"
 #include "game/utils/NumUtil.h"
+#include "game/utils/StrUtil.h"
 
 namespace {
 constexpr const char* SOURCE = "ItemMng";
@@ -183,16 +184,6 @@ std::vector<std::string> splitLines(std::string_view text) {
     return words;
 }
 
-std::string replaceAll(const std::string& s, std::string_view find, std::string_view with) {
-    std::string out;
-    std::size_t pos = 0;
-    for (std::size_t hit; (hit = s.find(find, pos)) != std::string::npos; pos = hit + find.size()) {
-        out.append(s, pos, hit - pos);
-        out.append(with);
-    }
-    out.append(s, pos, std::string::npos);
-    return out;
-}
 } // namespace
 
 void ItemMng::initClientConfig() {
@@ -222,7 +213,7 @@ void ItemMng::loadClientConfig(std::string xml) {
         } else if (name == "pictures.config") {
             if (pictureConfig) pictureConfig(entry.child("pic"));
         } else if (name.find(".rule") != std::string::npos) {
-            s.clientDic[name] = replaceAll(std::string(trimmed(entry.text().get())), "\r\n", "\n");
+            s.clientDic[name] = StrUtil::StringReplaceAll(trimmed(entry.text().get()), "\r\n", "\n");
         } else if (name.find(".ui") != std::string::npos) {
             s.clientDic[name] = entry.child("u");
         } else if (name.find(".map") != std::string::npos) {
@@ -426,7 +417,7 @@ bool ItemMng::hasForbiddenStr(std::string_view str) {
 std::string ItemMng::replaceForbiddenStr(std::string str) {
     for (const auto& word : state().forbiddens) {
         std::size_t n = std::clamp<std::size_t>(ItemConst::utf16Length(word), 1, LangMng::STARS.size());
-        str = replaceAll(str, word, LangMng::STARS[n - 1]);
+        str = StrUtil::StringReplaceAll(str, word, LangMng::STARS[n - 1]);
     }
     return str;
 }
