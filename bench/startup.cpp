@@ -44,9 +44,7 @@ public:
 engine::App& app() {
     static engine::App instance([] {
         engine::AppConfig config;
-        // SDL_VIDEODRIVER=offscreen comes from the environment; the engine's own headless mode
-        // crashes SDL's software renderer on the first textured picture.
-        config.headless = false;
+        config.headless = true;
         return config;
     }());
     return instance;

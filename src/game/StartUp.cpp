@@ -18,8 +18,6 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
 
-#include <SDL.h>
-
 namespace {
 
 constexpr const char* SPLASH = "assets/atf/spec/splash.atf";
@@ -83,10 +81,5 @@ void StartUp::onKeyDown(engine::KeyboardEvent& key) {
     key.preventDefault();
     MusicMng::playEffect(MusicMng::BTN);
     if (SceneMng::returnUI() != 2) return;
-    Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::QUIT_GAME, [] {
-        // Leaves through the loop's own quit, which reports exiting first.
-        SDL_Event quit{};
-        quit.type = SDL_QUIT;
-        SDL_PushEvent(&quit);
-    });
+    Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::QUIT_GAME, [this] { app_.quit(); });
 }

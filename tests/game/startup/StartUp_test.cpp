@@ -42,9 +42,7 @@ protected:
         engine::AppConfig config;
         config.width = width;
         config.height = height;
-        // The test environment picks SDL's offscreen driver; the engine's own headless mode crashes
-        // SDL's software renderer on the first textured picture.
-        config.headless = false;
+        config.headless = true;
         app = std::make_unique<engine::App>(config);
         ASSERT_TRUE(app->ok()) << app->error();
         auto fake = std::make_unique<RecordingTransport>();

@@ -17,7 +17,7 @@ constexpr double BAR_Y = 560;
 void LoadingUI::initialize() {
     preventDefaultEffect = true;
     setTouchable(false);
-    addChild(engine::Quad::create(SceneMng::stageWidth, SceneMng::stageHeight, 0x101820));
+    // No backdrop: at start-up nothing lies behind it, and a full-screen fill costs every frame.
     engine::TextFormat format;
     format.size = 28;
     format.color = 0xC8D2E0;

@@ -46,7 +46,6 @@ void LoginUI::initialize() {
     preventDefaultEffect = true;
     AssetMng::loadTmpTextureAtlas(LOADING_ATLAS, true);
     // The loading screen's background and logo stand behind the login screen.
-    addChild(engine::Quad::create(SceneMng::stageWidth, SceneMng::stageHeight, 0x1B2838));
     AssetMng::getImg("loading_bg", 0, 0, this, SceneMng::stageWidth, SceneMng::stageHeight);
     AssetMng::getImg("loading_logo", 60, 60, this, 560, 160);
     status_ = engine::TextField::create(800, 60, "", format(32, 0xC8D2E0));
