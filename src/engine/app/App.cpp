@@ -44,6 +44,8 @@ struct App::Hooks {
         std::make_shared<HookList<std::function<void()>>>();
     std::shared_ptr<HookList<std::function<bool(const SDL_Event&)>>> events =
         std::make_shared<HookList<std::function<bool(const SDL_Event&)>>>();
+    std::shared_ptr<HookList<std::function<void(SDL_Renderer*)>>> overlays =
+        std::make_shared<HookList<std::function<void(SDL_Renderer*)>>>();
 };
 
 App::App(const AppConfig& config)
@@ -121,6 +123,10 @@ Token App::addEventHook(std::function<bool(const SDL_Event&)> hook) {
     return addHook(hooks_->events, std::move(hook));
 }
 
+Token App::addOverlayHook(std::function<void(SDL_Renderer*)> hook) {
+    return addHook(hooks_->overlays, std::move(hook));
+}
+
 void App::setKeepAwake(bool on) {
     if (on)
         SDL_DisableScreenSaver();
@@ -162,6 +168,10 @@ void App::draw() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);
     batcher_->render(*stage_);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    auto overlays = hooks_->overlays;
+    for (auto& hook : std::vector(overlays->entries))
+        if (!hook->removed) hook->fn(renderer_);
 }
 
 bool App::saveScreenshot(const std::string& path, std::string* error) {

@@ -53,6 +53,8 @@ public:
     Token addFrameHook(std::function<void()> hook);
     // Sees every SDL event before the app does; returning true consumes it.
     Token addEventHook(std::function<bool(const SDL_Event&)> hook);
+    // Draws over the stage in screen pixels, after the display tree (native text inputs).
+    Token addOverlayHook(std::function<void(SDL_Renderer*)> hook);
 
     void setKeepAwake(bool on);
     void setActive(bool active);

@@ -191,5 +191,31 @@ TEST_F(AppTest, LostDeviceRunsTheRestoreHooks) {
     EXPECT_EQ(restores, 2);
 }
 
+TEST_F(AppTest, OverlayDrawsOverTheStageUntilItsTokenGoes) {
+    app.stage().addChild(Quad::create(320, 200, 0x0000FF));
+    auto pixel = [&] {
+        Uint32 argb = 0;
+        SDL_Rect one{10, 10, 1, 1};
+        SDL_RenderReadPixels(app.renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+        return argb & 0xFFFFFF;
+    };
+    int calls = 0;
+    auto overlay = app.addOverlayHook([&](SDL_Renderer* renderer) {
+        ++calls;
+        SDL_SetRenderDrawColor(renderer, 0xFF, 0, 0, 0xFF);
+        SDL_RenderFillRect(renderer, nullptr);
+    });
+    app.runFrames(1);
+    EXPECT_EQ(calls, 1);
+    std::string error;
+    ASSERT_TRUE(app.saveScreenshot(::testing::TempDir() + "overlay.png", &error)) << error;
+    EXPECT_EQ(pixel(), 0xFF0000u);
+
+    overlay.reset();
+    ASSERT_TRUE(app.saveScreenshot(::testing::TempDir() + "overlay.png", &error)) << error;
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(pixel(), 0x0000FFu);
+}
+
 } // namespace
 } // namespace engine
