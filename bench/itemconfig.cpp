@@ -96,12 +96,12 @@ void BM_ItemConfigReadVsInflate(benchmark::State& state) {
         auto t2 = Clock::now();
         ItemMng::loadItemConfig(std::move(unpacked), {});
         auto t3 = Clock::now();
-        benchmark::DoNotOptimize(ItemMng::allConfig().size());
         inflateTime += seconds(t0, t1);
         readTime += seconds(t2, t3);
         state.SetIterationTime(seconds(t2, t3));
     }
-    state.counters["records"] = static_cast<double>(ItemMng::allConfig().size());
+    // The last record is indexed and reads on request.
+    state.counters["last_record_read"] = ItemMng::getItemByBId<BaseItem>(10000 + 5000 - 163, false) ? 1 : 0;
     state.counters["vs_inflate"] = readTime / inflateTime;
     ItemMng::clear();
 }
@@ -112,12 +112,21 @@ std::string clientConfigXml() {
     for (int i = 0; i < 300; ++i)
         xml += "词" + std::to_string(i) + "\r\n";
     xml += "</config>\n<config name=\"pictures.config\"><pic>";
+    // As the packaged tables are: runs of four plain pictures and the button made of them, and a
+    // frame and a colour area now and then.
     for (int i = 0; i < 1500; ++i) {
-        xml += "<p f=\"pic_" + std::to_string(i) + "\" w=\"120\" h=\"48\" t=\"" + std::to_string(i % 11) +
-               "\" lx=\"8\" ly=\"8\" ry=\"40\"";
-        // Buttons name records read before them.
-        if (i >= 4) xml += " l=\"pic_0\" u=\"pic_1\" o=\"pic_2\" d=\"pic_3\"";
-        xml += "/>";
+        const std::string n = "pic_" + std::to_string(i);
+        if (i % 50 == 48) {
+            xml += "<p f=\"" + n + "\" w=\"400\" h=\"300\" t=\"9\" lx=\"24\" ly=\"24\" ry=\"276\"/>";
+        } else if (i % 50 == 49) {
+            xml += "<p f=\"" + n + "\" t=\"6\" c=\"2147483648\"/>";
+        } else if (i % 5 == 4) {
+            auto part = [&](int k) { return "pic_" + std::to_string(i - 4 + k); };
+            xml += "<p f=\"" + n + "\" w=\"220\" h=\"80\" t=\"5\" l=\"" + part(0) + "\" u=\"" + part(1) +
+                   "\" o=\"" + part(2) + "\" d=\"" + part(3) + "\"/>";
+        } else {
+            xml += "<p f=\"" + n + "\" w=\"220\" h=\"80\" t=\"4\"/>";
+        }
     }
     xml += "</pic></config>\n";
     for (int i = 0; i < 60; ++i) {
