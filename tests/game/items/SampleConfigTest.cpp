@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/io/PackagedFiles.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
@@ -105,4 +106,19 @@ TEST_F(SampleConfigTest, RulesAndForbiddenWordsRead) {
         EXPECT_FALSE(ItemMng::getRuleConfig(std::string(rule) + ".rule").value_or("").empty()) << rule;
     EXPECT_GE(ItemMng::forbiddens().size(), 10u);
     EXPECT_TRUE(ItemMng::hasForbiddenStr("我是管理员"));
+}
+
+// The configurations as packaged beside the client: the same records and rules come back.
+TEST(PackagedConfigTest, ReadsThroughThePackagedFiles) {
+    const auto savedRoot = engine::PackagedFiles::root();
+    engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
+    ItemMng::clear();
+    ItemMng::initClientConfig();
+    ItemMng::initItemConfig(nlohmann::json::array({nlohmann::json::array()}));
+    EXPECT_TRUE(ItemMng::getRuleConfig("bag.rule"));
+    EXPECT_TRUE(ItemMng::hasForbiddenStr("管理员"));
+    EXPECT_EQ(ConfigMng::heroExps.size(), 100u);
+    EXPECT_TRUE(ItemMng::getItemByBId<Scene>(5999, false));
+    ItemMng::clear();
+    engine::PackagedFiles::setRoot(savedRoot);
 }
