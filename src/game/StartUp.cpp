@@ -7,6 +7,7 @@
 #include "engine/display/Texture.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/HttpTransport.h"
+#include "engine/text/NativeOverlay.h"
 #include "game/Index.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
@@ -25,7 +26,11 @@ constexpr const char* SPLASH = "assets/atf/spec/splash.atf";
 } // namespace
 
 StartUp::StartUp(engine::App& app, std::unique_ptr<engine::HttpTransport> transport, Options options)
-    : app_(app), transport_(std::move(transport)), options_(std::move(options)) {
+    : app_(app), transport_(std::move(transport)), options_(std::move(options)),
+      nativeStage_(std::make_unique<engine::NativeOverlay>()) {
+    SceneMng::nativeStage = nativeStage_.get();
+    tokens_.push_back(app_.addEventHook([this](const SDL_Event& e) { return nativeStage_->handleEvent(e); }));
+    tokens_.push_back(app_.addOverlayHook([this](SDL_Renderer* renderer) { nativeStage_->draw(renderer); }));
     showSplash();
     // A moment later, so that the splash is drawn first.
     startToken_ = engine::Timeouts::shared().set(1, [this] { createRoot(); });
@@ -36,6 +41,7 @@ StartUp::~StartUp() {
     NetMng::clear();
     IntervalTimer::clear();
     SceneMng::clear();
+    SceneMng::nativeStage = nullptr;
     if (root_) root_->removeFromParent();
 }
 

@@ -12,6 +12,7 @@ class App;
 class HttpTransport;
 class Image;
 class KeyboardEvent;
+class NativeOverlay;
 } // namespace engine
 
 class Index;
@@ -44,6 +45,8 @@ private:
     engine::App& app_;
     std::unique_ptr<engine::HttpTransport> transport_;
     Options options_;
+    // Native text inputs lie on it, over the GPU drawing.
+    std::unique_ptr<engine::NativeOverlay> nativeStage_;
     std::shared_ptr<engine::Image> splash_;
     std::shared_ptr<Index> root_;
     engine::Token startToken_;

@@ -2,6 +2,7 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
+#include "engine/text/NativeOverlay.h"
 #include "engine/text/TextInput.h"
 
 namespace {
@@ -120,6 +121,21 @@ TEST_F(SwitchTest, SameScreenAgainIsLeftAlone) {
     frames(10);
     EXPECT_TRUE(a->isPopUp());
     EXPECT_DOUBLE_EQ(a->scaleX(), 1);
+}
+
+TEST_F(SceneTest, ClearAllTakesTheNativeInputsAway) {
+    engine::NativeOverlay overlay;
+    SceneMng::nativeStage = &overlay;
+    auto field = std::make_shared<engine::TextInput>();
+    overlay.attach(field);
+    auto fields = std::make_shared<SceneMng::NativeFields>(SceneMng::NativeFields{field});
+    auto copies =
+        std::make_shared<SceneMng::FieldCopies>(SceneMng::FieldCopies{engine::TextField::create(10, 10)});
+    SceneMng::regiserTFs(fields, copies);
+    SceneMng::clearAll();
+    EXPECT_EQ(overlay.size(), 0u);
+    EXPECT_TRUE(fields->empty());
+    SceneMng::nativeStage = nullptr;
 }
 
 TEST_F(SceneTest, ClearAllLeavesGainNotices) {
