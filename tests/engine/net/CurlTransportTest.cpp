@@ -167,6 +167,8 @@ TEST(CurlTransportTest, CallbacksMayPostAbortAndDestroy) {
     int hits = 0;
     server.server().Post("/", [&](const httplib::Request& request, httplib::Response& response) {
         ++hits;
+        // The doomed request must still be in flight when the first one's callback aborts it.
+        if (request.body == "doomed") std::this_thread::sleep_for(300ms);
         response.set_content(request.body, "text/plain");
     });
     auto transport = std::make_unique<CurlTransport>();
