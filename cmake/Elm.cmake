@@ -1,6 +1,7 @@
 # Warnings as errors for our own code only; sanitizer flags for everything we build.
 # -Wrestrict is off: GCC 12 reports false positives inside std::string at -O3 (GCC bug 105329).
-set(ELM_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-restrict)
+set(ELM_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
 if(ELM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -85,7 +85,6 @@ private:
     bool active_ = true;
     bool exited_ = false;
     double frameMs_;
-    std::uint64_t frameStartTicks_ = 0;
     double lastFrameMs_ = -1;
 };
 
