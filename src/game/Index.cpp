@@ -2,6 +2,7 @@
 
 #include "engine/display/EventType.h"
 #include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
@@ -15,6 +16,8 @@
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +63,8 @@ void Index::start() {
     setScaleY(fit.scaleY);
     setPosition(fit.x, fit.y);
     setClipRect(engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight});
+    // Text is rasterised at the screen's resolution so that labels stay sharp on a scaled canvas.
+    engine::TextField::setContentScale(std::max(fit.scaleX, fit.scaleY));
     step("fit");
 
     IntervalTimer::init(*stage);

@@ -30,9 +30,6 @@ std::optional<std::vector<std::uint8_t>> readTexture(const std::string& path) {
     return AssetMng::readFile ? AssetMng::readFile(path) : FileMng::getATFBytes(path);
 }
 
-std::int32_t intAttr(const pugi::xml_node& node, const char* name) {
-    return NumUtil::parseInt32(node.attribute(name).value());
-}
 } // namespace
 
 // A button may name itself: its links are cut so the record can go.
@@ -63,26 +60,70 @@ void AssetMng::init() {
 
 void AssetMng::initPictureConfig(const pugi::xml_node& pic) {
     auto& dic = state().picDic;
-    auto byName = [&dic](const pugi::xml_node& node, const char* attr) -> std::shared_ptr<Picture> {
-        std::string name = node.attribute(attr).value();
-        if (name.empty()) return nullptr;
+    auto byName = [&dic](const char* name) -> std::shared_ptr<Picture> {
+        if (!*name) return nullptr;
         auto it = dic.find(name);
         return it == dic.end() ? nullptr : it->second;
     };
     for (pugi::xml_node p : pic.children("p")) {
-        // The colour keeps all 32 bits: 0xFF000000 is opaque black, not a negative number.
-        auto color = NumUtil::parseNumber(p.attribute("c").value());
-        auto picture =
-            std::make_shared<Picture>(p.attribute("f").value(), intAttr(p, "w"), intAttr(p, "h"),
-                                      intAttr(p, "t"), color ? NumUtil::toUint32(*color) : 0,
-                                      intAttr(p, "lx"), intAttr(p, "rx"), intAttr(p, "ly"), intAttr(p, "ry"));
-        dic[picture->txtName] = picture;
+        // One pass over the attributes: the table holds thousands of records.
+        const char* f = "";
+        const char* links[4] = {"", "", "", ""};
+        std::int32_t w = 0, h = 0, t = 0, lx = 0, rx = 0, ly = 0, ry = 0;
+        std::uint32_t color = 0;
+        for (pugi::xml_attribute a : p.attributes()) {
+            const char* n = a.name();
+            const char* v = a.value();
+            if (!n[0]) continue;
+            if (!n[1]) {
+                switch (n[0]) {
+                case 'f':
+                    f = v;
+                    break;
+                case 'w':
+                    w = NumUtil::parseInt32(v);
+                    break;
+                case 'h':
+                    h = NumUtil::parseInt32(v);
+                    break;
+                case 't':
+                    t = NumUtil::parseInt32(v);
+                    break;
+                // The colour keeps all 32 bits: 0xFF000000 is opaque black, not a negative number.
+                case 'c':
+                    color = NumUtil::toUint32(NumUtil::parseNumber(v).value_or(0));
+                    break;
+                case 'l':
+                    links[0] = v;
+                    break;
+                case 'u':
+                    links[1] = v;
+                    break;
+                case 'o':
+                    links[2] = v;
+                    break;
+                case 'd':
+                    links[3] = v;
+                    break;
+                default:
+                    break;
+                }
+            } else if (!n[2] && n[1] == 'x') {
+                if (n[0] == 'l') lx = NumUtil::parseInt32(v);
+                if (n[0] == 'r') rx = NumUtil::parseInt32(v);
+            } else if (!n[2] && n[1] == 'y') {
+                if (n[0] == 'l') ly = NumUtil::parseInt32(v);
+                if (n[0] == 'r') ry = NumUtil::parseInt32(v);
+            }
+        }
+        auto picture = std::make_shared<Picture>(f, w, h, t, color, lx, rx, ly, ry);
+        dic.insert_or_assign(picture->txtName, picture);
         state().records.push_back(picture);
         // Entered first, so a button may name itself or any record before it.
-        picture->lab = byName(p, "l");
-        picture->up = byName(p, "u");
-        picture->over = byName(p, "o");
-        picture->down = byName(p, "d");
+        picture->lab = byName(links[0]);
+        picture->up = byName(links[1]);
+        picture->over = byName(links[2]);
+        picture->down = byName(links[3]);
     }
 }
 
