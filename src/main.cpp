@@ -1,10 +1,14 @@
 #include "engine/app/App.h"
+#include "engine/ext/ExtensionContext.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/settings/Settings.h"
+#include "engine/storage/DataDir.h"
+#include "engine/storage/KeyValueDb.h"
 #include "game/StartUp.h"
 #include "game/manager/ShareMng.h"
 #include "game/net/NetMng.h"
+#include "game/platformHarlo/PlatHarloMng.h"
 
 #include <SDL.h>
 
@@ -32,7 +36,16 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (settings.has("assets.dir")) engine::PackagedFiles::setRoot(settings.get("assets.dir"));
-    if (settings.has("data.dir")) ShareMng::dataFile = std::filesystem::path(settings.get("data.dir")) / "local.db";
+    if (settings.has("data.dir"))
+        ShareMng::dataFile = std::filesystem::path(settings.get("data.dir")) / "local.db";
+    PlatHarloMng::ids = {settings.get("publisher.appId"), settings.get("publisher.appKey"),
+                         settings.get("publisher.channelId")};
+    // The desktop publisher stand-in keeps its generated user id in the same local database.
+    engine::KeyValueDb publisherStore;
+    if (!publisherStore.open(ShareMng::dataFile.empty() ? engine::defaultDataDir() / "local.db"
+                                                        : ShareMng::dataFile))
+        std::cerr << "elmstride: local storage unavailable\n";
+    engine::ExtensionContext::setHost({&settings, publisherStore.isOpen() ? &publisherStore : nullptr});
 
     engine::AppConfig config;
     if (auto size = settings.getSize("window")) {

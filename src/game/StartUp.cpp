@@ -2,9 +2,11 @@
 
 #include "engine/app/App.h"
 #include "engine/app/KeyboardEvent.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Timeouts.h"
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
+#include "engine/ext/ExtensionContext.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/text/NativeOverlay.h"
@@ -18,6 +20,7 @@
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
+#include "game/platformHarlo/PlatHarloMng.h"
 
 namespace {
 
@@ -29,6 +32,8 @@ StartUp::StartUp(engine::App& app, std::unique_ptr<engine::HttpTransport> transp
     : app_(app), transport_(std::move(transport)), options_(std::move(options)),
       nativeStage_(std::make_unique<engine::NativeOverlay>()) {
     SceneMng::nativeStage = nativeStage_.get();
+    // Without a sound device the game still runs, silently.
+    if (!engine::Audio::init()) DebugMng::debug("no sound device", "StartUp", DebugMng::ERROR);
     tokens_.push_back(app_.addEventHook([this](const SDL_Event& e) { return nativeStage_->handleEvent(e); }));
     tokens_.push_back(app_.addOverlayHook([this](SDL_Renderer* renderer) { nativeStage_->draw(renderer); }));
     showSplash();
@@ -43,6 +48,8 @@ StartUp::~StartUp() {
     SceneMng::clear();
     SceneMng::nativeStage = nullptr;
     if (root_) root_->removeFromParent();
+    PlatHarloMng::clear();
+    engine::Audio::quit();
 }
 
 void StartUp::showSplash() {
@@ -62,7 +69,11 @@ void StartUp::showSplash() {
 
 void StartUp::createRoot() {
     startToken_.reset();
-    tokens_.push_back(app_.addFrameHook([this] { transport_->poll(); }));
+    tokens_.push_back(app_.addFrameHook([this] {
+        transport_->poll();
+        engine::ExtensionContext::pump();
+        engine::Audio::poll();
+    }));
     root_ = Index::create({transport_.get(), options_.loginHost, options_.loginPort, options_.onStep});
     app_.stage().addChild(root_);
     if (splash_) {

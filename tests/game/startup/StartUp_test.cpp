@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -54,6 +55,10 @@ protected:
             app->runFrames(1);
             if (LoadingUI::isPopUp()) loadingRates.push_back(LoadingUI::Myself()->rate());
         }
+        // The publisher's sign-in lands a few frames later and asks for the server list; an empty
+        // answer leaves the login screen idle and unlocked.
+        app->runFrames(3);
+        if (auto done = std::exchange(transport->last, nullptr)) done({true, 200, "[]", ""});
     }
     void TearDown() override {
         if (LoginUI::isInited()) LoginUI::Myself()->destroy();
@@ -104,6 +109,21 @@ TEST_F(StartUpTest, ReachesTheLoginScreenOnAFittedCanvas) {
     ASSERT_FALSE(loadingRates.empty());
     EXPECT_TRUE(std::is_sorted(loadingRates.begin(), loadingRates.end()));
     EXPECT_GT(loadingRates.back(), 0);
+}
+
+TEST_F(StartUpTest, PublisherSignInAsksTheLoginServerForTheServerList) {
+    start(1190, 700);
+    ASSERT_FALSE(ShareMng::UDID().empty());
+    ASSERT_FALSE(transport->posts.empty());
+    const auto& [url, body] = transport->posts.front();
+    EXPECT_EQ(url, "http://login.test:80");
+    auto request = nlohmann::json::parse(body);
+    ASSERT_TRUE(request.is_array());
+    ASSERT_EQ(request.size(), 4u);
+    EXPECT_EQ(request[0], 1);
+    EXPECT_EQ(request[1], ShareMng::UDID());
+    EXPECT_EQ(request[2], "1.0.1");
+    EXPECT_EQ(LoginUI::Myself()->state(), 1);
 }
 
 TEST_F(StartUpTest, BackKeyOffersToQuitAndASecondOneClosesTheOffer) {

@@ -12,6 +12,7 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
+#include "game/platformHarlo/PlatHarloMng.h"
 #include "game/utils/NumUtil.h"
 
 namespace {
@@ -37,8 +38,6 @@ int number(const nlohmann::json& value) {
     return 0;
 }
 
-bool firstCreation = true;
-
 } // namespace
 
 void LoginUI::initialize() {
@@ -61,7 +60,16 @@ void LoginUI::initialize() {
         NetReceiveCmd::SET_ALL_USER_INFO, [this](const nlohmann::json& d) { setUserAllInfo(d); }, this);
     NetMng::registerReceiveCmd(
         NetReceiveCmd::SET_WHO_I_AM, [this](const nlohmann::json& d) { setWhoIam(d); }, this);
-    if (std::exchange(firstCreation, false)) ShareMng::initUDID();
+    // The first login screen of a run starts the publisher's sign-in.
+    if (!PlatHarloMng::isInited()) {
+        PlatHarloMng::init();
+        ShareMng::initUDID();
+    }
+}
+
+void LoginUI::onLoginSuccess() {
+    state_ = 1;
+    getServerList();
 }
 
 void LoginUI::getServerList() {

@@ -18,6 +18,10 @@ public:
     static bool isPopUp() { return instance<LoginUI>() && instance<LoginUI>()->BaseUI::isPopUp(); }
     static bool isInited() { return instance<LoginUI>() != nullptr; }
 
+    // The publisher signed the player in: the screen enters its "enter" state and asks for the list.
+    void onLoginSuccess();
+    // 0 until the publisher's login succeeded, then 1.
+    int state() const { return state_; }
     // Command 1 on the login server with the client version and the stored notice id.
     void getServerList();
     void setServerList(const nlohmann::json& data);
@@ -38,6 +42,7 @@ private:
     friend class BaseUI;
     LoginUI() : BaseUI(BASE_LAYER) {}
 
+    int state_ = 0;
     int lastServerIndex_ = 0;
     bool serverChosen_ = false;
     std::string notice_;
