@@ -1,4 +1,5 @@
 #include "game/manager/ItemMng.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <chrono>
@@ -416,7 +417,7 @@ bool ItemMng::hasForbiddenStr(std::string_view str) {
 
 std::string ItemMng::replaceForbiddenStr(std::string str) {
     for (const auto& word : state().forbiddens) {
-        std::size_t n = std::clamp<std::size_t>(ItemConst::utf16Length(word), 1, LangMng::STARS.size());
+        std::size_t n = std::clamp<std::size_t>(engine::utf8::utf16Length(word), 1, LangMng::STARS.size());
         str = StrUtil::StringReplaceAll(str, word, LangMng::STARS[n - 1]);
     }
     return str;

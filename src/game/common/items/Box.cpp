@@ -1,4 +1,5 @@
 #include "game/common/items/Box.h"
+#include "engine/text/Utf8.h"
 
 #include "game/common/items/Hero.h"
 #include "game/common/items/Item.h"
@@ -35,7 +36,7 @@ Box::Box(const Item* item) {
         else if (key == BOX_USE_LEVEL)
             level = toInt(value);
         else if (key == BOX_RES || key == ITEM_RES) {
-            if (utf16Length(value) <= 1) return;
+            if (engine::utf8::utf16Length(value) <= 1) return;
             for (const auto& entry : split(value, "|")) {
                 auto parts = splitDot(entry);
                 if (parts.size() >= 2) contentIds_.push_back(parts[0]);

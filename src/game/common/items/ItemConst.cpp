@@ -102,14 +102,6 @@ std::vector<std::string> splitDot(std::string_view s) {
     return parts;
 }
 
-std::size_t utf16Length(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) n += c >= 0xF0 ? 2 : 1;
-    }
-    return n;
-}
-
 double jsonReal(const nlohmann::json& array, std::size_t index) {
     if (!array.is_array() || index >= array.size() || !array[index].is_number())
         return std::numeric_limits<double>::quiet_NaN();

@@ -1,4 +1,5 @@
 #include "game/common/items/Prop.h"
+#include "engine/text/Utf8.h"
 
 #include <cmath>
 #include <cstdio>
@@ -80,7 +81,7 @@ void Prop::parseDesc(std::string_view text) {
         else if (key == SPECIAL_PRICE)
             specialPrice = toInt(value);
         else if (key == SPECIAL_DESC) {
-            if (utf16Length(value) == 1)
+            if (engine::utf8::utf16Length(value) == 1)
                 specialText_.reset();
             else
                 specialText_ = value;
