@@ -148,8 +148,6 @@ double toReal(std::string_view value); // no number gives NaN (unset)
 std::vector<std::string> split(std::string_view s, std::string_view sep);
 std::vector<std::string> splitDot(std::string_view s); // at ",", "，" or "|"
 
-// Length of a UTF-8 text in UTF-16 units.
-
 // Element `index` of a server array as a real: NaN when missing or not a number.
 double jsonReal(const nlohmann::json& array, std::size_t index);
 
