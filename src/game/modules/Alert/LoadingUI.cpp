@@ -1,8 +1,13 @@
 #include "game/modules/Alert/LoadingUI.h"
 
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
+#include "game/common/vo/Picture.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/ItemMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/utils/NumUtil.h"
 
 namespace {
 
@@ -12,12 +17,46 @@ constexpr double CURSOR_BACK = 46;
 constexpr double BAR_X = (SceneMng::stageWidth - BAR_WIDTH) / 2;
 constexpr double BAR_Y = 560;
 
+int attr(const pugi::xml_node& e, const char* name) {
+    return NumUtil::parseInt32(e.attribute(name).value());
+}
+
 } // namespace
 
 void LoadingUI::initialize() {
     preventDefaultEffect = true;
     setTouchable(false);
-    // No backdrop: at start-up nothing lies behind it, and a full-screen fill costs every frame.
+    if (!buildFromLayout()) buildPlain();
+}
+
+// The pictures of "Loading.ui", from the loading atlas that start-up loads before this screen.
+bool LoadingUI::buildFromLayout() {
+    pugi::xml_node layout = ItemMng::getXMLConfig("Loading.ui");
+    if (!layout) return false;
+    for (pugi::xml_node e : layout.children("e")) {
+        auto picture = AssetMng::getPicture(e.attribute("f").value());
+        auto image = picture ? AssetMng::getImg(picture->txtName, attr(e, "x"), attr(e, "y"), this,
+                                                attr(e, "w"), attr(e, "h"))
+                             : nullptr;
+        if (!image) {
+            removeChildren();
+            children.clear();
+            return false;
+        }
+        if (const char* name = e.attribute("n").value(); *name) {
+            image->setName(name);
+            children[name] = image;
+        }
+    }
+    if (!children.count("bar") || !children.count("cusor")) return false;
+    barScale_ = children["bar"]->scaleX();
+    return true;
+}
+
+// Without the packaged art: a bar of plain quads.
+void LoadingUI::buildPlain() {
+    removeChildren();
+    children.clear();
     engine::TextFormat format;
     format.size = 28;
     format.color = 0xC8D2E0;
@@ -50,6 +89,6 @@ void LoadingUI::setRate(double rate) {
         return;
     }
     auto& bar = children["bar"];
-    bar->setScaleX(rate);
+    bar->setScaleX(barScale_ * rate);
     children["cusor"]->setX(bar->x() + BAR_WIDTH * rate - CURSOR_BACK);
 }

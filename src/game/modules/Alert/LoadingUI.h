@@ -20,5 +20,10 @@ private:
     friend class BaseUI;
     LoadingUI() : BaseUI(TOP_LAYER) {}
 
+    bool buildFromLayout();
+    void buildPlain();
+
     double rate_ = 0;
+    // The bar's scale at full length.
+    double barScale_ = 1;
 };
