@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace engine {
 namespace {
@@ -24,6 +25,70 @@ SDL_Rect pixelRect(const Rect& r) {
 bool sameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
     if (a.has_value() != b.has_value()) return false;
     return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+}
+
+bool sameColor(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+constexpr SDL_Color opaqueWhite{255, 255, 255, 255};
+
+// A quad SDL's software renderer can draw as a blit.
+struct Blit {
+    SDL_Rect source;
+    SDL_FRect target; // whole pixels
+    SDL_Color color;
+};
+
+// Keeps the pixel edges SDL converts to int well inside its range.
+constexpr float blitBound = 1 << 20;
+
+// An unrotated, unmirrored rectangle on screen and in its texture, in one colour. The comparisons are
+// false for NaN.
+std::optional<Blit> asBlit(const SDL_Vertex* q, int textureWidth, int textureHeight) {
+    const SDL_Vertex &tl = q[0], &tr = q[1], &bl = q[2], &br = q[3];
+    if (tl.position.y != tr.position.y || bl.position.y != br.position.y || tl.position.x != bl.position.x ||
+        tr.position.x != br.position.x || tl.tex_coord.y != tr.tex_coord.y ||
+        bl.tex_coord.y != br.tex_coord.y || tl.tex_coord.x != bl.tex_coord.x ||
+        tr.tex_coord.x != br.tex_coord.x)
+        return std::nullopt;
+    if (!sameColor(tl.color, tr.color) || !sameColor(tl.color, bl.color) || !sameColor(tl.color, br.color))
+        return std::nullopt;
+    if (!(tl.position.x > -blitBound && tl.position.x < br.position.x && br.position.x < blitBound &&
+          tl.position.y > -blitBound && tl.position.y < br.position.y && br.position.y < blitBound))
+        return std::nullopt;
+    if (!(tl.tex_coord.x >= 0 && tl.tex_coord.x < br.tex_coord.x && br.tex_coord.x <= 1 &&
+          tl.tex_coord.y >= 0 && tl.tex_coord.y < br.tex_coord.y && br.tex_coord.y <= 1))
+        return std::nullopt;
+    // The pixels SDL's triangle rasteriser fills: from each edge's floor.
+    const float left = std::floor(tl.position.x), right = std::floor(br.position.x);
+    const float top = std::floor(tl.position.y), bottom = std::floor(br.position.y);
+    const int u0 = static_cast<int>(std::lround(tl.tex_coord.x * textureWidth));
+    const int u1 = static_cast<int>(std::lround(br.tex_coord.x * textureWidth));
+    const int v0 = static_cast<int>(std::lround(tl.tex_coord.y * textureHeight));
+    const int v1 = static_cast<int>(std::lround(br.tex_coord.y * textureHeight));
+    if (right <= left || bottom <= top || u1 <= u0 || v1 <= v0) return std::nullopt;
+    return Blit{{u0, v0, u1 - u0, v1 - v0}, {left, top, right - left, bottom - top}, tl.color};
+}
+
+// SDL scales a blit that sticks out of the target through a copy as large as the whole blit, so only
+// the part on the target goes out; scaled, its source widens to whole texels.
+bool fitTarget(Blit& blit, int width, int height) {
+    auto fit = [](float& pos, float& size, int& from, int& count, int limit) {
+        const double start = std::max<double>(pos, 0), end = std::min<double>(pos + size, limit);
+        if (end <= start) return false;
+        if (start == pos && end == pos + size) return true;
+        const double texelsPerPixel = count / static_cast<double>(size);
+        const int first = static_cast<int>(std::floor((start - pos) * texelsPerPixel));
+        const int last = std::min(count, static_cast<int>(std::ceil((end - pos) * texelsPerPixel)));
+        from += first;
+        count = last - first;
+        pos = static_cast<float>(start);
+        size = static_cast<float>(end - start);
+        return true;
+    };
+    return fit(blit.target.x, blit.target.w, blit.source.x, blit.source.w, width) &&
+           fit(blit.target.y, blit.target.h, blit.source.y, blit.source.h, height);
 }
 
 } // namespace
@@ -118,7 +183,8 @@ void Batcher::addSoftwareQuads(std::span<const SDL_Vertex> vertices, TextureRoot
         const float minY = std::min({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y});
         const float maxY = std::max({q[0].position.y, q[1].position.y, q[2].position.y, q[3].position.y});
         const double cost = texels * 8.0 * (maxX - minX + 1.0) * (maxY - minY + 1.0);
-        if (cost < softwareLimit) continue; // false for NaN too
+        // False for NaN too; a blit has no such limit.
+        if (cost < softwareLimit || asBlit(q, texture.width(), texture.height())) continue;
         flush(i);
         pending = i + 4;
         if (std::isfinite(cost) && maxX >= 0 && maxY >= 0 && minX <= targetWidth_ && minY <= targetHeight_)
@@ -190,11 +256,50 @@ void Batcher::submit(const Run& run) {
     }
     const int vertexCount = static_cast<int>(run.vertexCount);
     const int indexCount = static_cast<int>(quads * 6);
-    SDL_RenderGeometry(renderer_, texture, vertices_.data() + run.firstVertex, vertexCount, indices_.data(),
-                       indexCount);
+    const SDL_Vertex* vertices = vertices_.data() + run.firstVertex;
+    int blits = 0;
+    if (software_ && texture)
+        blits = submitSoftware(vertices, quads, *run.texture, texture);
+    else
+        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices_.data(), indexCount);
     ++drawCalls_;
     if (recorder_)
-        recorder_->record({run.texture, run.blendMode, run.filter, vertexCount, indexCount, run.clip});
+        recorder_->record({run.texture, run.blendMode, run.filter, vertexCount, indexCount, run.clip, blits});
+}
+
+// SDL's software renderer fills textured triangles several times slower than it blits, and only
+// turns a triangle pair into a blit for another vertex order, so rectangles go out as blits here.
+int Batcher::submitSoftware(const SDL_Vertex* vertices, std::size_t quads, const TextureRoot& root,
+                            SDL_Texture* texture) {
+    int blits = 0;
+    SDL_Color mod = opaqueWhite;
+    std::size_t pending = 0; // first quad not yet drawn
+    auto drawPending = [&](std::size_t end) {
+        if (end == pending) return;
+        SDL_RenderGeometry(renderer_, texture, vertices + pending * 4, static_cast<int>((end - pending) * 4),
+                           indices_.data(), static_cast<int>((end - pending) * 6));
+    };
+    for (std::size_t q = 0; q < quads; ++q) {
+        std::optional<Blit> blit = asBlit(vertices + q * 4, root.width(), root.height());
+        if (!blit) continue;
+        drawPending(q);
+        pending = q + 1;
+        ++blits;
+        if (!fitTarget(*blit, targetWidth_, targetHeight_)) continue;
+        if (!sameColor(blit->color, mod)) {
+            mod = blit->color;
+            SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+            SDL_SetTextureAlphaMod(texture, mod.a);
+        }
+        SDL_RenderCopyF(renderer_, texture, &blit->source, &blit->target);
+    }
+    drawPending(quads);
+    // Other draws of this texture expect it unmodulated.
+    if (!sameColor(mod, opaqueWhite)) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    return blits;
 }
 
 void Batcher::applyClip(const std::optional<SDL_Rect>& clip) {

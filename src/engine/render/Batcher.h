@@ -11,8 +11,9 @@
 namespace engine {
 
 // Walks the display tree and draws it: consecutive quads sharing texture, blend mode, filter and
-// clip go out in one SDL_RenderGeometry call. Once nothing has changed (redrawRevision) for a
-// frame, that frame's calls are kept and submitted again without walking the tree.
+// clip go out in one SDL_RenderGeometry call (on the software renderer, the rectangles among them as
+// blits). Once nothing has changed (redrawRevision) for a frame, that frame's calls are kept and
+// submitted again without walking the tree.
 class Batcher : public RenderSupport {
 public:
     explicit Batcher(SDL_Renderer* renderer);
@@ -43,6 +44,8 @@ private:
     void addSoftwareQuads(std::span<const SDL_Vertex> vertices, TextureRoot& texture);
     void addGridQuad(const SDL_Vertex* quad, double cost);
     void submit(const Run& run);
+    int submitSoftware(const SDL_Vertex* vertices, std::size_t quads, const TextureRoot& root,
+                       SDL_Texture* texture);
     void applyClip(const std::optional<SDL_Rect>& clip);
 
     SDL_Renderer* renderer_;

@@ -11,7 +11,7 @@ namespace engine {
 
 class TextureRoot;
 
-// One SDL_RenderGeometry call as the batcher issued it.
+// One run of quads as the batcher issued it: one SDL_RenderGeometry call, or its blits and geometry.
 struct DrawCall {
     const TextureRoot* texture = nullptr; // nullptr: solid colour
     BlendMode blendMode = BlendMode::normal;
@@ -19,6 +19,7 @@ struct DrawCall {
     int vertexCount = 0;
     int indexCount = 0;
     std::optional<SDL_Rect> clip; // render target pixels
+    int blits = 0;                // quads of the call the software renderer drew as blits
 };
 
 } // namespace engine

@@ -10,6 +10,10 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <optional>
+#include <vector>
+
 namespace engine {
 namespace {
 
@@ -225,18 +229,137 @@ TEST_F(BatcherTest, RestoredTextureIsDrawnWithItsNewPixels) {
 }
 
 TEST_F(BatcherTest, LargeTexturedQuadsDrawOnTheSoftwareRenderer) {
-    // Unsplit, SDL's software blitter overflows on this one and crashes.
+    // Unsplit, SDL's software triangle blitter overflows on these and crashes.
     auto big = solid(1024, 1024, 0, 200, 0);
     auto image = add(big, -400, -400);
     image->setScale(800.0 / 1024);
-    auto offTarget = add(big, 500, 500);
-    const auto& calls = frame();
+    add(big, 500, 500);
+    auto calls = frame();
     ASSERT_EQ(calls.size(), 1u);
-    // The 800 x 800 quad went out as a grid of which one cell covers the target; the rest and the
-    // image beside the target were dropped.
-    EXPECT_EQ(calls[0].vertexCount, 4);
+    EXPECT_EQ(calls[0].vertexCount, 8); // blits need no grid
+    EXPECT_EQ(calls[0].blits, 2);
     EXPECT_EQ(pixel(1, 1).g, 200);
     EXPECT_EQ(pixel(63, 63).g, 200);
+
+    // Rotated, the 800 x 800 quad goes out as a grid of which only the one cell covering the target is
+    // kept; the image beside the target is still a blit.
+    image->setRotation(0.001);
+    calls = frame();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].vertexCount, 8);
+    EXPECT_EQ(calls[0].blits, 1);
+    EXPECT_EQ(pixel(1, 1).g, 200);
+    EXPECT_EQ(pixel(63, 63).g, 200);
+}
+
+// The target's pixel as SDL reads it back.
+SDL_Color readPixel(SDL_Renderer* renderer, int x, int y) {
+    const SDL_Rect at{x, y, 1, 1};
+    Uint8 p[4] = {}; // RGBA32 is these bytes in this order
+    SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_RGBA32, p, 4);
+    return {p[0], p[1], p[2], p[3]};
+}
+
+TEST_F(BatcherTest, RectanglesAreBlitWithTheirTrianglesPixels) {
+    // A green region amid red texels, at an offset whose texture coordinate times the width falls short.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 23, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    const SDL_Rect region{7, 0, 7, 4};
+    SDL_FillRect(s, &region, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    auto sheet = Texture::fromSurface(*s);
+    SDL_FreeSurface(s);
+    auto green = Texture::fromTexture(sheet, {7, 0, 7, 4});
+    struct Probe {
+        int x, y;
+        Uint8 green; // and no red, which the texels beside the region have
+    };
+    struct Case {
+        const char* name;
+        double x, y, scale, alpha;
+        std::optional<Rect> clip;
+        std::vector<Probe> probes;
+    };
+    const std::vector<Case> cases = {
+        {"plain", 10, 10, 1, 1, {}, {{10, 10, 255}, {16, 13, 255}, {17, 10, 0}, {9, 10, 0}}},
+        {"scaled", 10, 10, 4, 1, {}, {{10, 10, 255}, {37, 25, 255}, {38, 10, 0}, {10, 26, 0}}},
+        // Edges fill from their floor, as the triangles did.
+        {"fractional", 10.75, 10.25, 1, 1, {}, {{10, 10, 255}, {16, 13, 255}, {17, 10, 0}, {10, 14, 0}}},
+        {"half alpha", 10, 10, 1, 0.5, {}, {{11, 11, 128}}},
+        {"clipped", 10, 10, 4, 1, Rect{0, 0, 22, 21.5}, {{21, 21, 255}, {22, 10, 0}, {10, 22, 0}}},
+        {"off the left", -15, 10, 4, 1, {}, {{0, 10, 255}, {12, 25, 255}, {13, 10, 0}}},
+        {"off the bottom right", 50, 55, 4, 1, {}, {{63, 63, 255}, {50, 55, 255}, {49, 55, 0}, {50, 54, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->removeChildren();
+        auto parent = Sprite::create();
+        parent->setClipRect(c.clip);
+        stage->addChild(parent);
+        auto image = add(green, c.x, c.y, parent);
+        image->setScale(c.scale);
+        image->setAlpha(c.alpha);
+        const auto& calls = frame();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].blits, 1);
+        for (const Probe& p : c.probes) {
+            const SDL_Color got = readPixel(renderer, p.x, p.y);
+            EXPECT_LE(got.r, 2) << p.x << "," << p.y;
+            EXPECT_NEAR(got.g, p.green, 2) << p.x << "," << p.y;
+        }
+    }
+}
+
+// Draws the four given vertices with its texture.
+class VertexNode : public DisplayObject {
+public:
+    static std::shared_ptr<VertexNode> create(std::shared_ptr<Texture> texture, std::array<SDL_Vertex, 4> v) {
+        return std::shared_ptr<VertexNode>(new VertexNode(std::move(texture), v));
+    }
+
+protected:
+    VertexNode(std::shared_ptr<Texture> texture, std::array<SDL_Vertex, 4> v)
+        : texture_(std::move(texture)), v_(v) {}
+    void draw(RenderSupport& support, const RenderState&) override {
+        support.addQuads(v_, &texture_->root(), BlendMode::normal, ColorFilter::none);
+    }
+
+private:
+    std::shared_ptr<Texture> texture_;
+    std::array<SDL_Vertex, 4> v_;
+};
+
+TEST_F(BatcherTest, QuadsThatAreNoPlainRectangleStayTriangles) {
+    auto white = solid(4, 4, 255, 255, 255);
+    const SDL_Color w{255, 255, 255, 255}, red{255, 0, 0, 255};
+    auto v = [](float x, float y, SDL_Color c, float u, float t) { return SDL_Vertex{{x, y}, c, {u, t}}; };
+    struct Case {
+        const char* name;
+        std::array<SDL_Vertex, 4> quad;
+        std::optional<SDL_Point> blank; // inside the quad's bounds, outside the quad
+    };
+    const std::vector<Case> cases = {
+        {"rotated",
+         {v(20, 0, w, 0, 0), v(40, 20, w, 1, 0), v(0, 20, w, 0, 1), v(20, 40, w, 1, 1)},
+         SDL_Point{2, 2}},
+        {"skewed",
+         {v(0, 0, w, 0, 0), v(20, 0, w, 1, 0), v(20, 20, w, 0, 1), v(40, 20, w, 1, 1)},
+         SDL_Point{2, 18}},
+        {"mirrored", {v(20, 0, w, 0, 0), v(0, 0, w, 1, 0), v(20, 20, w, 0, 1), v(0, 20, w, 1, 1)}, {}},
+        {"shaded", {v(0, 0, w, 0, 0), v(20, 0, w, 1, 0), v(0, 20, red, 0, 1), v(20, 20, red, 1, 1)}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stage->removeChildren();
+        stage->addChild(VertexNode::create(white, c.quad));
+        const auto& calls = frame();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].blits, 0);
+        EXPECT_EQ(calls[0].vertexCount, 4);
+        EXPECT_EQ(readPixel(renderer, 15, 10).r, 255);
+        if (c.blank) {
+            EXPECT_EQ(readPixel(renderer, c.blank->x, c.blank->y).r, 0);
+        }
+    }
 }
 
 TEST_F(BatcherTest, SolidQuadsShareARun) {
