@@ -157,10 +157,8 @@ void report(benchmark::State& state, double tree, double baseline) {
     state.counters["ratio"] = baseline > 0 ? tree / baseline : 0;
 }
 
-// Traverse + batch + submit against the raw submission (commands queued, not yet drawn).
-void BM_SubmitCpu(benchmark::State& state) {
-    Screen& s = screen();
-    s.app.batcher().setFrameReuse(false);
+// Times the tree's submission against the raw one, each flushed outside its timing.
+void timeSubmissions(benchmark::State& state, Screen& s) {
     double tree = 0, baseline = 0;
     for (auto _ : state) {
         s.clear();
@@ -175,6 +173,13 @@ void BM_SubmitCpu(benchmark::State& state) {
         SDL_RenderFlush(s.renderer());
     }
     report(state, tree, baseline);
+}
+
+// Traverse + batch + submit against the raw submission (commands queued, not yet drawn).
+void BM_SubmitCpu(benchmark::State& state) {
+    Screen& s = screen();
+    s.app.batcher().setFrameReuse(false);
+    timeSubmissions(state, s);
 }
 
 // The whole frame, drawing included.
@@ -251,20 +256,7 @@ void BM_Unchanged(benchmark::State& state) {
         s.submitTree();
         SDL_RenderFlush(s.renderer());
     }
-    double tree = 0, baseline = 0;
-    for (auto _ : state) {
-        s.clear();
-        auto t0 = Clock::now();
-        s.submitTree();
-        tree += msSince(t0);
-        SDL_RenderFlush(s.renderer());
-        s.clear();
-        t0 = Clock::now();
-        s.submitRaw();
-        baseline += msSince(t0);
-        SDL_RenderFlush(s.renderer());
-    }
-    report(state, tree, baseline);
+    timeSubmissions(state, s);
 }
 
 BENCHMARK(BM_SubmitCpu)->Unit(benchmark::kMillisecond);
