@@ -3,6 +3,10 @@
 set(ELM_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
   $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 
+# Programmer errors (ELM_VERIFY) stop debug and sanitizer builds; release builds log them.
+if(ELM_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_compile_definitions(ELM_VERIFY_FATAL=1)
+endif()
 if(ELM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
