@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <numbers>
+#include <sstream>
 
 namespace assetpack {
 namespace {
@@ -24,6 +27,7 @@ std::string glyphSuffix(const std::string& ch) {
     if (ch == "/") return "dif";
     if (ch == ".") return "point";
     if (ch == "%") return "percent";
+    if (ch == "\u00D7") return "X";
     return ch;
 }
 
@@ -248,12 +252,45 @@ void ArtPainter::anim(const ArtCommand& cmd, Canvas& c) {
     }
 }
 
-// One picture per character, prefix + character ("/" "dif", "." "point", "%" "percent").
+// One picture per character, prefix + character ("/" "dif", "." "point", "%" "percent", "×" "X"):
+// bold, fading from a light tint of the colour to a deep one inside a dark outline with a drop,
+// sized so a digit fills the cell's height; a character wider than its cell is squeezed. `cells`
+// gives some characters a cell of their own: cells="l=18x42 v=28x42".
 void ArtPainter::glyphs(const ArtCommand& cmd, std::vector<Region>& out) {
-    const TextStyle style = textStyle(cmd, cmd.height * 4 / 5);
+    std::map<std::string, std::pair<int, int>> cells;
+    std::istringstream list(cmd.param("cells"));
+    for (std::string entry; list >> entry;) {
+        const auto eq = entry.find('='), x = entry.find('x', eq);
+        if (eq == std::string::npos || x == std::string::npos) {
+            error_ = "line " + std::to_string(cmd.line) + ": cells reads CHAR=WxH, got " + entry;
+            return;
+        }
+        cells[entry.substr(0, eq)] = {std::atoi(entry.substr(eq + 1, x - eq - 1).c_str()),
+                                      std::atoi(entry.substr(x + 1).c_str())};
+    }
+    const Color base = color(cmd, "color", "text");
     for (const std::string& ch : characters(cmd.param("chars", "0123456789"))) {
-        Canvas c(cmd.width, cmd.height);
-        text_.drawCentred(c, ch, style, 0, 0, c.width(), c.height());
+        const auto cell = cells.contains(ch) ? cells[ch] : std::pair{cmd.width, cmd.height};
+        const int w = std::max(cell.first, 1), h = std::max(cell.second, 1);
+        TextStyle style;
+        style.bold = true;
+        style.color = base.scaled(1.45);
+        style.bottom = base.scaled(0.72);
+        style.outline = std::max(2, h / 16);
+        style.shadow = std::max(1, h / 20);
+        style.outlineColor = color(cmd, "ink", "ink");
+        // The size at which a digit's ink, outline and drop included, fills the height.
+        Trim digit;
+        for (style.size = h * 3 / 2; style.size > 6; --style.size) {
+            digit = text_.inkBounds("0", style);
+            if (digit.height <= h - 2) break;
+        }
+        const Canvas full = text_.renderStyled(ch, style);
+        const Trim ink = full.opaqueBounds();
+        Canvas glyph = full.crop({ink.x, digit.y - (h - digit.height) / 2, ink.width, h});
+        if (glyph.width() > w - 2) glyph = glyph.squeezed(std::max(w - 2, 1));
+        Canvas c(w, h);
+        c.draw(glyph, (w - glyph.width()) / 2, 0);
         out.push_back({cmd.name + glyphSuffix(ch), std::move(c)});
     }
 }

@@ -43,6 +43,15 @@ void Canvas::blend(int x, int y, Color c, double coverage) {
     p[3] = clampByte(oa * 255);
 }
 
+void Canvas::set(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    p[0] = c.r;
+    p[1] = c.g;
+    p[2] = c.b;
+    p[3] = c.a;
+}
+
 void Canvas::fill(const Shape& shape, Color c) {
     const int x0 = std::max(static_cast<int>(std::floor(std::max(shape.left, -1.0))), 0);
     const int y0 = std::max(static_cast<int>(std::floor(std::max(shape.top, -1.0))), 0);
@@ -74,6 +83,34 @@ void Canvas::draw(const Canvas& src, int x, int y, double alpha) {
             const uint8_t* p = &src.pixels_[(static_cast<size_t>(sy) * src.width_ + sx) * 4];
             if (p[3]) blend(x + sx, y + sy, {p[0], p[1], p[2], p[3]}, alpha);
         }
+}
+
+Canvas Canvas::squeezed(int width) const {
+    Canvas out(width, height_);
+    if (width <= 0 || width_ <= 0) return out;
+    const double step = static_cast<double>(width_) / width;
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width; ++x) {
+            // Premultiplied average over the source span [x0, x1).
+            const double x0 = x * step, x1 = x0 + step;
+            double r = 0, g = 0, b = 0, a = 0;
+            for (int sx = static_cast<int>(x0); sx < width_ && sx < x1; ++sx) {
+                const double cover = std::min<double>(sx + 1, x1) - std::max<double>(sx, x0);
+                const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + sx) * 4];
+                const double pa = p[3] / 255.0 * cover;
+                r += p[0] * pa;
+                g += p[1] * pa;
+                b += p[2] * pa;
+                a += pa;
+            }
+            if (a <= 0) continue;
+            uint8_t* o = &out.pixels_[(static_cast<size_t>(y) * width + x) * 4];
+            o[0] = clampByte(r / a);
+            o[1] = clampByte(g / a);
+            o[2] = clampByte(b / a);
+            o[3] = clampByte(a / step * 255);
+        }
+    return out;
 }
 
 void Canvas::copy(const Canvas& src, int x, int y) {

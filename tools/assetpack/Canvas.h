@@ -34,6 +34,8 @@ public:
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
     void blend(int x, int y, Color c, double coverage = 1);
+    // Replaces one pixel.
+    void set(int x, int y, Color c);
     // Fills the shape, 4x4 samples at its edges.
     void fill(const Shape& shape, Color c);
     // Composites `src` with its top-left corner at (x, y).
@@ -41,6 +43,8 @@ public:
     // Copies `src` in, replacing pixels (for packing atlases).
     void copy(const Canvas& src, int x, int y);
     Canvas crop(const Trim& box) const;
+    // Resampled to `width` columns (box filter), same height.
+    Canvas squeezed(int width) const;
     // The smallest box holding every pixel that is not fully transparent (empty canvas: 0 x 0).
     Trim opaqueBounds() const;
 

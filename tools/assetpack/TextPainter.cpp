@@ -95,6 +95,38 @@ Canvas TextPainter::render(const std::string& text, int size, bool bold, int out
     return out;
 }
 
+Canvas TextPainter::renderStyled(const std::string& text, const TextStyle& style) {
+    Canvas face = render(text, style.size, style.bold, 0, style.color);
+    if (face.width() == 0) return face;
+    if (style.bottom) {
+        const Trim ink = face.opaqueBounds();
+        for (int y = ink.y; y < ink.y + ink.height; ++y) {
+            const double t = ink.height > 1 ? static_cast<double>(y - ink.y) / (ink.height - 1) : 0;
+            const auto lerp = [t](uint8_t a, uint8_t b) { return a + (b - a) * t; };
+            const Color row{static_cast<uint8_t>(lerp(style.color.r, style.bottom->r)),
+                            static_cast<uint8_t>(lerp(style.color.g, style.bottom->g)),
+                            static_cast<uint8_t>(lerp(style.color.b, style.bottom->b)), 255};
+            for (int x = 0; x < face.width(); ++x) {
+                const uint8_t alpha = face.pixels()[(static_cast<size_t>(y) * face.width() + x) * 4 + 3];
+                face.set(x, y, {row.r, row.g, row.b, alpha});
+            }
+        }
+    }
+    const int o = style.outline;
+    Canvas out(face.width() + 2 * o, face.height() + 2 * o + style.shadow);
+    if (o > 0) {
+        const Canvas ring = render(text, style.size, style.bold, o, style.outlineColor);
+        if (style.shadow > 0) out.draw(ring, 0, style.shadow, 0.8);
+        out.draw(ring, 0, 0);
+    }
+    out.draw(face, o, o);
+    return out;
+}
+
+Trim TextPainter::inkBounds(const std::string& text, const TextStyle& style) {
+    return renderStyled(text, style).opaqueBounds();
+}
+
 void TextPainter::drawCentred(Canvas& canvas, const std::string& text, const TextStyle& style, int x, int y,
                               int w, int h) {
     if (text.empty() || !error_.empty()) return;

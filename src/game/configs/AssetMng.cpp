@@ -312,10 +312,8 @@ std::shared_ptr<engine::Image> AssetMng::getSpecifiedImg(const std::string& src,
     return placeImg(std::move(texture), x, y, p, w, h, std::move(img));
 }
 
-std::shared_ptr<engine::TextField> AssetMng::getTF(int x, int y, int w, int h, engine::Sprite* p,
-                                                   const std::string& text, std::uint32_t color, int size,
-                                                   bool bold, const std::string& hAlign,
-                                                   const std::string& vAlign, const std::string& fontName) {
+engine::TextFormat AssetMng::textFormat(const std::string& fontName, int size, std::uint32_t color, bool bold,
+                                        const std::string& hAlign, const std::string& vAlign) {
     engine::TextFormat format;
     format.font = fontName;
     format.size = size;
@@ -323,6 +321,14 @@ std::shared_ptr<engine::TextField> AssetMng::getTF(int x, int y, int w, int h, e
     format.bold = bold;
     format.hAlign = engine::parseHAlign(hAlign);
     format.vAlign = engine::parseVAlign(vAlign);
+    return format;
+}
+
+std::shared_ptr<engine::TextField> AssetMng::getTF(int x, int y, int w, int h, engine::Sprite* p,
+                                                   const std::string& text, std::uint32_t color, int size,
+                                                   bool bold, const std::string& hAlign,
+                                                   const std::string& vAlign, const std::string& fontName) {
+    engine::TextFormat format = textFormat(fontName, size, color, bold, hAlign, vAlign);
     format.autoScale = true;
     auto tf = engine::TextField::create(w, h, text, format);
     tf->setGlow(true, 0, 1, 5);

@@ -22,6 +22,7 @@ class Texture;
 class TextureAtlas;
 class TextField;
 class TextInput;
+struct TextFormat;
 } // namespace engine
 
 // Texture atlases from packaged files (the base UI set behind the loading screen, temporary ones
@@ -59,6 +60,9 @@ public:
     static std::shared_ptr<engine::Image> getSpecifiedImg(const std::string& src, int x, int y,
                                                           engine::Sprite* p, int w, int h,
                                                           std::shared_ptr<engine::Image> img = nullptr);
+    // The format of the game's GPU text fields; alignments by name ("left", "center", "top", ...).
+    static engine::TextFormat textFormat(const std::string& fontName, int size, std::uint32_t color,
+                                         bool bold, const std::string& hAlign, const std::string& vAlign);
     static std::shared_ptr<engine::TextField> getTF(int x, int y, int w, int h, engine::Sprite* p,
                                                     const std::string& text = "",
                                                     std::uint32_t color = 0xFF00FF, int size = 50,

@@ -1,0 +1,75 @@
+#include "game/common/components/MyImage.h"
+
+#include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Texture.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/PoolMng.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::shared_ptr<MyImage> MyImage::getMyImage(double x, double y, engine::Sprite* parent,
+                                             const std::string& textureName, int w, int h) {
+    std::shared_ptr<MyImage> img(new MyImage());
+    img->setPosition(x, y);
+    if (parent) parent->addChild(img);
+    if (w != -1) img->w = w;
+    if (h != -1) img->h = h;
+    if (!textureName.empty()) img->setData(textureName);
+    return img;
+}
+
+void MyImage::setData(const std::string& textureName) {
+    auto texture = AssetMng::getTexture(textureName);
+    if (!texture) {
+        AssetMng::getImg(textureName, 0, 0, nullptr, 0, 0); // reports the missing texture
+        return;
+    }
+    if (texture == texture_) return;
+    texture_ = std::move(texture);
+    if (!image_) image_ = engine::Image::create(texture_);
+    redraw();
+}
+
+void MyImage::setFraction(double fraction) {
+    if (std::isnan(fraction)) return;
+    fraction = std::clamp(fraction, 0.0, 1.0);
+    if (fraction == scale_) return;
+    scale_ = fraction;
+    redraw();
+}
+
+void MyImage::setEnable(bool on) {
+    if (on == enable_) return;
+    enable_ = on;
+    if (on) {
+        PoolMng::recycle(PoolMng::DISABLE_FILTER, filter());
+        setFilter(engine::ColorFilter::none);
+    } else {
+        const auto grey = PoolMng::getObject(PoolMng::DISABLE_FILTER);
+        setFilter(std::get<engine::ColorFilter>(grey));
+    }
+}
+
+void MyImage::redraw() {
+    clear();
+    if (!texture_ || scale_ <= 0) return;
+    const double frameW = texture_->width(), frameH = texture_->height();
+    if (frameW <= 0 || frameH <= 0) return;
+    // The left part in the texture's frame space; a trimmed region starts inside its frame.
+    const double shownW = std::min(std::max(1.0, scale_ * frameW), frameW);
+    const engine::Rect& region = texture_->region();
+    const auto frame = texture_->frame();
+    const double frameX = frame ? -frame->x : 0;
+    const double regionW = std::clamp(shownW - frameX, 0.0, region.width);
+    if (regionW <= 0) return;
+    std::optional<engine::Rect> cutFrame;
+    if (frame) cutFrame = engine::Rect{frame->x, frame->y, shownW, frame->height};
+    auto cut = engine::Texture::fromTexture(texture_, {0, 0, regionW, region.height}, cutFrame);
+    image_->setTexture(cut);
+    image_->setPosition(0, 0);
+    image_->setScaleX((w > 0 ? w : frameW) / frameW);
+    image_->setScaleY((h > 0 ? h : frameH) / frameH);
+    addImage(*image_);
+}

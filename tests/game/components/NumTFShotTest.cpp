@@ -1,0 +1,69 @@
+#include "ComponentsFixture.h"
+
+#include "engine/app/App.h"
+#include "engine/display/Quad.h"
+#include "engine/display/Stage.h"
+#include "game/common/components/text/MyNumTF.h"
+
+#include <SDL_image.h>
+
+namespace {
+
+// Every style's glyph row and some word pictures, saved for a person to look at.
+TEST(NumTFShot, EveryStyleDrawn) {
+    GameContext::Scope scope;
+    const auto savedRoot = engine::PackagedFiles::root();
+    engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
+    AssetMng::init();
+    ItemMng::clear();
+    ItemMng::initClientConfig();
+    PoolMng::init();
+    AssetMng::loadTmpTextureAtlas("base");
+
+    engine::AppConfig config;
+    config.width = 1100;
+    config.height = 880;
+    config.headless = true;
+    {
+        engine::App app(config);
+        ASSERT_TRUE(app.ok()) << app.error();
+        auto& stage = app.stage();
+        stage.addChild(engine::Quad::create(1100, 880, 0x1D2B4A));
+        double y = 8;
+        for (int type = 0; type < static_cast<int>(MyNumTF::STYLES.size()); ++type) {
+            auto tf = MyNumTF::getMyNumTF(12, y, nullptr, type, false);
+            tf->setText("0123456789+-/.%lvc");
+            stage.addChild(tf);
+            y += MyNumTF::STYLES[static_cast<std::size_t>(type)].height + 4;
+        }
+        for (const char* words : {"A25B30C8", "lv9D3E100G", "7IJKQ12M30N", "O5P3R+20", "Z999a01b05"}) {
+            auto tf = MyNumTF::getMyNumTF(12, y, nullptr, MyNumTF::WHITE, false);
+            tf->setText(words);
+            stage.addChild(tf);
+            y += 46;
+        }
+        const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/numtf.png";
+        std::string error;
+        ASSERT_TRUE(app.saveScreenshot(path, &error)) << error;
+
+        // The red row's first digit shows red ink over the blue ground.
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        int red = 0;
+        for (int py = 8; py < 50; ++py)
+            for (int px = 12; px < 36; ++px) {
+                const auto* p = static_cast<const std::uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
+                if (p[0] > 180 && p[1] < 140 && p[2] < 140) ++red;
+            }
+        SDL_FreeSurface(shot);
+        EXPECT_GT(red, 40);
+    }
+    PoolMng::init();
+    AssetMng::dispose();
+    ItemMng::clear();
+    engine::PackagedFiles::setRoot(savedRoot);
+}
+
+} // namespace
