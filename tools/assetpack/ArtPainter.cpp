@@ -285,9 +285,14 @@ void ArtPainter::glyphs(const ArtCommand& cmd, std::vector<Region>& out) {
             digit = text_.inkBounds("0", style);
             if (digit.height <= h - 2) break;
         }
+        // The font's times sign is a small mark: drawn larger, centred on the digits' middle.
+        const bool times = ch == "\u00D7";
+        if (times) style.size = style.size * 5 / 4;
         const Canvas full = text_.renderStyled(ch, style);
         const Trim ink = full.opaqueBounds();
-        Canvas glyph = full.crop({ink.x, digit.y - (h - digit.height) / 2, ink.width, h});
+        const int top = times ? ink.y + ink.height / 2 - (digit.height / 2 + (h - digit.height) / 2)
+                              : digit.y - (h - digit.height) / 2;
+        Canvas glyph = full.crop({ink.x, top, ink.width, h});
         if (glyph.width() > w - 2) glyph = glyph.squeezed(std::max(w - 2, 1));
         Canvas c(w, h);
         c.draw(glyph, (w - glyph.width()) / 2, 0);
