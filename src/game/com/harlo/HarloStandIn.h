@@ -2,6 +2,7 @@
 
 #include "engine/core/Token.h"
 #include "engine/ext/ExtensionContext.h"
+#include "game/com/harlo/HarloSDKAne.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ class KeyValueDb;
 // after a delay.
 class HarloStandIn final : public engine::ExtensionContext {
 public:
-    static constexpr const char* extensionId = "com.harlo.harlosdk";
+    static constexpr const char* extensionId = HarloSDKAne::ID;
 
     struct Host {
         // The sign-in user id; empty for the generated one.
