@@ -17,15 +17,15 @@ NativeOverlay::~NativeOverlay() {
 
 void NativeOverlay::attach(const std::shared_ptr<TextInput>& input) {
     if (!input) return;
-    if (input->owner) input->owner->detach(*input);
-    input->owner = this;
+    if (input->owner_) input->owner_->detach(*input);
+    input->owner_ = this;
     inputs_.push_back(input);
 }
 
 void NativeOverlay::detach(TextInput& input) {
-    if (input.owner != this) return;
+    if (input.owner_ != this) return;
     if (focusedInput_ == &input) focus(nullptr);
-    input.owner = nullptr;
+    input.owner_ = nullptr;
     // Kept alive until the end of this call: the caller may hold only the overlay's reference.
     auto it = std::find_if(inputs_.begin(), inputs_.end(), [&](const auto& p) { return p.get() == &input; });
     if (it == inputs_.end()) return;
@@ -38,20 +38,20 @@ void NativeOverlay::clear() {
     auto all = std::move(inputs_);
     inputs_.clear();
     for (const auto& input : all)
-        input->owner = nullptr;
+        input->owner_ = nullptr;
 }
 
 bool NativeOverlay::contains(const TextInput& input) const {
-    return input.owner == this;
+    return input.owner_ == this;
 }
 
 void NativeOverlay::focus(TextInput* input) {
-    if (input && input->owner != this) return;
+    if (input && input->owner_ != this) return;
     if (input == focusedInput_) return;
     focusedInput_ = input;
     if (input) {
-        input->focusTicks = SDL_GetTicks();
-        SDL_SetTextInputRect(&input->view);
+        input->focusTicks_ = SDL_GetTicks();
+        SDL_SetTextInputRect(&input->view_);
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();
@@ -69,8 +69,8 @@ bool NativeOverlay::handleEvent(const SDL_Event& event) {
         const SDL_Point p{event.button.x, event.button.y};
         for (auto it = inputs_.rbegin(); it != inputs_.rend(); ++it) {
             TextInput& input = **it;
-            if (input.shown && SDL_PointInRect(&p, &input.view)) {
-                if (input.canEdit) focus(&input);
+            if (input.shown_ && SDL_PointInRect(&p, &input.view_)) {
+                if (input.canEdit_) focus(&input);
                 return true;
             }
         }
