@@ -1,8 +1,8 @@
 // Arbitrary response bodies through the reply handling, with the handlers start-up and the login
 // screen bind.
-#include "engine/core/Juggler.h"
-#include "engine/core/ManualClock.h"
-#include "engine/core/Timeouts.h"
+#include "engine/app/FrameStep.h"
+#include "engine/core/FrameServices.h"
+#include "engine/display/Stage.h"
 #include "engine/net/HttpTransport.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/manager/AuctionMng.h"
@@ -43,21 +43,21 @@ public:
     RequestId last = 0;
 };
 
-engine::ManualClock clock;
+engine::FrameServices::Scope services;
+engine::StagePtr stage = engine::Stage::create(1190, 700);
+engine::FrameStep step{*stage};
 AnswerTransport transport;
 
+// Frames through the app's frame step, each answering the request it left.
 void frames(int n) {
     for (int i = 0; i < n; ++i) {
-        clock.advance(17);
-        engine::Timeouts::shared().advance(17);
-        engine::Juggler::shared().advanceTime(17);
-        IntervalTimer::tick();
+        step.runFrames(services.clock(), 1, 17);
         transport.answer("[]");
     }
 }
 
 void setUp() {
-    engine::setMonotonicClock(&clock);
+    IntervalTimer::init(*stage);
     SceneMng::init(engine::Sprite::create());
     NetMng::init(transport, "127.0.0.1", 1);
     NetMng::resetUrl("127.0.0.1", 2);

@@ -1,11 +1,12 @@
 #include "engine/app/App.h"
-#include "engine/ext/ExtensionContext.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/settings/Settings.h"
 #include "engine/storage/DataDir.h"
 #include "engine/storage/KeyValueDb.h"
+#include "game/ClientOptions.h"
 #include "game/StartUp.h"
+#include "game/com/harlo/HarloStandIn.h"
 #include "game/manager/ShareMng.h"
 #include "game/net/NetMng.h"
 #include "game/platformHarlo/PlatHarloMng.h"
@@ -23,16 +24,16 @@ constexpr Uint32 EXIT_SEND_MS = 500;
 } // namespace
 
 int main(int argc, char** argv) {
-    engine::Settings settings;
+    engine::Settings settings(clientOptions(), "elmstride");
     auto errors = settings.load(argc, argv);
     if (!errors.empty()) {
         for (const auto& error : errors)
             std::cerr << "elmstride: " << error << "\n";
-        std::cerr << engine::Settings::helpText();
+        std::cerr << settings.helpText();
         return 2;
     }
     if (settings.getBool("help")) {
-        std::cout << engine::Settings::helpText();
+        std::cout << settings.helpText();
         return 0;
     }
     if (settings.has("assets.dir")) engine::PackagedFiles::setRoot(settings.get("assets.dir"));
@@ -42,12 +43,15 @@ int main(int argc, char** argv) {
                          settings.get("publisher.channelId")};
     // The desktop publisher stand-in keeps its generated user id in the same local database.
     engine::KeyValueDb publisherStore;
-    if (!publisherStore.open(ShareMng::dataFile.empty() ? engine::defaultDataDir() / "local.db"
-                                                        : ShareMng::dataFile))
+    if (!publisherStore.open(ShareMng::dataFile.empty()
+                                 ? engine::defaultDataDir(ShareMng::PROGRAM) / "local.db"
+                                 : ShareMng::dataFile))
         std::cerr << "elmstride: local storage unavailable\n";
-    engine::ExtensionContext::setHost({&settings, publisherStore.isOpen() ? &publisherStore : nullptr});
+    const engine::Token publisher = HarloStandIn::install(
+        {settings.get("publisher.user"), publisherStore.isOpen() ? &publisherStore : nullptr});
 
     engine::AppConfig config;
+    config.title = "Elmstride";
     if (auto size = settings.getSize("window")) {
         config.width = size->first;
         config.height = size->second;

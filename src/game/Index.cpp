@@ -3,6 +3,8 @@
 #include "engine/display/EventType.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/text/NativeOverlay.h"
+#include "engine/text/TextInput.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
@@ -54,9 +56,11 @@ void Index::step(const std::string& name) {
     if (services_.onStep) services_.onStep(name);
 }
 
-void Index::start() {
+void Index::refit() {
     engine::Stage* stage = this->stage();
-    Fit fit = fitCanvas(stage->stageWidth(), stage->stageHeight());
+    if (!stage) return;
+    const Fit before{scaleX(), scaleY(), NumUtil::toInt32(x()), NumUtil::toInt32(y())};
+    const Fit fit = fitCanvas(stage->stageWidth(), stage->stageHeight());
     SceneMng::SCALEX = fit.scaleX;
     SceneMng::SCALEY = fit.scaleY;
     setScaleX(fit.scaleX);
@@ -65,6 +69,23 @@ void Index::start() {
     setClipRect(engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight});
     // Text is rasterised at the screen's resolution so that labels stay sharp on a scaled canvas.
     engine::TextField::setContentScale(std::max(fit.scaleX, fit.scaleY));
+    if (SceneMng::nativeStage && before.scaleX > 0 && before.scaleY > 0)
+        for (const auto& input : SceneMng::nativeStage->inputs())
+            input->setViewPort(refitRect(input->viewPort(), before, fit));
+}
+
+SDL_Rect Index::refitRect(const SDL_Rect& screen, const Fit& from, const Fit& to) {
+    // Back to the design canvas, then out through the new fit.
+    const double x = (screen.x - from.x) / from.scaleX;
+    const double y = (screen.y - from.y) / from.scaleY;
+    return {NumUtil::toInt32(x * to.scaleX + to.x), NumUtil::toInt32(y * to.scaleY + to.y),
+            NumUtil::toInt32(screen.w / from.scaleX * to.scaleX),
+            NumUtil::toInt32(screen.h / from.scaleY * to.scaleY)};
+}
+
+void Index::start() {
+    engine::Stage* stage = this->stage();
+    refit();
     step("fit");
 
     IntervalTimer::init(*stage);

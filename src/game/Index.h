@@ -3,6 +3,8 @@
 #include "engine/core/Token.h"
 #include "engine/display/Sprite.h"
 
+#include <SDL.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +25,8 @@ public:
         int y;
     };
     static Fit fitCanvas(int width, int height);
+    // A rectangle in screen pixels placed by one fit, placed by another.
+    static SDL_Rect refitRect(const SDL_Rect& screen, const Fit& from, const Fit& to);
 
     // What the network client needs from the start-up.
     struct Services {
@@ -35,6 +39,10 @@ public:
 
     // Waits for the stage; `start` runs when the root is added to it.
     static std::shared_ptr<Index> create(Services services);
+
+    // Fits the canvas to the stage's size as it is now (after the window was resized): scales,
+    // offsets, the text resolution and the native fields on screen follow.
+    void refit();
 
 private:
     explicit Index(Services services) : services_(std::move(services)) {}

@@ -35,7 +35,12 @@ StartUp::StartUp(engine::App& app, std::unique_ptr<engine::HttpTransport> transp
     // Without a sound device the game still runs, silently.
     if (!engine::Audio::init()) DebugMng::debug("no sound device", "StartUp", DebugMng::ERROR);
     tokens_.push_back(app_.addEventHook([this](const SDL_Event& e) { return nativeStage_->handleEvent(e); }));
-    tokens_.push_back(app_.addOverlayHook([this](SDL_Renderer* renderer) { nativeStage_->draw(renderer); }));
+    tokens_.push_back(app_.addOverlayHook([this](SDL_Renderer* renderer) { nativeStage_->draw(renderer); },
+                                          [this] { return overlayChanged(); }));
+    // From the first frame on, so that a back key over the splash cannot quit unasked.
+    tokens_.push_back(app_.addEventListener(engine::KeyboardEvent::keyDown, [this](engine::Event& e) {
+        onKeyDown(static_cast<engine::KeyboardEvent&>(e));
+    }));
     showSplash();
     // A moment later, so that the splash is drawn first.
     startToken_ = engine::Timeouts::shared().set(1, [this] { createRoot(); });
@@ -81,10 +86,16 @@ void StartUp::createRoot() {
         splash_ = nullptr;
     }
     tokens_.push_back(app_.addEventListener(engine::App::exiting, [this](engine::Event&) { onExiting(); }));
-    tokens_.push_back(app_.addEventListener(engine::KeyboardEvent::keyDown, [this](engine::Event& e) {
-        onKeyDown(static_cast<engine::KeyboardEvent&>(e));
-    }));
+    tokens_.push_back(app_.addEventListener(engine::App::resize, [this](engine::Event&) { root_->refit(); }));
     app_.setKeepAwake(true);
+}
+
+bool StartUp::overlayChanged() {
+    // A focused input's caret blinks; attaching or detaching one shows too.
+    const std::size_t count = nativeStage_->size();
+    const bool changed = nativeStage_->focused() || count != overlayCount_;
+    overlayCount_ = count;
+    return changed;
 }
 
 void StartUp::onExiting() {
@@ -96,6 +107,8 @@ void StartUp::onExiting() {
 void StartUp::onKeyDown(engine::KeyboardEvent& key) {
     if (key.keyCode() != engine::KeyboardEvent::backKeyCode) return;
     key.preventDefault();
+    // Before the root exists there is nothing to ask and no sound to play.
+    if (!root_) return;
     MusicMng::playEffect(MusicMng::BTN);
     if (SceneMng::returnUI() != 2) return;
     Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::QUIT_GAME, [this] { app_.quit(); });

@@ -41,6 +41,7 @@ private:
     void createRoot();
     void onExiting();
     void onKeyDown(engine::KeyboardEvent& key);
+    bool overlayChanged();
 
     engine::App& app_;
     std::unique_ptr<engine::HttpTransport> transport_;
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<engine::NativeOverlay> nativeStage_;
     std::shared_ptr<engine::Image> splash_;
     std::shared_ptr<Index> root_;
+    std::size_t overlayCount_ = 0;
     engine::Token startToken_;
     std::vector<engine::Token> tokens_;
 };

@@ -1,12 +1,11 @@
 #include "engine/app/App.h"
 
-#include "engine/core/Clock.h"
-#include "engine/core/Juggler.h"
-#include "engine/core/Timeouts.h"
+#include "engine/display/Redraw.h"
 #include "engine/render/Screenshot.h"
 
 #include <algorithm>
-#include <vector>
+#include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -14,42 +13,11 @@ namespace {
 
 enum PointerKind { pointerDown, pointerMove, pointerUp };
 
-// Hooks run from a copy, so one may remove itself or others while they run.
-template <typename Fn> struct HookList {
-    struct Entry {
-        Fn fn;
-        bool removed = false;
-    };
-    std::vector<std::shared_ptr<Entry>> entries;
-};
-
-template <typename Fn> Token addHook(const std::shared_ptr<HookList<Fn>>& list, Fn fn) {
-    using Entry = typename HookList<Fn>::Entry;
-    auto entry = std::make_shared<Entry>(Entry{std::move(fn)});
-    list->entries.push_back(entry);
-    std::weak_ptr<HookList<Fn>> weakList = list;
-    std::weak_ptr<Entry> weakEntry = entry;
-    return Token([weakList, weakEntry] {
-        auto entry = weakEntry.lock();
-        if (!entry) return;
-        entry->removed = true;
-        if (auto list = weakList.lock()) std::erase(list->entries, entry);
-    });
-}
-
 } // namespace
 
-struct App::Hooks {
-    std::shared_ptr<HookList<std::function<void()>>> frame =
-        std::make_shared<HookList<std::function<void()>>>();
-    std::shared_ptr<HookList<std::function<bool(const SDL_Event&)>>> events =
-        std::make_shared<HookList<std::function<bool(const SDL_Event&)>>>();
-    std::shared_ptr<HookList<std::function<void(SDL_Renderer*)>>> overlays =
-        std::make_shared<HookList<std::function<void(SDL_Renderer*)>>>();
-};
-
 App::App(const AppConfig& config)
-    : hooks_(std::make_shared<Hooks>()), frameMs_(1000.0 / std::max(1, config.frameRate)) {
+    : stage_(Stage::create(std::max(1, config.width), std::max(1, config.height))),
+      step_(std::make_unique<FrameStep>(*stage_)), frameMs_(1000.0 / std::max(1, config.frameRate)) {
     if (config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         // The window surface stays plain memory: no GL context is loaded for a headless run.
@@ -77,9 +45,8 @@ App::App(const AppConfig& config)
         return;
     }
     TextureRoot::setRenderer(renderer_);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    stage_ = Stage::create(w, h);
+    syncStageSize();
+    resized_ = false;
     touches_ = std::make_unique<TouchProcessor>(*stage_);
     batcher_ = std::make_unique<Batcher>(renderer_);
 }
@@ -96,16 +63,18 @@ void App::run() {
     if (!ok()) return;
     running_ = true;
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    const auto nowMs = [&] { return static_cast<double>(SDL_GetPerformanceCounter()) / ticksPerMs; };
     while (running_) {
-        const std::uint64_t start = SDL_GetPerformanceCounter();
+        const double due = nowMs() + frameMs_;
         frame();
         if (!active_) {
             // No frames while deactivated: sleep until something happens.
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        const double spentMs = static_cast<double>(SDL_GetPerformanceCounter() - start) / ticksPerMs;
-        if (spentMs < frameMs_) SDL_Delay(static_cast<Uint32>(frameMs_ - spentMs));
+        // Sleeps until the next frame, handling events as they come so input is not held back.
+        for (double left = due - nowMs(); running_ && left > 0; left = due - nowMs())
+            if (SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left)))) pollEvents();
     }
 }
 
@@ -115,16 +84,9 @@ void App::runFrames(int count) {
         frame();
 }
 
-Token App::addFrameHook(std::function<void()> hook) {
-    return addHook(hooks_->frame, std::move(hook));
-}
-
-Token App::addEventHook(std::function<bool(const SDL_Event&)> hook) {
-    return addHook(hooks_->events, std::move(hook));
-}
-
-Token App::addOverlayHook(std::function<void(SDL_Renderer*)> hook) {
-    return addHook(hooks_->overlays, std::move(hook));
+Token App::addOverlayHook(std::function<void(SDL_Renderer*)> hook, std::function<bool()> changed) {
+    forceDraw_ = true;
+    return overlays_.add(Overlay{std::move(hook), std::move(changed)});
 }
 
 void App::setKeepAwake(bool on) {
@@ -138,27 +100,35 @@ void App::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
     // The pause does not count as frame time.
-    lastFrameMs_ = -1;
+    step_->restart();
+    forceDraw_ = true;
     dispatchEventWith(active ? App::activate : App::deactivate);
 }
 
 void App::frame() {
-    auto hooks = hooks_->frame;
+    pollEvents();
+    if (!active_ || exited_) return;
+    if (std::exchange(resized_, false)) dispatchEventWith(App::resize);
+    step_->run();
+    if (!needsDraw()) return;
+    draw();
+    SDL_RenderPresent(renderer_);
+    ++presented_;
+}
+
+void App::pollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event))
         handleEvent(event);
-    if (!active_ || exited_) return;
+}
 
-    const double now = monotonicClock().nowMs();
-    const double elapsed = lastFrameMs_ < 0 ? 0 : std::max(0.0, now - lastFrameMs_);
-    lastFrameMs_ = now;
-    for (auto& hook : std::vector(hooks->entries))
-        if (!hook->removed) hook->fn();
-    stage_->advanceTime(elapsed);
-    Timeouts::shared().advance(elapsed);
-    Juggler::shared().advanceTime(elapsed);
-    draw();
-    SDL_RenderPresent(renderer_);
+bool App::needsDraw() {
+    bool changed = std::exchange(forceDraw_, false);
+    overlays_.each([&](const Overlay& overlay) {
+        if (overlay.changed && overlay.changed()) changed = true;
+    });
+    if (redrawRevision() != drawnRevision_) changed = true;
+    return changed;
 }
 
 void App::draw() {
@@ -169,9 +139,8 @@ void App::draw() {
     SDL_RenderClear(renderer_);
     batcher_->render(*stage_);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    auto overlays = hooks_->overlays;
-    for (auto& hook : std::vector(overlays->entries))
-        if (!hook->removed) hook->fn(renderer_);
+    overlays_.each([&](const Overlay& overlay) { overlay.draw(renderer_); });
+    drawnRevision_ = redrawRevision();
 }
 
 bool App::saveScreenshot(const std::string& path, std::string* error) {
@@ -184,9 +153,11 @@ bool App::saveScreenshot(const std::string& path, std::string* error) {
 }
 
 void App::handleEvent(const SDL_Event& event) {
-    auto hooks = hooks_->events;
-    for (auto& hook : std::vector(hooks->entries))
-        if (!hook->removed && hook->fn(event)) return;
+    if (step_->offerEvent(event)) {
+        // What a hook did with it (typing into a native input) may show.
+        forceDraw_ = true;
+        return;
+    }
     switch (event.type) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
@@ -225,16 +196,22 @@ void App::handleEvent(const SDL_Event& event) {
 
 void App::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
+    // A window behind another still shows: only one that cannot be seen stops the frames.
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
         setActive(false);
         break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
         setActive(true);
         break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         syncStageSize();
+        forceDraw_ = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        forceDraw_ = true;
         break;
     case SDL_WINDOWEVENT_CLOSE:
         quit();
@@ -278,7 +255,10 @@ void App::pointer(double windowX, double windowY, int kind) {
 
 void App::syncStageSize() {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) stage_->setSize(w, h);
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    if (w == stage_->stageWidth() && h == stage_->stageHeight()) return;
+    stage_->setSize(w, h);
+    resized_ = true;
 }
 
 } // namespace engine

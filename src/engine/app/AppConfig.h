@@ -4,10 +4,11 @@
 
 namespace engine {
 
+// What the program hands the app: the engine has no window title or canvas of its own.
 struct AppConfig {
-    std::string title = "Elmstride";
-    int width = 1190;
-    int height = 700;
+    std::string title;
+    int width = 0;
+    int height = 0;
     // Offscreen (or dummy) video driver and the software renderer, for tests.
     bool headless = false;
     // Frames per second the loop is capped at.

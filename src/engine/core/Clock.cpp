@@ -23,8 +23,10 @@ Clock& monotonicClock() {
     return *currentClock;
 }
 
-void setMonotonicClock(Clock* clock) {
+Clock* setMonotonicClock(Clock* clock) {
+    Clock* previous = currentClock == &realClock ? nullptr : currentClock;
     currentClock = clock ? clock : &realClock;
+    return previous;
 }
 
 std::int64_t wallClockMs() {

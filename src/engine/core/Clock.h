@@ -13,8 +13,9 @@ public:
 };
 
 Clock& monotonicClock();
-// nullptr restores the real clock. The caller keeps the clock alive while it is installed.
-void setMonotonicClock(Clock* clock);
+// nullptr restores the real clock. The caller keeps the clock alive while it is installed. Returns
+// the clock installed before (nullptr for the real one), so a scope can put it back.
+Clock* setMonotonicClock(Clock* clock);
 
 // Milliseconds since the Unix epoch, for dates only.
 std::int64_t wallClockMs();

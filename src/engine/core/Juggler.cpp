@@ -1,5 +1,7 @@
 #include "engine/core/Juggler.h"
 
+#include "engine/core/FrameServices.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -15,21 +17,15 @@ struct Juggler::State {
         bool started = false;
         bool removed = false;
     };
-    struct Call {
-        double remaining;
-        std::function<void()> fn;
-        bool removed = false;
-    };
     std::vector<std::shared_ptr<Animation>> animations;
-    std::vector<std::shared_ptr<Call>> calls;
+    Timeouts calls;
 };
 
 Juggler::Juggler() : state_(std::make_shared<State>()) {}
 Juggler::~Juggler() = default;
 
 Juggler& Juggler::shared() {
-    static Juggler instance;
-    return instance;
+    return FrameServices::current().juggler();
 }
 
 void Juggler::tween(std::weak_ptr<TweenTarget> target, Tween tween) {
@@ -51,23 +47,14 @@ bool Juggler::containsTweens(const TweenTarget* target) const {
 }
 
 Token Juggler::delayCall(double delayMs, std::function<void()> fn) {
-    auto call = std::make_shared<State::Call>(State::Call{std::max(0.0, delayMs), std::move(fn)});
-    state_->calls.push_back(call);
-    std::weak_ptr<State> weakState = state_;
-    std::weak_ptr<State::Call> weakCall = call;
-    return Token([weakState, weakCall] {
-        auto call = weakCall.lock();
-        if (!call) return;
-        call->removed = true;
-        if (auto state = weakState.lock()) std::erase(state->calls, call);
-    });
+    return state_->calls.set(delayMs, std::move(fn));
 }
 
 void Juggler::advanceTime(double elapsedMs) {
     auto state = state_; // a callback may destroy this juggler
     const double dt = std::max(0.0, elapsedMs);
 
-    // Copies: callbacks may add or remove tweens and calls; the new ones start next frame.
+    // A copy: callbacks may add or remove tweens; the new ones start next frame.
     auto animations = state->animations;
     for (auto& a : animations) {
         if (a->removed) continue;
@@ -98,18 +85,8 @@ void Juggler::advanceTime(double elapsedMs) {
             }
         }
     }
-
-    auto calls = state->calls;
-    for (auto& call : calls) {
-        if (call->removed) continue;
-        call->remaining -= dt;
-        if (call->remaining > 0) continue;
-        call->removed = true;
-        auto fn = std::move(call->fn);
-        fn();
-    }
     std::erase_if(state->animations, [](const auto& a) { return a->removed; });
-    std::erase_if(state->calls, [](const auto& c) { return c->removed; });
+    state->calls.advance(dt);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Timeouts.h"
 #include "engine/core/Token.h"
 #include "engine/core/Tween.h"
 
@@ -17,7 +18,7 @@ public:
     Juggler(const Juggler&) = delete;
     Juggler& operator=(const Juggler&) = delete;
 
-    // The instance the app advances.
+    // The current frame services' instance, the one the frame step advances.
     static Juggler& shared();
 
     void tween(std::weak_ptr<TweenTarget> target, Tween tween);
@@ -25,9 +26,10 @@ public:
     void removeTweens(const TweenTarget* target);
     bool containsTweens(const TweenTarget* target) const;
 
-    // Runs fn once after delayMs; the token cancels it.
+    // Runs fn once after delayMs, after this frame's tweens; the token cancels it.
     Token delayCall(double delayMs, std::function<void()> fn);
 
+    // The tweens, then the delayed calls that have come due.
     void advanceTime(double elapsedMs);
 
 private:

@@ -1,9 +1,18 @@
 #include "engine/core/Timeouts.h"
 
+#include "engine/core/FrameServices.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace engine {
+
+namespace {
+
+// Frame times such as 1000 / 60 do not sum exactly; a call due within this is due now.
+constexpr double DUE_TOLERANCE_MS = 1e-6;
+
+} // namespace
 
 struct Timeouts::State {
     struct Entry {
@@ -20,8 +29,7 @@ Timeouts::Timeouts() : state_(std::make_shared<State>()) {}
 Timeouts::~Timeouts() = default;
 
 Timeouts& Timeouts::shared() {
-    static Timeouts instance;
-    return instance;
+    return FrameServices::current().timeouts();
 }
 
 Token Timeouts::set(double delayMs, std::function<void()> fn) {
@@ -45,7 +53,7 @@ void Timeouts::advance(double elapsedMs) {
     for (;;) {
         auto next = state->entries.end();
         for (auto it = state->entries.begin(); it != state->entries.end(); ++it) {
-            if ((*it)->due > state->now || (*it)->order >= limit) continue;
+            if ((*it)->due > state->now + DUE_TOLERANCE_MS || (*it)->order >= limit) continue;
             if (next == state->entries.end() || (*it)->due < (*next)->due ||
                 ((*it)->due == (*next)->due && (*it)->order < (*next)->order))
                 next = it;

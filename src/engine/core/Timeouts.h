@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// One-shot callbacks after a delay. Time moves only through advance (the app calls it once a frame
-// with the time since the last frame, so timeouts stand still while no frames run).
+// One-shot callbacks after a delay: the one delayed-call queue (the juggler keeps its delayed calls
+// in one too). Time moves only through advance (the frame step calls it once a frame with the time
+// since the last frame, so timeouts stand still while no frames run).
 class Timeouts {
 public:
     Timeouts();
@@ -17,12 +18,13 @@ public:
     Timeouts(const Timeouts&) = delete;
     Timeouts& operator=(const Timeouts&) = delete;
 
-    // The instance the app advances.
+    // The current frame services' instance, the one the frame step advances.
     static Timeouts& shared();
 
     // Runs fn once delayMs from now; destroying or resetting the token cancels it.
     Token set(double delayMs, std::function<void()> fn);
-    // Runs every timeout that has come due, in due order (ties in the order set).
+    // Runs every timeout that has come due, in due order (ties in the order set). A timeout is due
+    // once the time advanced reaches its delay, allowing for rounding in the sum of frame times.
     void advance(double elapsedMs);
     std::size_t pending() const;
     double nowMs() const;

@@ -64,21 +64,21 @@ std::shared_ptr<TextField> TextField::create(double width, double height, std::s
 }
 
 TextField::TextField(double width, double height, std::string_view text, const TextFormat& format) {
-    block.setBox(static_cast<float>(width), static_cast<float>(height));
-    block.setText(text);
-    block.setFormat(format);
+    block_.setBox(static_cast<float>(width), static_cast<float>(height));
+    block_.setText(text);
+    block_.setFormat(format);
     setTouchable(false);
 }
 
 void TextField::changed(const TextFormat& format) {
-    if (format == block.format()) return;
-    block.setFormat(format);
+    if (format == block_.format()) return;
+    block_.setFormat(format);
     requestRedraw();
 }
 
 void TextField::setText(std::string_view text) {
-    if (text == block.text()) return;
-    block.setText(text);
+    if (text == block_.text()) return;
+    block_.setText(text);
     requestRedraw();
 }
 
@@ -150,8 +150,8 @@ void TextField::setGlow(bool on, std::uint32_t rgb, double alpha, int blur) {
 }
 
 void TextField::setFieldSize(double width, double height) {
-    if (width == block.width() && height == block.height()) return;
-    block.setBox(static_cast<float>(width), static_cast<float>(height));
+    if (width == block_.width() && height == block_.height()) return;
+    block_.setBox(static_cast<float>(width), static_cast<float>(height));
     requestRedraw();
 }
 
@@ -166,31 +166,32 @@ double TextField::contentScale() {
 }
 
 Rect TextField::textBounds() {
-    block.setResolution(static_cast<float>(sharedContentScale));
-    const TextRect r = block.textBounds();
+    block_.setResolution(static_cast<float>(sharedContentScale));
+    const TextRect r = block_.textBounds();
     return {r.x, r.y, r.width, r.height};
 }
 
 int TextField::fontSizeUsed() {
-    block.setResolution(static_cast<float>(sharedContentScale));
-    return block.usedSize();
+    block_.setResolution(static_cast<float>(sharedContentScale));
+    return block_.usedSize();
 }
 
 void TextField::draw(RenderSupport& support, const RenderState& state) {
-    block.setResolution(static_cast<float>(sharedContentScale));
-    const std::vector<GlyphQuad>& quads = block.quads();
+    block_.setResolution(static_cast<float>(sharedContentScale));
+    const std::vector<GlyphQuad>& quads = block_.quads();
     if (quads.empty()) return;
-    if (block.revision() != builtRevision || !(state.matrix == builtMatrix) || state.alpha != builtAlpha) {
-        builtRevision = block.revision();
-        builtMatrix = state.matrix;
-        builtAlpha = state.alpha;
-        vertices.resize(quads.size() * 4);
+    if (block_.revision() != builtRevision_ || !(state.matrix == builtMatrix_) ||
+        state.alpha != builtAlpha_) {
+        builtRevision_ = block_.revision();
+        builtMatrix_ = state.matrix;
+        builtAlpha_ = state.alpha;
+        vertices_.resize(quads.size() * 4);
         runs.clear();
         constexpr float texel = 1.0f / GlyphPage::size;
         for (std::size_t i = 0; i < quads.size(); ++i) {
             const GlyphQuad& q = quads[i];
             const Rect local{q.dst.x, q.dst.y, q.dst.w, q.dst.h};
-            makeQuad(&vertices[i * 4], state.matrix, local, makeColor(q.color & 0xFFFFFF, state.alpha),
+            makeQuad(&vertices_[i * 4], state.matrix, local, makeColor(q.color & 0xFFFFFF, state.alpha),
                      static_cast<float>(q.src.x) * texel, static_cast<float>(q.src.y) * texel,
                      static_cast<float>(q.src.x + q.src.w) * texel,
                      static_cast<float>(q.src.y + q.src.h) * texel);
@@ -203,7 +204,7 @@ void TextField::draw(RenderSupport& support, const RenderState& state) {
     std::size_t first = 0;
     for (const auto& [page, count] : runs) {
         if (TextureRoot* root = pageRoots().root(page))
-            support.addQuads(std::span<const SDL_Vertex>(vertices).subspan(first * 4, count * 4), root,
+            support.addQuads(std::span<const SDL_Vertex>(vertices_).subspan(first * 4, count * 4), root,
                              state.blendMode, state.filter);
         first += count;
     }

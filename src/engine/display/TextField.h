@@ -19,9 +19,9 @@ public:
     static std::shared_ptr<TextField> create(double width, double height, std::string_view text = "",
                                              const TextFormat& format = {});
 
-    const std::string& text() const { return block.text(); }
+    const std::string& text() const { return block_.text(); }
     void setText(std::string_view text);
-    const TextFormat& format() const { return block.format(); }
+    const TextFormat& format() const { return block_.format(); }
     void setFormat(const TextFormat& format);
 
     const std::string& fontName() const { return format().font; }
@@ -50,8 +50,8 @@ public:
     void setGlow(bool on, std::uint32_t rgb = 0, double alpha = 1, int blur = 5);
 
     // The box, unscaled; width() and height() of a node are its scaled bounds.
-    double fieldWidth() const { return block.width(); }
-    double fieldHeight() const { return block.height(); }
+    double fieldWidth() const { return block_.width(); }
+    double fieldHeight() const { return block_.height(); }
     void setFieldSize(double width, double height);
 
     // Screen pixels per stage unit (the canvas's scale on the screen): every field rasterises its
@@ -66,19 +66,19 @@ public:
 
 protected:
     TextField(double width, double height, std::string_view text, const TextFormat& format);
-    Rect localBounds() const override { return {0, 0, block.width(), block.height()}; }
+    Rect localBounds() const override { return {0, 0, block_.width(), block_.height()}; }
     void draw(RenderSupport& support, const RenderState& state) override;
 
 private:
     void changed(const TextFormat& format);
 
-    TextBlock block;
+    TextBlock block_;
     // Vertices of the last draw, reused while neither the text nor the transform moved.
-    std::vector<SDL_Vertex> vertices;
+    std::vector<SDL_Vertex> vertices_;
     std::vector<std::pair<int, std::size_t>> runs; // page, quad count
-    std::uint64_t builtRevision = 0;
-    Matrix builtMatrix;
-    double builtAlpha = -1;
+    std::uint64_t builtRevision_ = 0;
+    Matrix builtMatrix_;
+    double builtAlpha_ = -1;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

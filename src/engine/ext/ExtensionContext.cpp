@@ -1,7 +1,6 @@
 #include "engine/ext/ExtensionContext.h"
 
 #include "engine/core/Clock.h"
-#include "engine/ext/HarloStandIn.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -27,8 +26,13 @@ struct PendingStatus {
     std::uint64_t order;
 };
 
+struct StandIn {
+    std::string id;
+    ExtensionContext::Factory make;
+};
+
 struct Registry {
-    ExtensionHost host;
+    std::vector<std::shared_ptr<StandIn>> standIns;
     std::vector<PendingStatus> queue;
     std::uint64_t pumps = 0;
     std::uint64_t nextOrder = 0;
@@ -50,17 +54,18 @@ ExtensionContext::~ExtensionContext() {
 }
 
 std::shared_ptr<ExtensionContext> ExtensionContext::create(std::string id) {
-    // The device-information extension has no desktop counterpart: its absence is the "pc" answer.
-    if (id == HarloStandIn::extensionId) return std::make_shared<HarloStandIn>();
+    const auto& standIns = registry().standIns;
+    for (auto it = standIns.rbegin(); it != standIns.rend(); ++it)
+        if ((*it)->id == id) return (*it)->make();
     return nullptr;
 }
 
-void ExtensionContext::setHost(ExtensionHost host) {
-    registry().host = host;
-}
-
-const ExtensionHost& ExtensionContext::host() {
-    return registry().host;
+Token ExtensionContext::addStandIn(std::string id, Factory make) {
+    auto standIn = std::make_shared<StandIn>(StandIn{std::move(id), std::move(make)});
+    registry().standIns.push_back(standIn);
+    return Token([weak = std::weak_ptr<StandIn>(standIn)] {
+        if (auto standIn = weak.lock()) std::erase(registry().standIns, standIn);
+    });
 }
 
 void ExtensionContext::pump() {

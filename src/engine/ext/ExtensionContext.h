@@ -9,32 +9,22 @@
 
 namespace engine {
 
-class KeyValueDb;
-class Settings;
-
-// What the desktop stand-ins may use. The pointers are not owned and must outlive the contexts.
-struct ExtensionHost {
-    const Settings* settings = nullptr;
-    // Keeps the stand-in publisher's generated user id between runs.
-    KeyValueDb* storage = nullptr;
-    // Time from the publisher's "pay" to its "pay_user_exit".
-    double payExitDelayMs = 1000;
-};
-
 // A native extension reached by id. Status events (code, level) reach the listeners from pump, on a
 // later frame than the call that caused them, never inside it.
 class ExtensionContext {
 public:
     using StatusListener = std::function<void(const std::string& code, const std::string& level)>;
+    using Factory = std::function<std::shared_ptr<ExtensionContext>()>;
 
     virtual ~ExtensionContext();
     ExtensionContext(const ExtensionContext&) = delete;
     ExtensionContext& operator=(const ExtensionContext&) = delete;
 
-    // nullptr when no extension of that id exists here.
+    // The stand-in registered for the id, or nullptr when no extension of that id exists here.
     static std::shared_ptr<ExtensionContext> create(std::string id);
-    static void setHost(ExtensionHost host);
-    static const ExtensionHost& host();
+    // The program hands in its desktop stand-ins: `create(id)` makes one with `make` until the
+    // token goes (a later registration of the id wins while it lasts).
+    static Token addStandIn(std::string id, Factory make);
     // Delivers the status events that are due; once a frame.
     static void pump();
 

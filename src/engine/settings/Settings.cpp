@@ -15,47 +15,16 @@ namespace engine {
 
 namespace {
 
-enum class Kind { text, host, port, size, flag, path };
+using Option = Settings::Option;
+using Kind = Settings::Kind;
 
-struct Option {
-    const char* key;
-    const char* flag;
-    const char* env;
-    const char* placeholder;
-    const char* defaultValue;
-    Kind kind;
-    const char* help;
-};
-
-// "settings" and "help" are options but no stored settings of the file.
-constexpr Option options[] = {
-    {"login.host", "--login-host", "ELMSTRIDE_LOGIN_HOST", "HOST", "", Kind::host, "login server host"},
-    {"login.port", "--login-port", "ELMSTRIDE_LOGIN_PORT", "PORT", "80", Kind::port, "login server port"},
-    {"publisher.user", "--publisher-user", "ELMSTRIDE_PUBLISHER_USER", "ID", "", Kind::text,
-     "desktop sign-in user id (else one kept in local storage)"},
-    {"publisher.appId", "--publisher-app-id", "ELMSTRIDE_PUBLISHER_APP_ID", "ID", "44", Kind::text,
-     "publisher content-provider id"},
-    {"publisher.appKey", "--publisher-app-key", "ELMSTRIDE_PUBLISHER_APP_KEY", "KEY", "7260", Kind::text,
-     "publisher game id (app key)"},
-    {"publisher.channelId", "--publisher-channel-id", "ELMSTRIDE_PUBLISHER_CHANNEL_ID", "ID", "99008802",
-     Kind::text, "publisher channel id"},
-    {"data.dir", "--data-dir", "ELMSTRIDE_DATA_DIR", "DIR", "", Kind::path,
-     "local storage folder (default: $XDG_DATA_HOME/elmstride)"},
-    {"assets.dir", "--assets-dir", "ELMSTRIDE_ASSETS_DIR", "DIR", "", Kind::path,
-     "folder holding assets/ (default: the binary's folder)"},
-    {"window", "--window", "ELMSTRIDE_WINDOW", "WIDTHxHEIGHT", "1190x700", Kind::size, "window size"},
-    {"headless", "--headless", "ELMSTRIDE_HEADLESS", nullptr, "false", Kind::flag, "run without a window"},
-    {"settings", "--settings", "ELMSTRIDE_SETTINGS", "FILE", "", Kind::path, "settings file (JSON)"},
-    {"help", "--help", nullptr, nullptr, "false", Kind::flag, "print this help"},
-};
-
-const Option* findKey(std::string_view key) {
+const Option* findKey(const std::vector<Option>& options, std::string_view key) {
     for (const auto& option : options)
         if (key == option.key) return &option;
     return nullptr;
 }
 
-const Option* findFlag(std::string_view flag) {
+const Option* findFlag(const std::vector<Option>& options, std::string_view flag) {
     for (const auto& option : options)
         if (flag == option.flag) return &option;
     return nullptr;
@@ -114,7 +83,7 @@ std::variant<std::string, std::string> check(const Option& option, std::string v
         break;
     }
     case Kind::size:
-        if (!parseSize(value)) return error("a size like 1190x700");
+        if (!parseSize(value)) return error("a size like 800x600");
         break;
     case Kind::flag: {
         const auto flag = parseBool(value);
@@ -133,7 +102,8 @@ std::variant<std::string, std::string> check(const Option& option, std::string v
 
 using Assignments = std::vector<std::pair<const Option*, std::string>>;
 
-void readFile(const std::string& file, Assignments& out, std::vector<std::string>& errors) {
+void readFile(const std::vector<Option>& options, const std::string& file, Assignments& out,
+              std::vector<std::string>& errors) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         errors.push_back(file + ": cannot be read");
@@ -158,7 +128,7 @@ void readFile(const std::string& file, Assignments& out, std::vector<std::string
                 work.emplace_back(key + "." + it.key(), &it.value());
             continue;
         }
-        const Option* option = findKey(key);
+        const Option* option = findKey(options, key);
         if (!option || !option->env || key == "settings") {
             errors.push_back(file + ": unknown setting " + key);
             continue;
@@ -176,8 +146,9 @@ void readFile(const std::string& file, Assignments& out, std::vector<std::string
 
 } // namespace
 
-Settings::Settings() {
-    for (const auto& option : options)
+Settings::Settings(std::vector<Option> options, std::string program)
+    : options_(std::move(options)), program_(std::move(program)) {
+    for (const auto& option : options_)
         if (*option.defaultValue) values_.emplace(option.key, option.defaultValue);
 }
 
@@ -199,7 +170,7 @@ std::vector<std::string> Settings::load(int argc, const char* const* argv, const
             inlineValue = std::string(arg.substr(eq + 1));
             arg = arg.substr(0, eq);
         }
-        const Option* option = findFlag(arg);
+        const Option* option = findFlag(options_, arg);
         if (!option) {
             errors.push_back("unknown option " + std::string(arg));
             continue;
@@ -215,7 +186,7 @@ std::vector<std::string> Settings::load(int argc, const char* const* argv, const
         }
     }
     Assignments environment;
-    for (const auto& option : options)
+    for (const auto& option : options_)
         if (option.env)
             if (auto value = env(option.env)) environment.emplace_back(&option, std::move(*value));
 
@@ -225,7 +196,7 @@ std::vector<std::string> Settings::load(int argc, const char* const* argv, const
         for (const auto& [option, value] : *source)
             if (std::string_view(option->key) == "settings") file = value;
     Assignments fromFile;
-    if (!file.empty()) readFile(file, fromFile, errors);
+    if (!file.empty()) readFile(options_, file, fromFile, errors);
 
     const auto apply = [&](const Assignments& source, const auto& name) {
         for (const auto& [option, value] : source)
@@ -238,7 +209,7 @@ std::vector<std::string> Settings::load(int argc, const char* const* argv, const
 }
 
 std::optional<std::string> Settings::set(std::string_view key, std::string value) {
-    const Option* option = findKey(key);
+    const Option* option = findKey(options_, key);
     if (!option) return "unknown setting " + std::string(key);
     auto checked = check(*option, std::move(value));
     if (checked.index() == 1) return std::get<1>(std::move(checked));
@@ -270,11 +241,12 @@ std::optional<std::pair<int, int>> Settings::getSize(std::string_view key) const
     return parseSize(get(key));
 }
 
-std::string Settings::helpText() {
+std::string Settings::helpText() const {
     std::string text =
-        "Usage: elmstride [options]\n\nOptions (each also an environment variable, and a key of the "
+        "Usage: " + program_ +
+        " [options]\n\nOptions (each also an environment variable, and a key of the "
         "settings file;\nthe command line wins over the environment, which wins over the file):\n";
-    for (const auto& option : options) {
+    for (const auto& option : options_) {
         std::string left = std::string("  ") + option.flag;
         if (option.placeholder) left += std::string(" ") + option.placeholder;
         left.resize(std::max<std::size_t>(left.size() + 1, 34), ' ');

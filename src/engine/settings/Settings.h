@@ -10,15 +10,30 @@
 
 namespace engine {
 
-// The client's settings: command line over environment over settings file (JSON) over defaults.
-// Keys are dotted names: "login.host", "login.port", "publisher.user", "publisher.appId",
-// "publisher.appKey", "publisher.channelId", "data.dir", "assets.dir", "window", "headless", "help".
+// A program's settings: command line over environment over settings file (JSON) over defaults.
+// The program hands in its option table; keys are dotted names ("login.host"), and the option of
+// key "settings" names the settings file.
 class Settings {
 public:
+    enum class Kind { text, host, port, size, flag, path };
+    struct Option {
+        const char* key;
+        // "--login-host"; a flag option takes no value.
+        const char* flag;
+        // The environment variable, or nullptr for an option of the command line only.
+        const char* env;
+        // What --help shows as the value, nullptr for a flag.
+        const char* placeholder;
+        const char* defaultValue;
+        Kind kind;
+        const char* help;
+    };
+
     // Reads a variable of the environment; nullopt when unset.
     using Environment = std::function<std::optional<std::string>(const std::string& name)>;
 
-    Settings();
+    // `program` names the program in the help text.
+    Settings(std::vector<Option> options, std::string program);
 
     // Fills the settings from argv (argv[0] is skipped), env and the settings file that either
     // names. Returns the errors (unknown options, malformed values, an unreadable file); empty means
@@ -41,9 +56,11 @@ public:
     std::optional<std::string> set(std::string_view key, std::string value);
 
     // Every option with its variable and default, for --help.
-    static std::string helpText();
+    std::string helpText() const;
 
 private:
+    std::vector<Option> options_;
+    std::string program_;
     std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -7,9 +7,9 @@
 
 namespace engine {
 
-std::filesystem::path defaultDataDir() {
+std::filesystem::path defaultDataDir(const std::string& program) {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && std::filesystem::path(xdg).is_absolute())
-        return std::filesystem::path(xdg) / "elmstride";
+        return std::filesystem::path(xdg) / program;
     const char* home = std::getenv("HOME");
     if (!home || !*home) {
         const passwd* user = getpwuid(getuid());
@@ -17,7 +17,7 @@ std::filesystem::path defaultDataDir() {
     }
     const std::filesystem::path base =
         home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
-    return base / ".local/share/elmstride";
+    return base / ".local/share" / program;
 }
 
 } // namespace engine

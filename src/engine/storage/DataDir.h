@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
 
-// Where local storage lives unless the "data.dir" setting says otherwise: $XDG_DATA_HOME/elmstride,
-// else ~/.local/share/elmstride.
-std::filesystem::path defaultDataDir();
+// Where a program's local storage lives unless its settings say otherwise: $XDG_DATA_HOME/PROGRAM,
+// else ~/.local/share/PROGRAM.
+std::filesystem::path defaultDataDir(const std::string& program);
 
 } // namespace engine

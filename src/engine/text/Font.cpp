@@ -6,27 +6,27 @@
 
 namespace engine {
 
-Font::Font(int id, TTF_Font* font, int size)
-    : fontId(id), font(font), pixelSize(size), ascentPx(static_cast<float>(Ttf::ascent(font))),
-      lineHeightPx(static_cast<float>(std::max(Ttf::height(font), Ttf::lineSkip(font)))) {}
+Font::Font(int id, TTF_Font* font_, int size)
+    : fontId_(id), font_(font_), pixelSize_(size), ascentPx_(static_cast<float>(Ttf::ascent(font_))),
+      lineHeightPx_(static_cast<float>(std::max(Ttf::height(font_), Ttf::lineSkip(font_)))) {}
 
 Font::~Font() {
-    if (TTF_WasInit() > 0) TTF_CloseFont(font);
+    if (TTF_WasInit() > 0) TTF_CloseFont(font_);
 }
 
 float Font::advance(char32_t cp) {
-    auto it = advances.find(cp);
-    if (it != advances.end()) return it->second;
+    auto it = advances_.find(cp);
+    if (it != advances_.end()) return it->second;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, adv = 0;
-    if (!Ttf::metrics(font, cp, minX, maxX, minY, maxY, adv)) adv = 0;
-    return advances.emplace(cp, static_cast<float>(adv)).first->second;
+    if (!Ttf::metrics(font_, cp, minX, maxX, minY, maxY, adv)) adv = 0;
+    return advances_.emplace(cp, static_cast<float>(adv)).first->second;
 }
 
 Font::Bitmap Font::rasterize(char32_t cp) {
     Bitmap out;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, adv = 0;
-    if (!Ttf::metrics(font, cp, minX, maxX, minY, maxY, adv)) return out;
-    SDL_Surface* raw = Ttf::renderGlyph(font, cp);
+    if (!Ttf::metrics(font_, cp, minX, maxX, minY, maxY, adv)) return out;
+    SDL_Surface* raw = Ttf::renderGlyph(font_, cp);
     if (!raw) return out;
     SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(raw);

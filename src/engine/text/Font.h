@@ -19,26 +19,26 @@ public:
         std::vector<std::uint8_t> alpha;
     };
 
-    Font(int id, TTF_Font* font, int size);
+    Font(int id, TTF_Font* font_, int size);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    int id() const { return fontId; }
-    int size() const { return pixelSize; }
-    float ascent() const { return ascentPx; }
-    float lineHeight() const { return lineHeightPx; }
+    int id() const { return fontId_; }
+    int size() const { return pixelSize_; }
+    float ascent() const { return ascentPx_; }
+    float lineHeight() const { return lineHeightPx_; }
     float advance(char32_t cp);
     // Rasterises one glyph, cropped to its ink; the caller caches the result.
     Bitmap rasterize(char32_t cp);
 
 private:
-    int fontId;
-    TTF_Font* font;
-    int pixelSize;
-    float ascentPx;
-    float lineHeightPx;
-    std::unordered_map<char32_t, float> advances;
+    int fontId_;
+    TTF_Font* font_;
+    int pixelSize_;
+    float ascentPx_;
+    float lineHeightPx_;
+    std::unordered_map<char32_t, float> advances_;
 };
 
 } // namespace engine

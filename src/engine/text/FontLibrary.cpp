@@ -67,8 +67,8 @@ FontFace FontLibrary::lookup(const std::string& family, bool bold) const {
 
 const FontFace& FontLibrary::resolve(const std::string& family, bool bold) {
     auto key = std::make_pair(family, bold);
-    auto it = faces.find(key);
-    if (it == faces.end()) it = faces.emplace(key, lookup(family, bold)).first;
+    auto it = faces_.find(key);
+    if (it == faces_.end()) it = faces_.emplace(key, lookup(family, bold)).first;
     return it->second;
 }
 
@@ -79,11 +79,11 @@ Font* FontLibrary::font(const std::string& family, int size, bool bold) {
     // Without a bold face on the machine, SDL_ttf emboldens the regular one.
     const int style = bold && !face.realBold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
     auto key = std::make_tuple(face.file, face.index, size, style);
-    auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second.get();
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second.get();
     TTF_Font* opened = Ttf::init() ? Ttf::open(face.file, size, face.index, style) : nullptr;
-    auto font = opened ? std::make_unique<Font>(static_cast<int>(fonts.size()), opened, size) : nullptr;
-    return fonts.emplace(key, std::move(font)).first->second.get();
+    auto font = opened ? std::make_unique<Font>(static_cast<int>(fonts_.size()), opened, size) : nullptr;
+    return fonts_.emplace(key, std::move(font)).first->second.get();
 }
 
 } // namespace engine

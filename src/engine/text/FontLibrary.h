@@ -26,13 +26,13 @@ public:
     const FontFace& resolve(const std::string& family, bool bold);
     // Null when no face could be opened; callers then draw nothing.
     Font* font(const std::string& family, int size, bool bold);
-    int openedCount() const { return static_cast<int>(fonts.size()); }
+    int openedCount() const { return static_cast<int>(fonts_.size()); }
 
 private:
     FontFace lookup(const std::string& family, bool bold) const;
 
-    std::map<std::pair<std::string, bool>, FontFace> faces;
-    std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<Font>> fonts;
+    std::map<std::pair<std::string, bool>, FontFace> faces_;
+    std::map<std::tuple<std::string, int, int, int>, std::unique_ptr<Font>> fonts_;
 };
 
 } // namespace engine

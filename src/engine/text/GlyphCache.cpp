@@ -67,32 +67,32 @@ GlyphCache& GlyphCache::instance() {
 
 const Font::Bitmap& GlyphCache::bitmap(Font& font, char32_t cp) {
     const std::uint64_t key = glyphKey(font, cp);
-    auto it = bitmaps.find(key);
-    if (it == bitmaps.end()) it = bitmaps.emplace(key, font.rasterize(cp)).first;
+    auto it = bitmaps_.find(key);
+    if (it == bitmaps_.end()) it = bitmaps_.emplace(key, font.rasterize(cp)).first;
     return it->second;
 }
 
 GlyphSlot GlyphCache::store(int width, int height, const std::vector<std::uint32_t>& argb) {
     GlyphSlot slot;
     SDL_Rect rect{};
-    if (pages.empty() || !pages.back()->allocate(width, height, rect)) {
-        pages.push_back(std::make_unique<GlyphPage>());
-        if (!pages.back()->allocate(width, height, rect)) return slot;
+    if (pages_.empty() || !pages_.back()->allocate(width, height, rect)) {
+        pages_.push_back(std::make_unique<GlyphPage>());
+        if (!pages_.back()->allocate(width, height, rect)) return slot;
     }
-    GlyphPage& page = *pages.back();
+    GlyphPage& page = *pages_.back();
     for (int y = 0; y < height; ++y)
         std::copy_n(argb.begin() + static_cast<std::ptrdiff_t>(y) * width, width,
                     page.row(rect.y + y) + rect.x);
     page.markChanged(rect);
-    slot.page = static_cast<int>(pages.size()) - 1;
+    slot.page = static_cast<int>(pages_.size()) - 1;
     slot.src = rect;
     return slot;
 }
 
 const GlyphSlot& GlyphCache::slot(Font& font, char32_t cp, const GlyphStyle& style) {
     const Key key{glyphKey(font, cp), lookKey(style)};
-    auto it = slots.find(key);
-    if (it != slots.end()) return it->second;
+    auto it = slots_.find(key);
+    if (it != slots_.end()) return it->second;
     const Font::Bitmap& b = bitmap(font, cp);
     GlyphSlot slot;
     if (b.width > 0 && !style.glow) {
@@ -133,7 +133,7 @@ const GlyphSlot& GlyphCache::slot(Font& font, char32_t cp, const GlyphStyle& sty
         slot.top = b.top - pad;
         slot.tinted = false;
     }
-    return slots.emplace(key, slot).first->second;
+    return slots_.emplace(key, slot).first->second;
 }
 
 } // namespace engine

@@ -34,9 +34,9 @@ public:
     static GlyphCache& instance();
 
     const GlyphSlot& slot(Font& font, char32_t cp, const GlyphStyle& style);
-    int pageCount() const { return static_cast<int>(pages.size()); }
-    const GlyphPage& page(int index) const { return *pages[static_cast<std::size_t>(index)]; }
-    std::size_t slotCount() const { return slots.size(); }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    const GlyphPage& page(int index) const { return *pages_[static_cast<std::size_t>(index)]; }
+    std::size_t slotCount() const { return slots_.size(); }
 
 private:
     struct Key {
@@ -53,9 +53,9 @@ private:
     const Font::Bitmap& bitmap(Font& font, char32_t cp);
     GlyphSlot store(int width, int height, const std::vector<std::uint32_t>& argb);
 
-    std::unordered_map<std::uint64_t, Font::Bitmap> bitmaps;
-    std::unordered_map<Key, GlyphSlot, KeyHash> slots;
-    std::vector<std::unique_ptr<GlyphPage>> pages;
+    std::unordered_map<std::uint64_t, Font::Bitmap> bitmaps_;
+    std::unordered_map<Key, GlyphSlot, KeyHash> slots_;
+    std::vector<std::unique_ptr<GlyphPage>> pages_;
 };
 
 } // namespace engine

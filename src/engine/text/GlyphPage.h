@@ -20,18 +20,18 @@ public:
 
     // Reserves a w x h cell (1 px apart from its neighbours); false when the page is full.
     bool allocate(int w, int h, SDL_Rect& out);
-    SDL_Surface* surface() const { return pixels; }
+    SDL_Surface* surface() const { return pixels_; }
     std::uint32_t* row(int y) const;
-    void markChanged(const SDL_Rect& cell) { changes.push_back(cell); }
+    void markChanged(const SDL_Rect& cell) { changes_.push_back(cell); }
     // Cells written so far, oldest first; an uploader remembers how many it has seen.
-    const std::vector<SDL_Rect>& changedCells() const { return changes; }
+    const std::vector<SDL_Rect>& changedCells() const { return changes_; }
 
 private:
-    SDL_Surface* pixels;
-    int shelfY = 0;
-    int shelfHeight = 0;
-    int cursorX = 0;
-    std::vector<SDL_Rect> changes;
+    SDL_Surface* pixels_;
+    int shelfY_ = 0;
+    int shelfHeight_ = 0;
+    int cursorX_ = 0;
+    std::vector<SDL_Rect> changes_;
 };
 
 } // namespace engine

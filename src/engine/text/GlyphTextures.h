@@ -16,7 +16,7 @@ public:
     GlyphTextures(const GlyphTextures&) = delete;
     GlyphTextures& operator=(const GlyphTextures&) = delete;
 
-    SDL_Renderer* renderer() const { return target; }
+    SDL_Renderer* renderer() const { return target_; }
     // Null when the page cannot be uploaded.
     SDL_Texture* page(int index);
     // Drops every upload (the render device was lost).
@@ -28,8 +28,8 @@ private:
         std::size_t seen = 0;
     };
 
-    SDL_Renderer* target;
-    std::vector<Upload> uploads;
+    SDL_Renderer* target_;
+    std::vector<Upload> uploads_;
 };
 
 } // namespace engine

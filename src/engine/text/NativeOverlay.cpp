@@ -17,41 +17,41 @@ NativeOverlay::~NativeOverlay() {
 
 void NativeOverlay::attach(const std::shared_ptr<TextInput>& input) {
     if (!input) return;
-    if (input->owner) input->owner->detach(*input);
-    input->owner = this;
-    inputs.push_back(input);
+    if (input->owner_) input->owner_->detach(*input);
+    input->owner_ = this;
+    inputs_.push_back(input);
 }
 
 void NativeOverlay::detach(TextInput& input) {
-    if (input.owner != this) return;
-    if (focusedInput == &input) focus(nullptr);
-    input.owner = nullptr;
+    if (input.owner_ != this) return;
+    if (focusedInput_ == &input) focus(nullptr);
+    input.owner_ = nullptr;
     // Kept alive until the end of this call: the caller may hold only the overlay's reference.
-    auto it = std::find_if(inputs.begin(), inputs.end(), [&](const auto& p) { return p.get() == &input; });
-    if (it == inputs.end()) return;
+    auto it = std::find_if(inputs_.begin(), inputs_.end(), [&](const auto& p) { return p.get() == &input; });
+    if (it == inputs_.end()) return;
     const std::shared_ptr<TextInput> keep = *it;
-    inputs.erase(it);
+    inputs_.erase(it);
 }
 
 void NativeOverlay::clear() {
     focus(nullptr);
-    auto all = std::move(inputs);
-    inputs.clear();
+    auto all = std::move(inputs_);
+    inputs_.clear();
     for (const auto& input : all)
-        input->owner = nullptr;
+        input->owner_ = nullptr;
 }
 
 bool NativeOverlay::contains(const TextInput& input) const {
-    return input.owner == this;
+    return input.owner_ == this;
 }
 
 void NativeOverlay::focus(TextInput* input) {
-    if (input && input->owner != this) return;
-    if (input == focusedInput) return;
-    focusedInput = input;
+    if (input && input->owner_ != this) return;
+    if (input == focusedInput_) return;
+    focusedInput_ = input;
     if (input) {
-        input->focusTicks = SDL_GetTicks();
-        SDL_SetTextInputRect(&input->view);
+        input->focusTicks_ = SDL_GetTicks();
+        SDL_SetTextInputRect(&input->view_);
         SDL_StartTextInput();
     } else {
         SDL_StopTextInput();
@@ -62,15 +62,15 @@ bool NativeOverlay::handleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
-        if (textures) textures->reset();
+        if (textures_) textures_->reset();
         return false;
     case SDL_MOUSEBUTTONDOWN: {
         if (event.button.button != SDL_BUTTON_LEFT) return false;
         const SDL_Point p{event.button.x, event.button.y};
-        for (auto it = inputs.rbegin(); it != inputs.rend(); ++it) {
+        for (auto it = inputs_.rbegin(); it != inputs_.rend(); ++it) {
             TextInput& input = **it;
-            if (input.shown && SDL_PointInRect(&p, &input.view)) {
-                if (input.canEdit) focus(&input);
+            if (input.shown_ && SDL_PointInRect(&p, &input.view_)) {
+                if (input.canEdit_) focus(&input);
                 return true;
             }
         }
@@ -82,10 +82,10 @@ bool NativeOverlay::handleEvent(const SDL_Event& event) {
     case SDL_TEXTEDITING_EXT:
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-        if (!focusedInput) return false;
+        if (!focusedInput_) return false;
         // A listener may take the input off the overlay.
-        auto it = std::find_if(inputs.begin(), inputs.end(),
-                               [&](const auto& p) { return p.get() == focusedInput; });
+        auto it = std::find_if(inputs_.begin(), inputs_.end(),
+                               [&](const auto& p) { return p.get() == focusedInput_; });
         const std::shared_ptr<TextInput> keep = *it;
         return keep->handleEvent(event);
     }
@@ -96,10 +96,11 @@ bool NativeOverlay::handleEvent(const SDL_Event& event) {
 
 void NativeOverlay::draw(SDL_Renderer* renderer) {
     if (!renderer) return;
-    if (!textures || textures->renderer() != renderer) textures = std::make_unique<GlyphTextures>(renderer);
-    const auto all = inputs;
+    if (!textures_ || textures_->renderer() != renderer)
+        textures_ = std::make_unique<GlyphTextures>(renderer);
+    const auto all = inputs_;
     for (const auto& input : all)
-        input->draw(renderer, *textures);
+        input->draw(renderer, *textures_);
 }
 
 } // namespace engine

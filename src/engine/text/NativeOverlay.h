@@ -25,19 +25,20 @@ public:
     void detach(TextInput& input);
     void clear();
     bool contains(const TextInput& input) const;
-    std::size_t size() const { return inputs.size(); }
+    std::size_t size() const { return inputs_.size(); }
+    const std::vector<std::shared_ptr<TextInput>>& inputs() const { return inputs_; }
 
     void focus(TextInput* input);
-    TextInput* focused() const { return focusedInput; }
+    TextInput* focused() const { return focusedInput_; }
 
     // True when the event was for an input (a click inside one, keys and text while one is focused).
     bool handleEvent(const SDL_Event& event);
     void draw(SDL_Renderer* renderer);
 
 private:
-    std::vector<std::shared_ptr<TextInput>> inputs;
-    TextInput* focusedInput = nullptr;
-    std::unique_ptr<GlyphTextures> textures;
+    std::vector<std::shared_ptr<TextInput>> inputs_;
+    TextInput* focusedInput_ = nullptr;
+    std::unique_ptr<GlyphTextures> textures_;
 };
 
 } // namespace engine

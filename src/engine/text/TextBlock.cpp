@@ -40,73 +40,74 @@ private:
 } // namespace
 
 void TextBlock::setText(std::string_view text) {
-    if (text == content) return;
-    content = text;
-    dirty = true;
+    if (text == content_) return;
+    content_ = text;
+    dirty_ = true;
 }
 
 void TextBlock::setFormat(const TextFormat& format) {
-    if (format == fmt) return;
-    fmt = format;
-    dirty = true;
+    if (format == fmt_) return;
+    fmt_ = format;
+    dirty_ = true;
 }
 
 void TextBlock::setBox(float width, float height) {
-    if (width == box.width && height == box.height) return;
-    box = {width, height};
-    dirty = true;
+    if (width == box_.width && height == box_.height) return;
+    box_ = {width, height};
+    dirty_ = true;
 }
 
 void TextBlock::setResolution(float scale) {
-    if (!(scale > 0) || !std::isfinite(scale) || scale == pixelsPerUnit) return;
-    pixelsPerUnit = scale;
-    dirty = true;
+    if (!(scale > 0) || !std::isfinite(scale) || scale == pixelsPerUnit_) return;
+    pixelsPerUnit_ = scale;
+    dirty_ = true;
 }
 
 const std::vector<GlyphQuad>& TextBlock::quads() {
     update();
-    return cells;
+    return cells_;
 }
 
 TextRect TextBlock::textBounds() {
     update();
-    const float r = pixelsPerUnit;
-    return {laid.bounds.x / r, laid.bounds.y / r, laid.bounds.width / r, laid.bounds.height / r};
+    const float r = pixelsPerUnit_;
+    return {laid_.bounds.x / r, laid_.bounds.y / r, laid_.bounds.width / r, laid_.bounds.height / r};
 }
 
 const TextLayoutResult& TextBlock::layout() {
     update();
-    return laid;
+    return laid_;
 }
 
 int TextBlock::usedSize() {
     update();
-    return pixelsPerUnit == 1 ? laid.size
-                              : static_cast<int>(std::lround(static_cast<float>(laid.size) / pixelsPerUnit));
+    return pixelsPerUnit_ == 1
+               ? laid_.size
+               : static_cast<int>(std::lround(static_cast<float>(laid_.size) / pixelsPerUnit_));
 }
 
 void TextBlock::update() {
-    if (!dirty) return;
-    dirty = false;
-    ++builds;
-    cells.clear();
+    if (!dirty_) return;
+    dirty_ = false;
+    ++builds_;
+    cells_.clear();
     const std::vector<TextRun> runs =
-        fmt.html ? RichText::parse(content) : std::vector<TextRun>{{content, {}}};
-    const float r = pixelsPerUnit;
-    TextFormat scaled = fmt;
+        fmt_.html ? RichText::parse(content_) : std::vector<TextRun>{{content_, {}}};
+    const float r = pixelsPerUnit_;
+    TextFormat scaled = fmt_;
     if (r != 1) {
         scaled.size =
-            fmt.size > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(fmt.size) * r))) : 0;
-        scaled.glowBlur = static_cast<int>(std::lround(static_cast<float>(fmt.glowBlur) * r));
+            fmt_.size > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(fmt_.size) * r))) : 0;
+        scaled.glowBlur = static_cast<int>(std::lround(static_cast<float>(fmt_.glowBlur) * r));
     }
-    FontMeasure measure(fmt.font, fmt.bold);
-    laid = TextLayout::layout(runs, scaled, {box.width * r, box.height * r}, measure);
-    Font* font = laid.glyphs.empty() ? nullptr : measure.at(laid.size);
+    FontMeasure measure(fmt_.font, fmt_.bold);
+    laid_ = TextLayout::layout(runs, scaled, {box_.width * r, box_.height * r}, measure);
+    Font* font = laid_.glyphs.empty() ? nullptr : measure.at(laid_.size);
     if (!font) return;
-    GlyphStyle style{fmt.glow, 0xFFFFFF, fmt.glowColor, fmt.glowAlpha, scaled.glowBlur};
+    GlyphStyle style{fmt_.glow, 0xFFFFFF, fmt_.glowColor, fmt_.glowAlpha, scaled.glowBlur};
     GlyphCache& cache = GlyphCache::instance();
-    cells.reserve(laid.glyphs.size());
-    for (const LaidGlyph& g : laid.glyphs) {
+    cells_.reserve(laid_.glyphs.size());
+    for (const LaidGlyph& g : laid_.glyphs) {
         style.fill = g.color & 0xFFFFFF;
         const GlyphSlot& slot = cache.slot(*font, g.cp, style);
         if (slot.page < 0) continue;
@@ -114,7 +115,7 @@ void TextBlock::update() {
                             (g.y + static_cast<float>(slot.top)) / r, static_cast<float>(slot.src.w) / r,
                             static_cast<float>(slot.src.h) / r};
         const std::uint32_t color = slot.tinted ? 0xFF000000 | style.fill : 0xFFFFFFFF;
-        cells.push_back({slot.page, slot.src, dst, color});
+        cells_.push_back({slot.page, slot.src, dst, color});
     }
 }
 

@@ -25,16 +25,16 @@ struct GlyphQuad {
 class TextBlock {
 public:
     void setText(std::string_view text);
-    const std::string& text() const { return content; }
+    const std::string& text() const { return content_; }
     void setFormat(const TextFormat& format);
-    const TextFormat& format() const { return fmt; }
+    const TextFormat& format() const { return fmt_; }
     void setBox(float width, float height);
-    float width() const { return box.width; }
-    float height() const { return box.height; }
+    float width() const { return box_.width; }
+    float height() const { return box_.height; }
     // Screen pixels per unit of the box: glyphs are rasterised at size x resolution so that a
     // scaled-up canvas still gets sharp text. Quads and bounds stay in box units.
     void setResolution(float scale);
-    float resolution() const { return pixelsPerUnit; }
+    float resolution() const { return pixelsPerUnit_; }
 
     const std::vector<GlyphQuad>& quads();
     TextRect textBounds();
@@ -43,19 +43,19 @@ public:
     // The font size after shrinking to fit.
     int usedSize();
     // Grows whenever the quads were rebuilt.
-    std::uint64_t revision() const { return builds; }
+    std::uint64_t revision() const { return builds_; }
 
 private:
     void update();
 
-    std::string content;
-    TextFormat fmt;
-    LayoutBox box;
-    float pixelsPerUnit = 1;
-    bool dirty = true;
-    std::uint64_t builds = 0;
-    TextLayoutResult laid;
-    std::vector<GlyphQuad> cells;
+    std::string content_;
+    TextFormat fmt_;
+    LayoutBox box_;
+    float pixelsPerUnit_ = 1;
+    bool dirty_ = true;
+    std::uint64_t builds_ = 0;
+    TextLayoutResult laid_;
+    std::vector<GlyphQuad> cells_;
 };
 
 } // namespace engine

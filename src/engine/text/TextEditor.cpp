@@ -7,17 +7,17 @@
 namespace engine {
 
 void TextEditor::setText(std::string_view text) {
-    content.clear();
+    content_.clear();
     for (std::size_t pos = 0; pos < text.size();)
-        utf8::append(content, utf8::next(text, pos));
-    caretPos = content.size();
-    composing.clear();
+        utf8::append(content_, utf8::next(text, pos));
+    caretPos_ = content_.size();
+    composing_.clear();
     composingCaret = 0;
 }
 
 std::size_t TextEditor::lengthLeft() const {
     if (maxChars <= 0) return SIZE_MAX;
-    const std::size_t used = utf8::utf16Length(content);
+    const std::size_t used = utf8::utf16Length(content_);
     const auto limit = static_cast<std::size_t>(maxChars);
     return used >= limit ? 0 : limit - used;
 }
@@ -32,77 +32,77 @@ bool TextEditor::insert(std::string_view typed) {
             cp = '\n';
         }
         const bool newline = cp == '\n';
-        if (newline ? !multiline : (cp < 0x20 || cp == 0x7F || !allowed.allows(cp))) continue;
+        if (newline ? !multiline_ : (cp < 0x20 || cp == 0x7F || !allowed_.allows(cp))) continue;
         const std::size_t units = utf8::utf16Length(cp);
         if (units > left) break;
         left -= units;
         utf8::append(accepted, cp);
     }
     if (accepted.empty()) return false;
-    content.insert(caretPos, accepted);
-    caretPos += accepted.size();
+    content_.insert(caretPos_, accepted);
+    caretPos_ += accepted.size();
     return true;
 }
 
 void TextEditor::setComposition(std::string_view text, int cursor) {
-    composing.assign(text);
+    composing_.assign(text);
     composingCaret = 0;
-    for (int i = 0; i < cursor && composingCaret < composing.size(); ++i)
-        utf8::next(composing, composingCaret);
+    for (int i = 0; i < cursor && composingCaret < composing_.size(); ++i)
+        utf8::next(composing_, composingCaret);
 }
 
 bool TextEditor::commit(std::string_view text) {
-    composing.clear();
+    composing_.clear();
     composingCaret = 0;
     return insert(text);
 }
 
 bool TextEditor::enter() {
-    return multiline && insert("\n");
+    return multiline_ && insert("\n");
 }
 
 bool TextEditor::backspace() {
-    if (caretPos == 0) return false;
-    const std::size_t start = utf8::prev(content, caretPos);
-    content.erase(start, caretPos - start);
-    caretPos = start;
+    if (caretPos_ == 0) return false;
+    const std::size_t start = utf8::prev(content_, caretPos_);
+    content_.erase(start, caretPos_ - start);
+    caretPos_ = start;
     return true;
 }
 
 bool TextEditor::deleteForward() {
-    if (caretPos >= content.size()) return false;
-    std::size_t end = caretPos;
-    utf8::next(content, end);
-    content.erase(caretPos, end - caretPos);
+    if (caretPos_ >= content_.size()) return false;
+    std::size_t end = caretPos_;
+    utf8::next(content_, end);
+    content_.erase(caretPos_, end - caretPos_);
     return true;
 }
 
 void TextEditor::left() {
-    if (caretPos > 0) caretPos = utf8::prev(content, caretPos);
+    if (caretPos_ > 0) caretPos_ = utf8::prev(content_, caretPos_);
 }
 
 void TextEditor::right() {
-    if (caretPos < content.size()) utf8::next(content, caretPos);
+    if (caretPos_ < content_.size()) utf8::next(content_, caretPos_);
 }
 
 void TextEditor::home() {
-    const std::size_t nl = caretPos == 0 ? std::string::npos : content.rfind('\n', caretPos - 1);
-    caretPos = nl == std::string::npos ? 0 : nl + 1;
+    const std::size_t nl = caretPos_ == 0 ? std::string::npos : content_.rfind('\n', caretPos_ - 1);
+    caretPos_ = nl == std::string::npos ? 0 : nl + 1;
 }
 
 void TextEditor::end() {
-    const std::size_t nl = content.find('\n', caretPos);
-    caretPos = nl == std::string::npos ? content.size() : nl;
+    const std::size_t nl = content_.find('\n', caretPos_);
+    caretPos_ = nl == std::string::npos ? content_.size() : nl;
 }
 
 std::string TextEditor::displayText() const {
-    std::string shown = content;
-    shown.insert(caretPos, composing);
+    std::string shown = content_;
+    shown.insert(caretPos_, composing_);
     return shown;
 }
 
 std::size_t TextEditor::displayCaret() const {
-    return caretPos + composingCaret;
+    return caretPos_ + composingCaret;
 }
 
 } // namespace engine

@@ -15,21 +15,21 @@ class TextEditor {
 public:
     // Replaces the text as a program would: no limit or restriction applies, the caret goes to the end.
     void setText(std::string_view text);
-    const std::string& text() const { return content; }
-    std::size_t caret() const { return caretPos; } // byte offset into text()
+    const std::string& text() const { return content_; }
+    std::size_t caret() const { return caretPos_; } // byte offset into text()
 
     void setMaxChars(int limit) { maxChars = limit; }
     int getMaxChars() const { return maxChars; }
-    void setRestrict(std::string_view pattern) { allowed = TextRestrict(pattern); }
-    const std::string& getRestrict() const { return allowed.source(); }
-    void setMultiline(bool on) { multiline = on; }
-    bool isMultiline() const { return multiline; }
+    void setRestrict(std::string_view pattern) { allowed_ = TextRestrict(pattern); }
+    const std::string& getRestrict() const { return allowed_.source(); }
+    void setMultiline(bool on) { multiline_ = on; }
+    bool isMultiline() const { return multiline_; }
 
     // Typed or committed text: filtered by the restriction, cut at the limit.
     bool insert(std::string_view typed);
     // The IME's text being composed and its cursor (in code points); empty ends the composition.
     void setComposition(std::string_view text, int cursor);
-    const std::string& composition() const { return composing; }
+    const std::string& composition() const { return composing_; }
     bool commit(std::string_view text);
     // Enter: a new line when multi-line; false in a single line, where it means "done".
     bool enter();
@@ -47,13 +47,13 @@ public:
 private:
     std::size_t lengthLeft() const;
 
-    std::string content;
-    std::size_t caretPos = 0;
-    std::string composing;
+    std::string content_;
+    std::size_t caretPos_ = 0;
+    std::string composing_;
     std::size_t composingCaret = 0; // byte offset into composing
     int maxChars = 0;               // 0: no limit
-    TextRestrict allowed;
-    bool multiline = false;
+    TextRestrict allowed_;
+    bool multiline_ = false;
 };
 
 } // namespace engine

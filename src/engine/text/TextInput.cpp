@@ -38,64 +38,64 @@ std::size_t codePointsBefore(std::string_view s, std::size_t byteOffset) {
 } // namespace
 
 TextInput::TextInput() {
-    format.size = 45;
-    format.color = 0xFFFFFF;
-    format.hAlign = HAlign::Left;
-    format.vAlign = VAlign::Top;
-    format.wordWrap = false;
+    format_.size = 45;
+    format_.color = 0xFFFFFF;
+    format_.hAlign = HAlign::Left;
+    format_.vAlign = VAlign::Top;
+    format_.wordWrap = false;
 }
 
 TextInput::~TextInput() = default;
 
 void TextInput::setViewPort(const SDL_Rect& rect) {
-    view = rect;
-    if (focused()) SDL_SetTextInputRect(&view);
+    view_ = rect;
+    if (focused()) SDL_SetTextInputRect(&view_);
 }
 
 void TextInput::setText(const std::string& text) {
-    editor.setText(text);
-    scrollX = scrollY = 0;
+    editor_.setText(text);
+    scrollX_ = scrollY_ = 0;
 }
 
 void TextInput::setMultiline(bool on) {
-    editor.setMultiline(on);
-    format.wordWrap = on;
+    editor_.setMultiline(on);
+    format_.wordWrap = on;
 }
 
 void TextInput::setEditable(bool on) {
-    canEdit = on;
-    if (!on && focused()) owner->focus(nullptr);
+    canEdit_ = on;
+    if (!on && focused()) owner_->focus(nullptr);
 }
 
 void TextInput::setVisible(bool on) {
-    shown = on;
-    if (!on && focused()) owner->focus(nullptr);
+    shown_ = on;
+    if (!on && focused()) owner_->focus(nullptr);
 }
 
 void TextInput::assignFocus() {
-    if (owner && shown && canEdit) owner->focus(this);
+    if (owner_ && shown_ && canEdit_) owner_->focus(this);
 }
 
 bool TextInput::focused() const {
-    return owner && owner->focused() == this;
+    return owner_ && owner_->focused() == this;
 }
 
 void TextInput::edited(bool changed) {
-    focusTicks = SDL_GetTicks();
+    focusTicks_ = SDL_GetTicks();
     if (changed) dispatchEventWith(change);
 }
 
 bool TextInput::handleEvent(const SDL_Event& event) {
     switch (event.type) {
     case SDL_TEXTINPUT:
-        edited(editor.commit(event.text.text));
+        edited(editor_.commit(event.text.text));
         return true;
     case SDL_TEXTEDITING:
-        editor.setComposition(event.edit.text, event.edit.start);
+        editor_.setComposition(event.edit.text, event.edit.start);
         edited(false);
         return true;
     case SDL_TEXTEDITING_EXT:
-        editor.setComposition(event.editExt.text ? event.editExt.text : "", event.editExt.start);
+        editor_.setComposition(event.editExt.text ? event.editExt.text : "", event.editExt.start);
         edited(false);
         return true;
     case SDL_KEYUP:
@@ -108,34 +108,34 @@ bool TextInput::handleEvent(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     // The back key stays the app's; while the IME composes, the keys are its own.
     if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) return false;
-    if (!editor.composition().empty()) return true;
+    if (!editor_.composition().empty()) return true;
     bool changed = false;
     switch (key) {
     case SDLK_BACKSPACE:
-        changed = editor.backspace();
+        changed = editor_.backspace();
         break;
     case SDLK_DELETE:
-        changed = editor.deleteForward();
+        changed = editor_.deleteForward();
         break;
     case SDLK_LEFT:
-        editor.left();
+        editor_.left();
         break;
     case SDLK_RIGHT:
-        editor.right();
+        editor_.right();
         break;
     case SDLK_HOME:
-        editor.home();
+        editor_.home();
         break;
     case SDLK_END:
-        editor.end();
+        editor_.end();
         break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        if (!editor.isMultiline()) {
+        if (!editor_.isMultiline()) {
             dispatchEventWith(enter);
             return true;
         }
-        changed = editor.enter();
+        changed = editor_.enter();
         break;
     default:
         return true;
@@ -159,32 +159,32 @@ SDL_FPoint TextInput::caretPoint(const TextLayoutResult& layout, std::size_t ind
 }
 
 void TextInput::draw(SDL_Renderer* renderer, GlyphTextures& textures) {
-    if (!shown || view.w <= 0 || view.h <= 0) return;
-    const std::string shownText = editor.displayText();
-    block.setText(shownText);
-    block.setFormat(format);
-    block.setBox(static_cast<float>(view.w), static_cast<float>(view.h));
-    const TextLayoutResult& layout = block.layout();
-    const std::vector<GlyphQuad>& quads = block.quads();
+    if (!shown_ || view_.w <= 0 || view_.h <= 0) return;
+    const std::string shownText = editor_.displayText();
+    block_.setText(shownText);
+    block_.setFormat(format_);
+    block_.setBox(static_cast<float>(view_.w), static_cast<float>(view_.h));
+    const TextLayoutResult& layout = block_.layout();
+    const std::vector<GlyphQuad>& quads = block_.quads();
     const float lineHeight =
         layout.lines.empty()
-            ? static_cast<float>(format.size)
+            ? static_cast<float>(format_.size)
             : (layout.lines.size() > 1 ? layout.lines[1].y - layout.lines[0].y : layout.bounds.height);
-    const std::size_t caretIndex = codePointsBefore(shownText, editor.displayCaret());
+    const std::size_t caretIndex = codePointsBefore(shownText, editor_.displayCaret());
     const SDL_FPoint caret = caretPoint(layout, caretIndex);
     // Keep the caret in view.
-    const float right = static_cast<float>(view.w) - TextLayout::gutter;
-    if (caret.x - scrollX > right) scrollX = caret.x - right;
-    if (caret.x - scrollX < TextLayout::gutter) scrollX = std::max(0.0f, caret.x - TextLayout::gutter);
-    const float bottom = static_cast<float>(view.h) - TextLayout::gutter;
-    if (caret.y + lineHeight - scrollY > bottom) scrollY = caret.y + lineHeight - bottom;
-    if (caret.y - scrollY < TextLayout::gutter) scrollY = std::max(0.0f, caret.y - TextLayout::gutter);
-    const float ox = static_cast<float>(view.x) - scrollX, oy = static_cast<float>(view.y) - scrollY;
+    const float right = static_cast<float>(view_.w) - TextLayout::gutter;
+    if (caret.x - scrollX_ > right) scrollX_ = caret.x - right;
+    if (caret.x - scrollX_ < TextLayout::gutter) scrollX_ = std::max(0.0f, caret.x - TextLayout::gutter);
+    const float bottom = static_cast<float>(view_.h) - TextLayout::gutter;
+    if (caret.y + lineHeight - scrollY_ > bottom) scrollY_ = caret.y + lineHeight - bottom;
+    if (caret.y - scrollY_ < TextLayout::gutter) scrollY_ = std::max(0.0f, caret.y - TextLayout::gutter);
+    const float ox = static_cast<float>(view_.x) - scrollX_, oy = static_cast<float>(view_.y) - scrollY_;
 
     SDL_Rect oldClip;
     const bool clipped = SDL_RenderIsClipEnabled(renderer);
     SDL_RenderGetClipRect(renderer, &oldClip);
-    SDL_RenderSetClipRect(renderer, &view);
+    SDL_RenderSetClipRect(renderer, &view_);
     std::vector<SDL_Vertex> vertices;
     for (std::size_t i = 0; i < quads.size();) {
         const int page = quads[i].page;
@@ -198,19 +198,20 @@ void TextInput::draw(SDL_Renderer* renderer, GlyphTextures& textures) {
             SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
                                0);
     }
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(format.color >> 16),
-                           static_cast<Uint8>(format.color >> 8), static_cast<Uint8>(format.color), 255);
-    if (!editor.composition().empty()) {
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(format_.color >> 16),
+                           static_cast<Uint8>(format_.color >> 8), static_cast<Uint8>(format_.color), 255);
+    if (!editor_.composition().empty()) {
         // Underline the composition, as IMEs expect.
-        const std::size_t first = codePointsBefore(shownText, editor.caret());
-        const std::size_t last = first + codePointsBefore(editor.composition(), editor.composition().size());
+        const std::size_t first = codePointsBefore(shownText, editor_.caret());
+        const std::size_t last =
+            first + codePointsBefore(editor_.composition(), editor_.composition().size());
         const SDL_FPoint a = caretPoint(layout, first), b = caretPoint(layout, last);
         if (a.y == b.y) {
             const SDL_FRect line{ox + a.x, oy + a.y + lineHeight - 2, b.x - a.x, 1};
             SDL_RenderFillRectF(renderer, &line);
         }
     }
-    if (focused() && (SDL_GetTicks() - focusTicks) % 1000 < 500) {
+    if (focused() && (SDL_GetTicks() - focusTicks_) % 1000 < 500) {
         const SDL_FRect bar{ox + caret.x, oy + caret.y, 2, lineHeight};
         SDL_RenderFillRectF(renderer, &bar);
     }

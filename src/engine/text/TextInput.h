@@ -28,39 +28,39 @@ public:
 
     // Screen pixels.
     void setViewPort(const SDL_Rect& rect);
-    const SDL_Rect& viewPort() const { return view; }
+    const SDL_Rect& viewPort() const { return view_; }
 
-    const std::string& text() const { return editor.text(); }
+    const std::string& text() const { return editor_.text(); }
     void setText(const std::string& text);
-    void setMaxChars(int limit) { editor.setMaxChars(limit); }
-    int maxChars() const { return editor.getMaxChars(); }
-    void setRestrict(const std::string& pattern) { editor.setRestrict(pattern); }
-    const std::string& restrict() const { return editor.getRestrict(); }
-    void setColor(std::uint32_t rgb) { format.color = rgb; }
-    std::uint32_t color() const { return format.color; }
-    void setFontSize(int size) { format.size = size; }
-    int fontSize() const { return format.size; }
-    void setFontName(const std::string& family) { format.font = family; }
-    const std::string& fontName() const { return format.font; }
+    void setMaxChars(int limit) { editor_.setMaxChars(limit); }
+    int maxChars() const { return editor_.getMaxChars(); }
+    void setRestrict(const std::string& pattern) { editor_.setRestrict(pattern); }
+    const std::string& restrict() const { return editor_.getRestrict(); }
+    void setColor(std::uint32_t rgb) { format_.color = rgb; }
+    std::uint32_t color() const { return format_.color; }
+    void setFontSize(int size) { format_.size = size; }
+    int fontSize() const { return format_.size; }
+    void setFontName(const std::string& family) { format_.font = family; }
+    const std::string& fontName() const { return format_.font; }
     void setMultiline(bool on);
-    bool multiline() const { return editor.isMultiline(); }
+    bool multiline() const { return editor_.isMultiline(); }
     // Typing allowed; a field that is not editable still shows its text.
     void setEditable(bool on);
-    bool editable() const { return canEdit; }
+    bool editable() const { return canEdit_; }
     // Hints for a soft keyboard; the desktop has none and only keeps them.
-    void setSoftKeyboardType(const std::string& type) { keyboardType = type; }
-    const std::string& softKeyboardType() const { return keyboardType; }
-    void setReturnKeyLabel(const std::string& label) { returnLabel = label; }
-    const std::string& returnKeyLabel() const { return returnLabel; }
+    void setSoftKeyboardType(const std::string& type) { keyboardType_ = type; }
+    const std::string& softKeyboardType() const { return keyboardType_; }
+    void setReturnKeyLabel(const std::string& label) { returnLabel_ = label; }
+    const std::string& returnKeyLabel() const { return returnLabel_; }
     void setVisible(bool on);
-    bool visible() const { return shown; }
+    bool visible() const { return shown_; }
 
     // Takes the keyboard when on an overlay.
     void assignFocus();
     bool focused() const;
-    NativeOverlay* overlay() const { return owner; }
+    NativeOverlay* overlay() const { return owner_; }
 
-    const TextEditor& editing() const { return editor; }
+    const TextEditor& editing() const { return editor_; }
     // Handles a key, text or IME event while focused; true when consumed.
     bool handleEvent(const SDL_Event& event);
     void draw(SDL_Renderer* renderer, GlyphTextures& textures);
@@ -70,18 +70,18 @@ private:
     void edited(bool changed);
     SDL_FPoint caretPoint(const TextLayoutResult& layout, std::size_t index) const;
 
-    TextEditor editor;
-    TextFormat format;
-    TextBlock block;
-    SDL_Rect view{0, 0, 0, 0};
-    std::string keyboardType = "default";
-    std::string returnLabel = "default";
-    bool canEdit = true;
-    bool shown = true;
-    float scrollX = 0;
-    float scrollY = 0;
-    Uint32 focusTicks = 0;
-    NativeOverlay* owner = nullptr;
+    TextEditor editor_;
+    TextFormat format_;
+    TextBlock block_;
+    SDL_Rect view_{0, 0, 0, 0};
+    std::string keyboardType_ = "default";
+    std::string returnLabel_ = "default";
+    bool canEdit_ = true;
+    bool shown_ = true;
+    float scrollX_ = 0;
+    float scrollY_ = 0;
+    Uint32 focusTicks_ = 0;
+    NativeOverlay* owner_ = nullptr;
 };
 
 } // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-TextRestrict::TextRestrict(std::string_view source) : pattern(source) {
+TextRestrict::TextRestrict(std::string_view source) : pattern_(source) {
     struct Token {
         char32_t cp;
         bool literal;
@@ -19,7 +19,7 @@ TextRestrict::TextRestrict(std::string_view source) : pattern(source) {
         }
         tokens.push_back({cp, literal});
     }
-    acceptByDefault = !tokens.empty() && tokens[0].cp == '^' && !tokens[0].literal;
+    acceptByDefault_ = !tokens.empty() && tokens[0].cp == '^' && !tokens[0].literal;
     bool accept = true;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& t = tokens[i];
@@ -30,18 +30,18 @@ TextRestrict::TextRestrict(std::string_view source) : pattern(source) {
         const bool range = i + 2 < tokens.size() && tokens[i + 1].cp == '-' && !tokens[i + 1].literal;
         if (range) {
             const char32_t last = tokens[i + 2].cp;
-            if (t.cp <= last) items.push_back({t.cp, last, accept});
+            if (t.cp <= last) items_.push_back({t.cp, last, accept});
             i += 2;
         } else {
-            items.push_back({t.cp, t.cp, accept});
+            items_.push_back({t.cp, t.cp, accept});
         }
     }
 }
 
 bool TextRestrict::allows(char32_t cp) const {
-    if (pattern.empty()) return true;
-    bool ok = acceptByDefault;
-    for (const Item& item : items)
+    if (pattern_.empty()) return true;
+    bool ok = acceptByDefault_;
+    for (const Item& item : items_)
         if (cp >= item.first && cp <= item.last) ok = item.accept;
     return ok;
 }

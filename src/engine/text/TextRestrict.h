@@ -12,11 +12,11 @@ namespace engine {
 class TextRestrict {
 public:
     TextRestrict() = default;
-    explicit TextRestrict(std::string_view pattern);
+    explicit TextRestrict(std::string_view pattern_);
 
     bool allows(char32_t cp) const;
-    bool empty() const { return pattern.empty(); }
-    const std::string& source() const { return pattern; }
+    bool empty() const { return pattern_.empty(); }
+    const std::string& source() const { return pattern_; }
 
 private:
     struct Item {
@@ -24,9 +24,9 @@ private:
         bool accept;
     };
 
-    std::string pattern;
-    bool acceptByDefault = true;
-    std::vector<Item> items;
+    std::string pattern_;
+    bool acceptByDefault_ = true;
+    std::vector<Item> items_;
 };
 
 } // namespace engine

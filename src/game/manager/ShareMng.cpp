@@ -26,7 +26,8 @@ ShareMng::State& ShareMng::state() {
 
 void ShareMng::initUDID() {
     State& s = state();
-    std::filesystem::path file = dataFile.empty() ? engine::defaultDataDir() / "local.db" : dataFile;
+    std::filesystem::path file =
+        dataFile.empty() ? engine::defaultDataDir(ShareMng::PROGRAM) / "local.db" : dataFile;
     if (!s.db.isOpen() && !s.db.open(file)) {
         DebugMng::debug("local storage unavailable: " + file.string(), SOURCE, DebugMng::ERROR);
         return;

@@ -20,6 +20,8 @@ public:
     static constexpr const char* GAME_BG_VOLUMN = "bgv";
     static constexpr const char* GAME_EFFECT_VOLUMN = "effv";
 
+    // The folder name of the local storage under the user's data folder.
+    static constexpr const char* PROGRAM = "elmstride";
     // The database file; empty means "local.db" in the default data folder.
     static inline std::filesystem::path dataFile;
     // The index of the chosen game server, or none before one is chosen. Installed by the user

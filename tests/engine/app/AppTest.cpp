@@ -1,4 +1,5 @@
 #include "engine/app/App.h"
+#include "engine/core/FrameServices.h"
 #include "engine/core/Juggler.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Timeouts.h"
@@ -91,8 +92,10 @@ TEST_F(AppTest, DeactivatedAppRunsNoFramesAndTimeStandsStill) {
     auto timeout = Timeouts::shared().set(100, [&] { fired = true; });
     app.runFrames(1);
 
-    window(SDL_WINDOWEVENT_FOCUS_LOST);
-    window(SDL_WINDOWEVENT_MINIMIZED); // already inactive: no second event
+    window(SDL_WINDOWEVENT_FOCUS_LOST); // a window behind another still runs
+    EXPECT_TRUE(app.isActive());
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    window(SDL_WINDOWEVENT_HIDDEN); // already inactive: no second event
     clock.advance(60000);
     app.runFrames(5);
     EXPECT_EQ(frames, 1);
@@ -105,6 +108,67 @@ TEST_F(AppTest, DeactivatedAppRunsNoFramesAndTimeStandsStill) {
     app.runFrames(1);
     EXPECT_TRUE(fired);
     EXPECT_EQ(log, (std::vector<std::string>{"deactivate", "activate"}));
+}
+
+TEST_F(AppTest, AStillScreenDrawsNothingUntilSomethingChanges) {
+    auto quad = Quad::create(10, 10);
+    app.stage().addChild(quad);
+    app.runFrames(1);
+    const auto drawn = app.presentedFrames();
+    EXPECT_GE(drawn, 1u);
+    clock.advance(17);
+    app.runFrames(10);
+    EXPECT_EQ(app.presentedFrames(), drawn);
+
+    quad->setX(5);
+    app.runFrames(2);
+    EXPECT_EQ(app.presentedFrames(), drawn + 1);
+    window(SDL_WINDOWEVENT_EXPOSED);
+    app.runFrames(2);
+    EXPECT_EQ(app.presentedFrames(), drawn + 2);
+    bool changed = false;
+    auto overlay = app.addOverlayHook([](SDL_Renderer*) {}, [&] { return changed; });
+    app.runFrames(2);
+    EXPECT_EQ(app.presentedFrames(), drawn + 3); // a new overlay draws once
+    changed = true;
+    app.runFrames(2);
+    EXPECT_EQ(app.presentedFrames(), drawn + 5);
+}
+
+TEST_F(AppTest, ResizeIsToldOnTheNextFrameBeforeItsStep) {
+    std::vector<std::string> log;
+    auto resized = app.addEventListener(
+        App::resize, [&](Event&) { log.push_back("resize " + std::to_string(app.stage().stageWidth())); });
+    auto hook = app.addFrameHook([&] { log.push_back("hook"); });
+    app.runFrames(1);
+    SDL_SetWindowSize(app.window(), 400, 250);
+    window(SDL_WINDOWEVENT_SIZE_CHANGED);
+    EXPECT_EQ(log, std::vector<std::string>{"hook"});
+    app.runFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "resize 400", "hook", "hook"}));
+    EXPECT_EQ(app.stage().stageHeight(), 250);
+}
+
+TEST(FrameStepTest, ARunWithoutAWindowKeepsTheAppsOrder) {
+    FrameServices::Scope services(100);
+    auto stage = Stage::create(10, 10);
+    FrameStep step(*stage);
+    std::vector<std::string> log;
+    auto hook = step.addFrameHook([&] { log.push_back("hook"); });
+    auto frame = stage->addEventListener(eventType::enterFrame, [&](Event& e) {
+        log.push_back("enterFrame " + std::to_string(std::any_cast<double>(e.data())));
+    });
+    auto timeout = Timeouts::shared().set(20, [&] { log.push_back("timeout"); });
+    auto call = Juggler::shared().delayCall(20, [&] { log.push_back("delayed"); });
+    step.runFrames(services.clock(), 2, 10);
+    EXPECT_EQ(log, (std::vector<std::string>{"hook", "enterFrame 10.000000", "hook", "enterFrame 10.000000",
+                                             "timeout", "delayed"}));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    auto consume = step.addEventHook([](const SDL_Event& e) { return e.type == SDL_KEYDOWN; });
+    EXPECT_TRUE(step.offerEvent(key));
+    key.type = SDL_KEYUP;
+    EXPECT_FALSE(step.offerEvent(key));
 }
 
 TEST_F(AppTest, EscapeAndAndroidBackAreTheBackKey) {

@@ -1,148 +1,60 @@
 #include "engine/ext/ExtensionContext.h"
-#include "engine/core/ManualClock.h"
-#include "engine/settings/Settings.h"
-#include "engine/storage/KeyValueDb.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace engine {
 namespace {
 
-namespace fs = std::filesystem;
+// Answers every call with a status event for the next pump.
+class EchoContext final : public ExtensionContext {
+public:
+    explicit EchoContext(std::string id, std::string tag)
+        : ExtensionContext(std::move(id)), tag_(std::move(tag)) {}
+    std::string call(std::string name, std::vector<std::string>) override {
+        sendStatus(name, tag_);
+        return tag_;
+    }
 
-using Log = std::vector<std::pair<std::string, std::string>>;
-
-class ExtensionContextTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        setMonotonicClock(&clock_);
-        ExtensionContext::setHost({&settings_, nullptr, 500});
-    }
-    void TearDown() override {
-        ExtensionContext::pump(); // leaves no event for the next test
-        ExtensionContext::setHost({});
-        setMonotonicClock(nullptr);
-    }
-    std::shared_ptr<ExtensionContext> publisher(Log& log, Token& token) {
-        auto context = ExtensionContext::create("com.harlo.harlosdk");
-        token = context->addStatusListener(
-            [&log](const std::string& code, const std::string& level) { log.emplace_back(code, level); });
-        return context;
-    }
-    ManualClock clock_{1000};
-    Settings settings_;
+private:
+    std::string tag_;
 };
 
-TEST_F(ExtensionContextTest, OnlyThePublisherExistsOnTheDesktop) {
-    EXPECT_EQ(ExtensionContext::create("com.vorn.ane.getPhoneInfo"), nullptr);
-    EXPECT_EQ(ExtensionContext::create(""), nullptr);
-    const auto context = ExtensionContext::create("com.harlo.harlosdk");
-    ASSERT_NE(context, nullptr);
-    EXPECT_EQ(context->id(), "com.harlo.harlosdk");
+Token addEcho(const std::string& id, const std::string& tag) {
+    return ExtensionContext::addStandIn(id, [id, tag] { return std::make_shared<EchoContext>(id, tag); });
 }
 
-TEST_F(ExtensionContextTest, LoginAnswersAtOnceAndSignsInOnTheNextPump) {
-    ASSERT_FALSE(settings_.set("publisher.user", "u42"));
-    Log log;
-    Token token;
-    const auto context = publisher(log, token);
-    EXPECT_EQ(context->call("init", {"44", "7260", "99008802"}), "init call success");
-    EXPECT_EQ(context->call("login", {}), "login call success");
-    EXPECT_TRUE(log.empty());
-    ExtensionContext::pump();
-    EXPECT_EQ(log, (Log{{"login_success", "u42"}}));
-    ExtensionContext::pump();
-    EXPECT_EQ(log.size(), 1u);
-}
-
-TEST_F(ExtensionContextTest, PaymentViewIsLeftAfterTheDelay) {
-    Log log;
-    Token token;
-    const auto context = publisher(log, token);
-    EXPECT_EQ(context->call("pay", {"7_order", "u42"}), "");
-    ExtensionContext::pump();
-    clock_.advance(499);
-    ExtensionContext::pump();
-    EXPECT_TRUE(log.empty());
-    clock_.advance(1);
-    ExtensionContext::pump();
-    EXPECT_EQ(log, (Log{{"pay_user_exit", ""}}));
-}
-
-TEST_F(ExtensionContextTest, ACallFromAListenerAnswersOnTheFollowingPump) {
-    Log log;
-    Token token;
-    const auto context = publisher(log, token);
-    Token again = context->addStatusListener([&](const std::string& code, const std::string&) {
-        if (code == "login_success" && log.size() == 1) context->call("login", {});
-    });
-    context->call("login", {});
-    ExtensionContext::pump();
-    EXPECT_EQ(log.size(), 1u);
-    ExtensionContext::pump();
-    EXPECT_EQ(log.size(), 2u);
-}
-
-TEST_F(ExtensionContextTest, NothingReachesARemovedListenerOrAGoneContext) {
-    Log log, other;
-    Token token, otherToken;
-    auto context = publisher(log, token);
-    auto second = publisher(other, otherToken);
-    context->call("login", {});
-    second->call("login", {});
-    token.reset();
-    second.reset();
-    ExtensionContext::pump();
-    EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(other.empty());
-    otherToken.reset(); // after its context is gone
-
-    // A listener that drops its own context stops the rest of that dispatch.
-    Token first =
-        context->addStatusListener([&](const std::string&, const std::string&) { context.reset(); });
-    token = context->addStatusListener(
-        [&](const std::string& code, const std::string&) { log.emplace_back(code, ""); });
-    context->call("login", {});
-    ExtensionContext::pump();
-    EXPECT_FALSE(context);
-    EXPECT_TRUE(log.empty());
-}
-
-TEST_F(ExtensionContextTest, GeneratedUserIdIsKeptInLocalStorage) {
-    std::string pattern = (fs::temp_directory_path() / "elm-ext-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path file = fs::path(pattern) / "local.db";
-    std::string firstId;
+TEST(ExtensionContextTest, OnlyRegisteredStandInsExistAndTheLatestWins) {
+    EXPECT_EQ(ExtensionContext::create("x.echo"), nullptr);
+    Token first = addEcho("x.echo", "first");
     {
-        KeyValueDb db;
-        ASSERT_TRUE(db.open(file));
-        ExtensionContext::setHost({&settings_, &db, 0});
-        Log log;
-        Token token;
-        const auto context = publisher(log, token);
-        context->call("login", {});
-        ExtensionContext::pump();
-        ASSERT_EQ(log.size(), 1u);
-        firstId = log[0].second;
-        EXPECT_FALSE(firstId.empty());
+        Token second = addEcho("x.echo", "second");
+        EXPECT_EQ(ExtensionContext::create("x.echo")->call("ping", {}), "second");
     }
-    KeyValueDb db;
-    ASSERT_TRUE(db.open(file)); // a new run
-    ExtensionContext::setHost({&settings_, &db, 0});
-    Log log;
-    Token token;
-    const auto context = publisher(log, token);
-    context->call("login", {});
+    const auto context = ExtensionContext::create("x.echo");
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->id(), "x.echo");
+    EXPECT_EQ(context->call("ping", {}), "first");
+    EXPECT_EQ(ExtensionContext::create("x.other"), nullptr);
+    first.reset();
+    EXPECT_EQ(ExtensionContext::create("x.echo"), nullptr);
+    ExtensionContext::pump(); // leaves no event for the next test
+}
+
+TEST(ExtensionContextTest, StatusArrivesOnTheNextPumpOnly) {
+    Token standIn = addEcho("x.echo", "t");
+    const auto context = ExtensionContext::create("x.echo");
+    std::vector<std::string> codes;
+    Token listener = context->addStatusListener(
+        [&](const std::string& code, const std::string&) { codes.push_back(code); });
+    context->call("a", {});
+    EXPECT_TRUE(codes.empty());
     ExtensionContext::pump();
-    EXPECT_EQ(log, (Log{{"login_success", firstId}}));
-    ExtensionContext::setHost({});
-    db.close();
-    fs::remove_all(pattern);
+    EXPECT_EQ(codes, std::vector<std::string>{"a"});
+    ExtensionContext::pump();
+    EXPECT_EQ(codes.size(), 1u);
 }
 
 } // namespace

@@ -153,10 +153,10 @@ TEST(DataDirTest, FollowsXdgDataHome) {
     const char* saved = std::getenv("XDG_DATA_HOME");
     const std::string previous = saved ? saved : "";
     setenv("XDG_DATA_HOME", "/srv/data", 1);
-    EXPECT_EQ(defaultDataDir(), fs::path("/srv/data/elmstride"));
+    EXPECT_EQ(defaultDataDir("someapp"), fs::path("/srv/data/someapp"));
     setenv("XDG_DATA_HOME", "relative", 1); // ignored: must be absolute
-    EXPECT_EQ(defaultDataDir().filename(), "elmstride");
-    EXPECT_TRUE(defaultDataDir().is_absolute());
+    EXPECT_EQ(defaultDataDir("someapp").filename(), "someapp");
+    EXPECT_TRUE(defaultDataDir("someapp").is_absolute());
     if (saved)
         setenv("XDG_DATA_HOME", previous.c_str(), 1);
     else

@@ -1,10 +1,10 @@
 #include "game/configs/AssetMng.h"
-#include "engine/core/Timeouts.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureRoot.h"
 #include "engine/text/TextInput.h"
+#include "game/FrameFixture.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/modules/Alert/LoadingUI.h"
@@ -86,6 +86,7 @@ protected:
     }
 
     std::shared_ptr<engine::Sprite> root;
+    HeadlessFrames frames;
 };
 
 TEST_F(Assets, BaseLoadMovesTheBarAndRemovesTheDialogBeforeCompletion) {
@@ -99,7 +100,7 @@ TEST_F(Assets, BaseLoadMovesTheBarAndRemovesTheDialogBeforeCompletion) {
     EXPECT_EQ(LoadingUI::Myself()->rate(), 0);
     std::vector<double> rates;
     for (int step = 0; step < 40 && !done; ++step) {
-        engine::Timeouts::shared().advance(1);
+        frames.run(1, 1);
         if (rates.empty() || LoadingUI::Myself()->rate() != rates.back())
             rates.push_back(LoadingUI::Myself()->rate());
     }
@@ -120,7 +121,7 @@ TEST_F(Assets, MissingAtlasIsSkippedAndTheLoadGoesOn) {
     bool done = false;
     AssetMng::loadUIRes([&] { done = true; });
     for (int step = 0; step < 40 && !done; ++step)
-        engine::Timeouts::shared().advance(1);
+        frames.run(1, 1);
     EXPECT_TRUE(done);
     EXPECT_FALSE(AssetMng::getTexture("beff1_a"));
     EXPECT_TRUE(AssetMng::getTexture("effect_a"));

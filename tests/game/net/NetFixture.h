@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/core/Juggler.h"
-#include "engine/core/ManualClock.h"
-#include "engine/core/Timeouts.h"
 #include "engine/net/HttpTransport.h"
+#include "game/FrameFixture.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/SceneMng.h"
@@ -58,7 +56,7 @@ public:
 class NetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::setMonotonicClock(&clock);
+        frames_ = std::make_unique<HeadlessFrames>(100000);
         root = engine::Sprite::create();
         SceneMng::init(root);
         AssetMng::isBaseUIResLoaded = true;
@@ -70,23 +68,16 @@ protected:
         AssetMng::isBaseUIResLoaded = false;
         SceneMng::clear();
         IntervalTimer::clear();
-        engine::setMonotonicClock(nullptr);
+        frames_.reset();
     }
-    // Frames of `ms` each, as the app's loop runs them.
-    void frames(int n, double ms = 1000.0 / 60) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(ms);
-            engine::Timeouts::shared().advance(ms);
-            engine::Juggler::shared().advanceTime(ms);
-            IntervalTimer::tick();
-        }
-    }
+    // Frames of `ms` each through the app's frame step.
+    void frames(int n, double ms = 1000.0 / 60) { frames_->run(n, ms); }
     void wait(double ms) {
         int n = static_cast<int>(ms / 10);
         frames(n, 10);
     }
 
-    engine::ManualClock clock{100000};
+    std::unique_ptr<HeadlessFrames> frames_;
     std::shared_ptr<engine::Sprite> root;
     FakeTransport transport;
 };

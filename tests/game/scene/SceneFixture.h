@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/core/Juggler.h"
-#include "engine/core/ManualClock.h"
-#include "engine/core/Timeouts.h"
+#include "game/FrameFixture.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/display/BaseUI.h"
 #include "game/configs/AssetMng.h"
@@ -42,7 +40,7 @@ private:
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::setMonotonicClock(&clock);
+        frames_ = std::make_unique<HeadlessFrames>(5000);
         root = engine::Sprite::create();
         SceneMng::init(root);
         AssetMng::isBaseUIResLoaded = true;
@@ -51,18 +49,11 @@ protected:
         AssetMng::isBaseUIResLoaded = false;
         SceneMng::clear();
         IntervalTimer::clear();
-        engine::setMonotonicClock(nullptr);
+        frames_.reset();
     }
-    // Runs frames of `ms` each, as the app's loop would.
-    void frames(int n, double ms = 17) {
-        for (int i = 0; i < n; ++i) {
-            clock.advance(ms);
-            engine::Timeouts::shared().advance(ms);
-            engine::Juggler::shared().advanceTime(ms);
-            IntervalTimer::tick();
-        }
-    }
+    // Runs frames of `ms` each through the app's frame step.
+    void frames(int n, double ms = 17) { frames_->run(n, ms); }
 
-    engine::ManualClock clock{5000};
+    std::unique_ptr<HeadlessFrames> frames_;
     std::shared_ptr<engine::Sprite> root;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Token.h"
 #include "engine/display/Sprite.h"
+#include "game/common/events/MyUIEvent.h"
 
 #include <functional>
 #include <map>
@@ -21,7 +22,7 @@ public:
     static constexpr int REMOVE_TIME = 4;
     static constexpr double ANIMATION_TIME = 17;
     // Dispatched on the screen itself when its zoom-in has ended.
-    static constexpr const char* UI_ADD_COMPLETE = "ui add complete";
+    static constexpr const char* UI_ADD_COMPLETE = MyUIEvent::UI_ADD_COMPLETE;
 
     ~BaseUI() override;
 

@@ -1,11 +1,8 @@
-#include "engine/ext/HarloStandIn.h"
+#include "game/com/harlo/HarloStandIn.h"
 
-#include "engine/settings/Settings.h"
 #include "engine/storage/KeyValueDb.h"
 
 #include <random>
-
-namespace engine {
 
 namespace {
 
@@ -20,9 +17,13 @@ std::string newUserId() {
 
 } // namespace
 
-std::string HarloStandIn::userId() {
-    const ExtensionHost& h = host();
-    if (h.settings && h.settings->has("publisher.user")) return h.settings->get("publisher.user");
+engine::Token HarloStandIn::install(Host host) {
+    return addStandIn(extensionId, [host] { return std::make_shared<HarloStandIn>(host); });
+}
+
+std::string HarloStandIn::userId() const {
+    const Host& h = host_;
+    if (!h.user.empty()) return h.user;
     if (h.storage) {
         if (const auto stored = h.storage->get(store, userKey);
             stored && stored->is_string() && !stored->get<std::string>().empty())
@@ -43,8 +44,6 @@ std::string HarloStandIn::call(std::string name, std::vector<std::string>) {
         sendStatus("login_success", userId());
         return "login call success";
     }
-    if (name == "pay") sendStatus("pay_user_exit", "", host().payExitDelayMs);
+    if (name == "pay") sendStatus("pay_user_exit", "", host_.payExitDelayMs);
     return {};
 }
-
-} // namespace engine

@@ -122,18 +122,18 @@ TEST_F(NetTest, ThreeSendsInOneFrameGoOutOneAfterAnother) {
     frames(5);
     EXPECT_EQ(transport.posts.size(), 1u);
     transport.answer(0, "[]");
-    double freed = clock.nowMs();
-    while (transport.posts.size() < 2 && clock.nowMs() - freed < 100)
+    double freed = frames_->clock().nowMs();
+    while (transport.posts.size() < 2 && frames_->clock().nowMs() - freed < 100)
         frames(1, 1);
     ASSERT_EQ(transport.posts.size(), 2u);
-    EXPECT_LE(clock.nowMs() - freed, 15);
+    EXPECT_LE(frames_->clock().nowMs() - freed, 15);
     EXPECT_EQ(transport.body(1)[0], 15);
     transport.answer(1, "[]");
-    freed = clock.nowMs();
-    while (transport.posts.size() < 3 && clock.nowMs() - freed < 100)
+    freed = frames_->clock().nowMs();
+    while (transport.posts.size() < 3 && frames_->clock().nowMs() - freed < 100)
         frames(1, 1);
     ASSERT_EQ(transport.posts.size(), 3u);
-    EXPECT_LE(clock.nowMs() - freed, 15);
+    EXPECT_LE(frames_->clock().nowMs() - freed, 15);
     EXPECT_EQ(transport.body(2)[0], 16);
     transport.answer(2, "[]");
     EXPECT_EQ(order, (std::vector<int>{14, 15, 16}));

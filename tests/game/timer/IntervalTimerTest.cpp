@@ -1,5 +1,5 @@
-#include "engine/core/ManualClock.h"
 #include "game/com/timer/IntervalTimer.h"
+#include "game/FrameFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,10 @@ namespace {
 
 class IntervalTimerTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::setMonotonicClock(&clock); }
-    void TearDown() override {
-        IntervalTimer::clear();
-        engine::setMonotonicClock(nullptr);
-    }
-    // Advances the clock by one frame and runs the pass.
-    void frame(double ms = 1000.0 / 60) {
-        clock.advance(ms);
-        IntervalTimer::tick();
-    }
-    engine::ManualClock clock{1000};
+    void TearDown() override { IntervalTimer::clear(); }
+    // One frame of `ms` through the app's frame step.
+    void frame(double ms = 1000.0 / 60) { frames.run(1, ms); }
+    HeadlessFrames frames{1000};
 };
 
 TEST_F(IntervalTimerTest, Delay17AtSixtyFramesFiresEverySecondFrame) {
@@ -149,7 +142,7 @@ TEST_F(IntervalTimerTest, ReRegisteringInsideItsOwnCallKeepsCountZero) {
     frame(100);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(unit->currentCount, 0);
-    EXPECT_EQ(unit->lastTime, clock.nowMs());
+    EXPECT_EQ(unit->lastTime, frames.clock().nowMs());
     frame(99);
     EXPECT_EQ(calls, 1);
     frame(1);

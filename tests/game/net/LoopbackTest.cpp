@@ -1,6 +1,6 @@
+#include "engine/app/FrameStep.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Juggler.h"
-#include "engine/core/Timeouts.h"
+#include "engine/display/Stage.h"
 #include "engine/net/CurlTransport.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
@@ -69,25 +69,21 @@ protected:
         SceneMng::init(root);
         NetMng::init(transport, "127.0.0.1", world.port());
         ServerTimeMng::init();
+        IntervalTimer::init(*stage);
+        poll = step.addFrameHook([this] { transport.poll(); });
     }
     void TearDown() override {
         NetMng::clear();
         SceneMng::clear();
         IntervalTimer::clear();
     }
-    // Runs frames on the real clocks until `done` or the time limit.
+    // Runs frames through the app's frame step on the real clocks until `done` or the time limit.
     bool pumpUntil(const std::function<bool()>& done, Uint32 limitMs = 5000) {
         Uint32 start = SDL_GetTicks();
-        Uint32 last = start;
         while (!done()) {
             if (SDL_GetTicks() - start > limitMs) return false;
             SDL_Delay(2);
-            Uint32 now = SDL_GetTicks();
-            transport.poll();
-            engine::Timeouts::shared().advance(now - last);
-            engine::Juggler::shared().advanceTime(now - last);
-            IntervalTimer::tick();
-            last = now;
+            step.run();
         }
         return true;
     }
@@ -95,6 +91,9 @@ protected:
     TestWorld world;
     engine::CurlTransport transport;
     std::shared_ptr<engine::Sprite> root;
+    engine::StagePtr stage = engine::Stage::create(1190, 700);
+    engine::FrameStep step{*stage};
+    engine::Token poll;
 };
 
 TEST_F(LoopbackTest, ServerListPointsTheGameChannelAtTheWorld) {

@@ -1,8 +1,9 @@
+#include "game/StartUp.h"
 #include "engine/app/App.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/HttpTransport.h"
 #include "game/Index.h"
-#include "game/StartUp.h"
+#include "game/com/harlo/HarloStandIn.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
@@ -45,6 +46,7 @@ protected:
         config.height = height;
         config.headless = true;
         app = std::make_unique<engine::App>(config);
+        publisher = HarloStandIn::install({"", nullptr, 0});
         ASSERT_TRUE(app->ok()) << app->error();
         auto fake = std::make_unique<RecordingTransport>();
         transport = fake.get();
@@ -83,6 +85,7 @@ protected:
     }
 
     std::unique_ptr<engine::App> app;
+    engine::Token publisher;
     RecordingTransport* transport = nullptr;
     std::unique_ptr<StartUp> startUp;
     std::vector<std::string> steps;
@@ -140,6 +143,38 @@ TEST_F(StartUpTest, BackKeyOffersToQuitAndASecondOneClosesTheOffer) {
     // Other keys do nothing.
     key(SDL_SCANCODE_A);
     EXPECT_FALSE(Alert::isPopUp());
+}
+
+TEST_F(StartUpTest, BackKeyOverTheSplashIsIgnored) {
+    ShareMng::dataFile = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
+    engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
+    app = std::make_unique<engine::App>(engine::AppConfig{.width = 1190, .height = 700, .headless = true});
+    int exits = 0;
+    auto exiting = app->addEventListener(engine::App::exiting, [&](engine::Event&) { ++exits; });
+    startUp = std::make_unique<StartUp>(*app, std::make_unique<RecordingTransport>(),
+                                        StartUp::Options{"login.test"});
+    key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(startUp->root());
+    EXPECT_FALSE(Alert::isPopUp());
+    runFor(50);
+    EXPECT_TRUE(startUp->root()); // the start went on
+    EXPECT_EQ(exits, 0);
+}
+
+TEST_F(StartUpTest, ResizingRefitsTheCanvasOnTheNextFrame) {
+    start(1190, 700);
+    ASSERT_TRUE(LoginUI::isPopUp());
+    SDL_SetWindowSize(app->window(), 2160, 1080);
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    app->handleEvent(e);
+    app->runFrames(1);
+    auto& root = *startUp->root();
+    EXPECT_EQ(root.x(), 108);
+    EXPECT_NEAR(SceneMng::SCALEX, 1.6336, 5e-5);
+    EXPECT_NEAR(root.scaleY(), 1.5429, 5e-5);
 }
 
 TEST_F(StartUpTest, BackKeyWhileLockedOnlyPlaysTheSound) {
