@@ -11,6 +11,10 @@
 #include "game/manager/MusicMng.h"
 #include "game/manager/PoolMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/manager/LangMng.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/LoadingUI.h"
+#include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/net/NetMng.h"
@@ -40,6 +44,22 @@ Index::Fit Index::fitCanvas(int width, int height) {
     return {w / SceneMng::stageWidth, h / SceneMng::stageHeight, 0, 0};
 }
 
+void Index::connectDialogs() {
+    NetMng::busy().install([](bool shown) {
+        if (shown)
+            NetBusyUI::Myself()->onShow();
+        else if (NetBusyUI::isPopUp())
+            NetBusyUI::Myself()->onDelayClose();
+    });
+    NetMng::askRetry().install([](std::function<void()> retry) {
+        Alert::Myself()->showAlert(Alert::RETRY_ALERT, LangMng::NET_FAILED, std::move(retry));
+    });
+    AssetMng::progress().install([](double rate) {
+        if (rate == 0) LoadingUI::Myself()->onShow();
+        LoadingUI::Myself()->setRate(rate);
+    });
+}
+
 std::shared_ptr<Index> Index::create(Services services) {
     std::shared_ptr<Index> index(new Index(std::move(services)));
     Index* raw = index.get();
@@ -57,8 +77,8 @@ void Index::step(const std::string& name) {
 void Index::start() {
     engine::Stage* stage = this->stage();
     Fit fit = fitCanvas(stage->stageWidth(), stage->stageHeight());
-    SceneMng::SCALEX = fit.scaleX;
-    SceneMng::SCALEY = fit.scaleY;
+    SceneMng::SCALEX() = fit.scaleX;
+    SceneMng::SCALEY() = fit.scaleY;
     setScaleX(fit.scaleX);
     setScaleY(fit.scaleY);
     setPosition(fit.x, fit.y);
@@ -67,6 +87,7 @@ void Index::start() {
     engine::TextField::setContentScale(std::max(fit.scaleX, fit.scaleY));
     step("fit");
 
+    connectDialogs();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();
@@ -87,7 +108,7 @@ void Index::start() {
     AssetMng::loadUIRes([this, self] {
         if (self.expired()) return;
         step("uiRes");
-        AssetMng::isBaseUIResLoaded = true;
+        AssetMng::isBaseUIResLoaded() = true;
         LoginUI::Myself()->onShow();
         step("login");
     });

@@ -36,6 +36,10 @@ public:
     // Waits for the stage; `start` runs when the root is added to it.
     static std::shared_ptr<Index> create(Services services);
 
+    // Connects the reports of the request channels and the asset loader to the dialogs: the busy
+    // indicator, the retry alert and the loading screen.
+    static void connectDialogs();
+
 private:
     explicit Index(Services services) : services_(std::move(services)) {}
     void start();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Hook.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,10 +23,10 @@ public:
     static constexpr const char* GAME_EFFECT_VOLUMN = "effv";
 
     // The database file; empty means "local.db" in the default data folder.
-    static inline std::filesystem::path dataFile;
+    static std::filesystem::path& dataFile();
     // The index of the chosen game server, or none before one is chosen. Installed by the user
     // manager, which holds the chosen server.
-    static inline std::function<std::optional<int>()> curServerIndex;
+    static engine::Hook<std::optional<int>()>& curServerIndex();
 
     // Opens the database; a stored identifier opens its stores.
     static void initUDID();

@@ -1,3 +1,5 @@
+#include "game/GameTestContext.h"
+#include "game/Index.h"
 #include "game/configs/AssetMng.h"
 #include "engine/core/Timeouts.h"
 #include "engine/display/Image.h"
@@ -44,15 +46,16 @@ std::string atlasEntry(const std::string& atlas, const std::vector<std::string>&
 }
 
 // Packaged files served from memory, each read counted.
-class Assets : public ::testing::Test {
+class Assets : public GameTest {
 protected:
     std::map<std::string, Bytes> files;
     std::map<std::string, int> reads;
     std::vector<std::string> notes;
 
     void SetUp() override {
+        Index::connectDialogs();
         AssetMng::init();
-        AssetMng::readFile = [this](const std::string& path) -> std::optional<Bytes> {
+        AssetMng::readFile() = [this](const std::string& path) -> std::optional<Bytes> {
             ++reads[path];
             auto it = files.find(path);
             if (it == files.end()) return std::nullopt;
@@ -72,12 +75,6 @@ protected:
         config += atlasEntry("frames", {"run_10", "run_2", "run_1"});
         files["assets/atf/pc/frames.atf"] = png(80, 8);
         ItemMng::loadClientConfig(config + "</root>");
-    }
-    void TearDown() override {
-        AssetMng::readFile = nullptr;
-        DebugMng::sink() = nullptr;
-        AssetMng::dispose();
-        SceneMng::clear();
     }
     int readsOf(const std::string& atlas) { return reads["assets/atf/pc/" + atlas + ".atf"]; }
     bool noted(const std::string& text) {
@@ -262,8 +259,8 @@ TEST_F(Assets, PictureRecords) {
 }
 
 TEST_F(Assets, NativeFieldsArePlacedOnTheScreen) {
-    SceneMng::SCALEX = 2;
-    SceneMng::SCALEY = 1.5;
+    SceneMng::SCALEX() = 2;
+    SceneMng::SCALEY() = 1.5;
     root->setPosition(100, 20);
     auto native = AssetMng::getNativeTF(10, 20, 300, 40, 8, "0-9", 0xFFFF00, 40, "number");
     EXPECT_EQ(native->viewPort().x, 120);
@@ -282,8 +279,8 @@ TEST_F(Assets, NativeFieldsArePlacedOnTheScreen) {
     EXPECT_EQ(ori->text(), "name");
     EXPECT_EQ(ori->restrict(), "");
     EXPECT_TRUE(ori->editable());
-    SceneMng::SCALEX = 1;
-    SceneMng::SCALEY = 1;
+    SceneMng::SCALEX() = 1;
+    SceneMng::SCALEY() = 1;
 }
 
 } // namespace

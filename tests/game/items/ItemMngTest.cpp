@@ -39,9 +39,9 @@ TEST_F(ItemConfigTest, SplitsRecordsAndSkipsMalformedOnes) {
     EXPECT_TRUE(ItemMng::getItemByBId<Monster>(6001, false));
     EXPECT_EQ(ItemMng::getItemByBId<Monster>(6003, false)->name, "熊");
     EXPECT_EQ(ItemMng::allConfig().size(), 2u);
-    EXPECT_EQ(ConfigMng::userExps, std::vector<double>{0});
-    EXPECT_EQ(ConfigMng::heroExps, std::vector<double>{0});
-    EXPECT_EQ(ConfigMng::propExps, std::vector<double>{0});
+    EXPECT_EQ(ConfigMng::userExps(), std::vector<double>{0});
+    EXPECT_EQ(ConfigMng::heroExps(), std::vector<double>{0});
+    EXPECT_EQ(ConfigMng::propExps(), std::vector<double>{0});
     EXPECT_TRUE(noted("Item配置"));
 }
 
@@ -55,12 +55,12 @@ TEST_F(ItemConfigTest, FirstRecordOfAnIdentifierWinsAndOverridesComeFirst) {
 TEST_F(ItemConfigTest, OverridesTakeThePlaceOfTheRecordTheyReplace) {
     load(levels(1, 5, 0, "升级所需求经验") + vipRecords() + levels(3001, 2, 21, "经验基数"),
          {"3_0:#升级所需求经验:999#", "110003_11:#名称:V3#\n#经验:333#", "9999_0:#升级所需求经验:77#"});
-    EXPECT_EQ(ConfigMng::userExps, (std::vector<double>{0, 10, 20, 999, 40, 50, 77}));
-    ASSERT_EQ(ConfigMng::vips.size(), 11u);
-    EXPECT_EQ(ConfigMng::vips[3]->curExp, 333);
-    EXPECT_EQ(ConfigMng::vips[3]->name, "V3");
-    EXPECT_EQ(ConfigMng::vips[4]->curExp, 400);
-    EXPECT_EQ(ConfigMng::heroExps, (std::vector<double>{0, 10, 20}));
+    EXPECT_EQ(ConfigMng::userExps(), (std::vector<double>{0, 10, 20, 999, 40, 50, 77}));
+    ASSERT_EQ(ConfigMng::vips().size(), 11u);
+    EXPECT_EQ(ConfigMng::vips()[3]->curExp, 333);
+    EXPECT_EQ(ConfigMng::vips()[3]->name, "V3");
+    EXPECT_EQ(ConfigMng::vips()[4]->curExp, 400);
+    EXPECT_EQ(ConfigMng::heroExps(), (std::vector<double>{0, 10, 20}));
 }
 
 TEST_F(ItemConfigTest, OnlyTheFirstLoadBuilds) {
@@ -118,8 +118,8 @@ TEST_F(ItemConfigTest, DerivedListsKeepRecordOrder) {
     EXPECT_EQ(ItemMng::jjcRewardItems().size(), 1u);
     ASSERT_EQ(ItemMng::allCopys().size(), 2u);
     EXPECT_EQ(ItemMng::allCopys()[0]->name, "二");
-    ASSERT_EQ(ConfigMng::vips.size(), 1u);
-    EXPECT_EQ(ConfigMng::vips[0]->curExp, 0);
+    ASSERT_EQ(ConfigMng::vips().size(), 1u);
+    EXPECT_EQ(ConfigMng::vips()[0]->curExp, 0);
 }
 
 TEST_F(ItemConfigTest, InitItemConfigTakesTheReplyList) {
@@ -131,7 +131,7 @@ class ClientConfigTest : public ItemConfigTest {};
 
 TEST_F(ClientConfigTest, EntriesByName) {
     pugi::xml_node pictures;
-    ItemMng::pictureConfig = [&](const pugi::xml_node& pic) { pictures = pic; };
+    ItemMng::pictureConfig() = [&](const pugi::xml_node& pic) { pictures = pic; };
     ItemMng::loadClientConfig("<root>"
                               "<config name=\"Login.ui\"><u a=\"1\"/></config>"
                               "<config name=\"map1.map\"><m id=\"m1\"/></config>"
@@ -141,7 +141,6 @@ TEST_F(ClientConfigTest, EntriesByName) {
                               "<config name=\"bag.rule\">\n  line1\r\nline2\rline3\nline4  \n</config>"
                               "<other name=\"x.ui\"><u/></other>"
                               "</root>");
-    ItemMng::pictureConfig = nullptr;
     EXPECT_STREQ(ItemMng::getXMLConfig("Login.ui").attribute("a").value(), "1");
     EXPECT_STREQ(ItemMng::getXMLConfig("map1.map").attribute("id").value(), "m1");
     EXPECT_STREQ(ItemMng::getXMLConfig("base.xml").attribute("imagePath").value(), "again");

@@ -123,17 +123,17 @@ TEST_F(ItemConfigTest, BuffSystemAndGoldPackage) {
 TEST_F(ItemConfigTest, VipRecord) {
     load("110001_11:#名称:VIP1##经验:100##第六战斗栏:2##背包容量: 12##十连抽:1#\n\n"
          "110002_11:#第六战斗栏:1#");
-    ASSERT_EQ(ConfigMng::vips.size(), 3u);
-    const Vip& blank = *ConfigMng::vips[0];
+    ASSERT_EQ(ConfigMng::vips().size(), 3u);
+    const Vip& blank = *ConfigMng::vips()[0];
     EXPECT_EQ(blank.curExp, 0);
     EXPECT_FALSE(blank.is6thOn);
     EXPECT_EQ(blank.extraPocketNum, 0);
-    const Vip& v = *ConfigMng::vips[1];
+    const Vip& v = *ConfigMng::vips()[1];
     EXPECT_EQ(v.bId, 110001);
     EXPECT_FALSE(v.is6thOn);
     EXPECT_EQ(v.extraPocketNum, 12);
     EXPECT_TRUE(v.isLottery10);
-    EXPECT_TRUE(ConfigMng::vips[2]->is6thOn);
+    EXPECT_TRUE(ConfigMng::vips()[2]->is6thOn);
 }
 
 TEST_F(ItemConfigTest, ArenaRecords) {

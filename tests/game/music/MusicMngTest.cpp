@@ -53,17 +53,17 @@ protected:
     std::shared_ptr<FakeBackend> fake = std::make_shared<FakeBackend>();
 
     void SetUp() override {
-        GameConfig::isBgOn = true;
-        GameConfig::isEffectOn = true;
-        GameConfig::musicBgVolumn = 0.3;
-        GameConfig::musicEffectVolumn = 1;
+        GameConfig::isBgOn() = true;
+        GameConfig::isEffectOn() = true;
+        GameConfig::musicBgVolumn() = 0.3;
+        GameConfig::musicEffectVolumn() = 1;
         MusicMng::setBackend(fake);
         MusicMng::init();
     }
     void TearDown() override { MusicMng::setBackend(nullptr); }
 
     void switchMusic(bool on) {
-        GameConfig::isBgOn = on;
+        GameConfig::isBgOn() = on;
         MusicMng::musicSet(on);
     }
 };
@@ -148,7 +148,7 @@ TEST_F(Music, EffectsOverlapAtTheEffectVolume) {
 }
 
 TEST_F(Music, EffectsOffPlayAndLoadNothing) {
-    GameConfig::isEffectOn = false;
+    GameConfig::isEffectOn() = false;
     MusicMng::playEffect(MusicMng::SELECTED);
     fake->finish();
     EXPECT_EQ(fake->loads, 0);

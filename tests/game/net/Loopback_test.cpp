@@ -2,6 +2,8 @@
 #include "engine/core/Juggler.h"
 #include "engine/core/Timeouts.h"
 #include "engine/net/CurlTransport.h"
+#include "game/GameTestContext.h"
+#include "game/Index.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/SceneMng.h"
@@ -65,15 +67,11 @@ class LoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_GT(world.port(), 0) << "the test world did not start";
+        Index::connectDialogs();
         root = engine::Sprite::create();
         SceneMng::init(root);
         NetMng::init(transport, "127.0.0.1", world.port());
         ServerTimeMng::init();
-    }
-    void TearDown() override {
-        NetMng::clear();
-        SceneMng::clear();
-        IntervalTimer::clear();
     }
     // Runs frames on the real clocks until `done` or the time limit.
     bool pumpUntil(const std::function<bool()>& done, Uint32 limitMs = 5000) {
@@ -94,20 +92,21 @@ protected:
 
     TestWorld world;
     engine::CurlTransport transport;
+    GameTestContext gameContext;
     std::shared_ptr<engine::Sprite> root;
 };
 
 TEST_F(LoopbackTest, ServerListPointsTheGameChannelAtTheWorld) {
     nlohmann::json servers;
     std::string notice;
-    NetMng::registerReceiveCmd(NetReceiveCmd::SET_SERVER_LIST, [&](const nlohmann::json& f) {
+    engine::Token binding1 = NetMng::registerReceiveCmd(NetReceiveCmd::SET_SERVER_LIST, [&](const nlohmann::json& f) {
         servers = f;
         const auto& server = f.at(1).at(0);
         NetMng::resetUrl(server.at(3).get<std::string>(), server.at(4).get<int>());
     });
-    NetMng::registerReceiveCmd(NetReceiveCmd::SET_NOTICE, [&](const nlohmann::json& f) { notice = f.at(1); });
+    engine::Token binding2 = NetMng::registerReceiveCmd(NetReceiveCmd::SET_NOTICE, [&](const nlohmann::json& f) { notice = f.at(1); });
     std::string nickname;
-    NetMng::registerReceiveCmd(NetReceiveCmd::SET_WHO_I_AM,
+    engine::Token binding3 = NetMng::registerReceiveCmd(NetReceiveCmd::SET_WHO_I_AM,
                                [&](const nlohmann::json& f) { nickname = f.at(0); });
 
     std::vector<int> states;

@@ -4,6 +4,8 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/Timeouts.h"
 #include "engine/net/HttpTransport.h"
+#include "game/GameTestContext.h"
+#include "game/Index.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/SceneMng.h"
@@ -59,19 +61,14 @@ class NetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::setMonotonicClock(&clock);
+        Index::connectDialogs();
         root = engine::Sprite::create();
         SceneMng::init(root);
-        AssetMng::isBaseUIResLoaded = true;
+        AssetMng::isBaseUIResLoaded() = true;
         NetMng::init(transport, "login.test", 80);
         NetMng::resetUrl("game.test", 8001);
     }
-    void TearDown() override {
-        NetMng::clear();
-        AssetMng::isBaseUIResLoaded = false;
-        SceneMng::clear();
-        IntervalTimer::clear();
-        engine::setMonotonicClock(nullptr);
-    }
+    void TearDown() override { engine::setMonotonicClock(nullptr); }
     // Frames of `ms` each, as the app's loop runs them.
     void frames(int n, double ms = 1000.0 / 60) {
         for (int i = 0; i < n; ++i) {
@@ -87,6 +84,8 @@ protected:
     }
 
     engine::ManualClock clock{100000};
-    std::shared_ptr<engine::Sprite> root;
+    // Before the context: the channels it holds abort on the transport when they go.
     FakeTransport transport;
+    GameTestContext gameContext;
+    std::shared_ptr<engine::Sprite> root;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Juggler.h"
 #include "engine/core/ManualClock.h"
 #include "engine/core/Timeouts.h"
+#include "game/GameTestContext.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/display/BaseUI.h"
 #include "game/configs/AssetMng.h"
@@ -39,20 +40,15 @@ private:
     bool consumes_ = false;
 };
 
-class SceneTest : public ::testing::Test {
+class SceneTest : public GameTest {
 protected:
     void SetUp() override {
         engine::setMonotonicClock(&clock);
         root = engine::Sprite::create();
         SceneMng::init(root);
-        AssetMng::isBaseUIResLoaded = true;
+        AssetMng::isBaseUIResLoaded() = true;
     }
-    void TearDown() override {
-        AssetMng::isBaseUIResLoaded = false;
-        SceneMng::clear();
-        IntervalTimer::clear();
-        engine::setMonotonicClock(nullptr);
-    }
+    void TearDown() override { engine::setMonotonicClock(nullptr); }
     // Runs frames of `ms` each, as the app's loop would.
     void frames(int n, double ms = 17) {
         for (int i = 0; i < n; ++i) {

@@ -29,7 +29,7 @@ TEST_F(BackKeyTest, WalksTopThenTipThenMidAndSkipsOtherChildren) {
     auto dialog = ProbeUI::make(BaseUI::TOP_LAYER, "top", &log);
     for (auto& ui : {base, screen, tip, dialog})
         ui->onShow();
-    SceneMng::topLayer->addChild(engine::Quad::create(10, 10));
+    SceneMng::topLayer()->addChild(engine::Quad::create(10, 10));
     EXPECT_EQ(SceneMng::returnUI(), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"top", "tip", "mid"}));
 }
@@ -76,7 +76,7 @@ TEST_F(SwitchTest, OldScreenClosesWithItsEffectBeforeTheNewOneShows) {
     EXPECT_FALSE(a->isPopUp());
     EXPECT_NEAR(a->scaleX(), 0.05, 1e-12);
     ASSERT_TRUE(b->isPopUp());
-    EXPECT_EQ(SceneMng::midLayer->numChildren(), 1);
+    EXPECT_EQ(SceneMng::midLayer()->numChildren(), 1);
     EXPECT_NEAR(b->scaleX(), 0.05, 1e-12);
     frames(10);
     EXPECT_DOUBLE_EQ(b->scaleX(), 1);
@@ -95,7 +95,7 @@ TEST_F(SwitchTest, SecondSwitchDuringTheCloseWins) {
     EXPECT_FALSE(a->isPopUp());
     EXPECT_FALSE(b->isPopUp());
     EXPECT_TRUE(c->isPopUp());
-    EXPECT_EQ(SceneMng::midLayer->numChildren(), 1);
+    EXPECT_EQ(SceneMng::midLayer()->numChildren(), 1);
 }
 
 TEST_F(SwitchTest, SwitchingBackToTheClosingScreenKeepsIt) {
@@ -125,7 +125,7 @@ TEST_F(SwitchTest, SameScreenAgainIsLeftAlone) {
 
 TEST_F(SceneTest, ClearAllTakesTheNativeInputsAway) {
     engine::NativeOverlay overlay;
-    SceneMng::nativeStage = &overlay;
+    SceneMng::nativeStage() = &overlay;
     auto field = std::make_shared<engine::TextInput>();
     overlay.attach(field);
     auto fields = std::make_shared<SceneMng::NativeFields>(SceneMng::NativeFields{field});
@@ -135,7 +135,7 @@ TEST_F(SceneTest, ClearAllTakesTheNativeInputsAway) {
     SceneMng::clearAll();
     EXPECT_EQ(overlay.size(), 0u);
     EXPECT_TRUE(fields->empty());
-    SceneMng::nativeStage = nullptr;
+    SceneMng::nativeStage() = nullptr;
 }
 
 TEST_F(SceneTest, ClearAllLeavesGainNotices) {

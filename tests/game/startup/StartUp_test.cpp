@@ -38,7 +38,7 @@ public:
 class StartUpTest : public ::testing::Test {
 protected:
     void start(int width, int height) {
-        ShareMng::dataFile = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
+        ShareMng::dataFile() = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
         engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
         engine::AppConfig config;
         config.width = width;
@@ -64,7 +64,7 @@ protected:
         if (LoginUI::isInited()) LoginUI::Myself()->destroy();
         startUp.reset();
         app.reset();
-        AssetMng::isBaseUIResLoaded = false;
+        AssetMng::isBaseUIResLoaded() = false;
     }
     // Frames on the real clock for about `ms`.
     void runFor(Uint32 ms) {
@@ -92,16 +92,16 @@ protected:
 TEST_F(StartUpTest, ReachesTheLoginScreenOnAFittedCanvas) {
     start(2160, 1080);
     ASSERT_TRUE(LoginUI::isPopUp());
-    EXPECT_TRUE(AssetMng::isBaseUIResLoaded);
+    EXPECT_TRUE(AssetMng::isBaseUIResLoaded());
     auto& root = *startUp->root();
     EXPECT_EQ(root.x(), 108);
     EXPECT_EQ(root.y(), 0);
-    EXPECT_NEAR(SceneMng::SCALEX, 1.6336, 5e-5);
+    EXPECT_NEAR(SceneMng::SCALEX(), 1.6336, 5e-5);
     EXPECT_NEAR(root.scaleY(), 1.5429, 5e-5);
     ASSERT_TRUE(root.clipRect());
     EXPECT_EQ(root.clipRect()->width, 1190);
-    EXPECT_EQ(LoginUI::Myself()->parent(), SceneMng::baseLayer.get());
-    EXPECT_EQ(SceneMng::index.get(), &root);
+    EXPECT_EQ(LoginUI::Myself()->parent(), SceneMng::baseLayer().get());
+    EXPECT_EQ(SceneMng::index().get(), &root);
     EXPECT_EQ(steps.front(), "fit");
     EXPECT_EQ(steps.back(), "login");
     // The loading bar showed and moved forward until it went.
