@@ -9,8 +9,8 @@
 #include <pugixml.hpp>
 #include <zlib.h>
 
-#include "game/configs/AssetMng.h"
 #include "game/GameContext.h"
+#include "game/configs/AssetMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/net/DebugMng.h"
 

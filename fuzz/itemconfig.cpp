@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameContext.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
@@ -15,7 +16,6 @@
 #include "game/common/items/Scene.h"
 #include "game/common/items/Vip.h"
 #include "game/manager/ConfigMng.h"
-#include "game/GameContext.h"
 #include "game/manager/ItemMng.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

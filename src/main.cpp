@@ -38,11 +38,11 @@ int main(int argc, char** argv) {
     if (settings.has("data.dir"))
         ShareMng::dataFile() = std::filesystem::path(settings.get("data.dir")) / "local.db";
     PlatHarloMng::ids() = {settings.get("publisher.appId"), settings.get("publisher.appKey"),
-                         settings.get("publisher.channelId")};
+                           settings.get("publisher.channelId")};
     // The desktop publisher stand-in keeps its generated user id in the same local database.
     engine::KeyValueDb publisherStore;
     if (!publisherStore.open(ShareMng::dataFile().empty() ? engine::defaultDataDir() / "local.db"
-                                                        : ShareMng::dataFile()))
+                                                          : ShareMng::dataFile()))
         std::cerr << "elmstride: local storage unavailable\n";
     engine::ExtensionContext::setHost({&settings, publisherStore.isOpen() ? &publisherStore : nullptr});
 

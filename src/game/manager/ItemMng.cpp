@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory_resource>
 
+#include "game/GameContext.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/Buff.h"
 #include "game/common/items/Copy.h"
@@ -15,7 +16,6 @@
 #include "game/common/items/Scene.h"
 #include "game/common/items/System.h"
 #include "game/common/items/Vip.h"
-#include "game/GameContext.h"
 #include "game/configs/FileMng.h"
 #include "game/manager/ConfigMng.h"
 #include "game/manager/LangMng.h"

@@ -1,8 +1,8 @@
 #include "game/manager/JJCMng.h"
 
+#include "game/GameContext.h"
 #include "game/common/items/JJCExchange.h"
 #include "game/common/items/JJCReward.h"
-#include "game/GameContext.h"
 #include "game/manager/ItemMng.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
@@ -23,8 +23,8 @@ void JJCMng::init() {
     for (int num :
          {NetReceiveCmd::SET_JJC_HERORANK, NetReceiveCmd::SET_JJC_RANK, NetReceiveCmd::UPDATE_JJC_RECORDS,
           NetReceiveCmd::ADD_USER_HEROS, NetReceiveCmd::JJC_BATTLE_VIDEO})
-        s.replies.push_back(
-            NetMng::registerReceiveCmd(num, [num](const nlohmann::json& data) { state().latest[num] = data; }));
+        s.replies.push_back(NetMng::registerReceiveCmd(
+            num, [num](const nlohmann::json& data) { state().latest[num] = data; }));
 }
 
 const nlohmann::json& JJCMng::lastReply(int num) {

@@ -99,15 +99,17 @@ protected:
 TEST_F(LoopbackTest, ServerListPointsTheGameChannelAtTheWorld) {
     nlohmann::json servers;
     std::string notice;
-    engine::Token binding1 = NetMng::registerReceiveCmd(NetReceiveCmd::SET_SERVER_LIST, [&](const nlohmann::json& f) {
-        servers = f;
-        const auto& server = f.at(1).at(0);
-        NetMng::resetUrl(server.at(3).get<std::string>(), server.at(4).get<int>());
-    });
-    engine::Token binding2 = NetMng::registerReceiveCmd(NetReceiveCmd::SET_NOTICE, [&](const nlohmann::json& f) { notice = f.at(1); });
+    engine::Token binding1 =
+        NetMng::registerReceiveCmd(NetReceiveCmd::SET_SERVER_LIST, [&](const nlohmann::json& f) {
+            servers = f;
+            const auto& server = f.at(1).at(0);
+            NetMng::resetUrl(server.at(3).get<std::string>(), server.at(4).get<int>());
+        });
+    engine::Token binding2 = NetMng::registerReceiveCmd(NetReceiveCmd::SET_NOTICE,
+                                                        [&](const nlohmann::json& f) { notice = f.at(1); });
     std::string nickname;
     engine::Token binding3 = NetMng::registerReceiveCmd(NetReceiveCmd::SET_WHO_I_AM,
-                               [&](const nlohmann::json& f) { nickname = f.at(0); });
+                                                        [&](const nlohmann::json& f) { nickname = f.at(0); });
 
     std::vector<int> states;
     NetMng::sendMainServerMsg(NetSendCmd::GET_SERVER_LIST, {"1.0.1", 0}, [&](int s) { states.push_back(s); });

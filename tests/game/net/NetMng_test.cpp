@@ -41,8 +41,8 @@ TEST_P(ReplyStateTest, RepliesAreHandledInOrderAndGiveTheState) {
     std::vector<int> handled;
     std::vector<engine::Token> bindings;
     for (int num : {-1, 14, 15, 22})
-        bindings.push_back(
-            NetMng::registerReceiveCmd(num, [&handled, num](const nlohmann::json&) { handled.push_back(num); }));
+        bindings.push_back(NetMng::registerReceiveCmd(
+            num, [&handled, num](const nlohmann::json&) { handled.push_back(num); }));
     engine::Token binding2 = NetMng::registerReceiveCmd(16, [&handled](const nlohmann::json& f) {
         handled.push_back(16);
         (void)f.at(5).get<int>();
@@ -98,12 +98,14 @@ TEST_F(NetTest, RegistryFirstBindingWinsAndScreensRemoveOnlyTheirOwn) {
     int screen = 0, other = 0;
     engine::Token binding3 = NetMng::registerReceiveCmd(
         7, [&](const nlohmann::json&) { calls.push_back("first"); }, &screen);
-    engine::Token binding4 = NetMng::registerReceiveCmd(7, [&](const nlohmann::json&) { calls.push_back("second"); });
+    engine::Token binding4 =
+        NetMng::registerReceiveCmd(7, [&](const nlohmann::json&) { calls.push_back("second"); });
     NetMng::excuteCmd(7, nlohmann::json::array());
     NetMng::unRegisterCmd(7, &other);
     NetMng::excuteCmd(7, nlohmann::json::array());
     NetMng::unRegisterCmd(7, &screen);
-    engine::Token binding5 = NetMng::registerReceiveCmd(7, [&](const nlohmann::json&) { calls.push_back("third"); });
+    engine::Token binding5 =
+        NetMng::registerReceiveCmd(7, [&](const nlohmann::json&) { calls.push_back("third"); });
     NetMng::excuteCmd(7, nlohmann::json::array());
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "third"}));
     // The second binding lost to the first: its token owns nothing and removes nothing.
@@ -308,7 +310,8 @@ TEST_F(NetTest, RetryAfterTheCallbackSentAgainResendsTheFailedBody) {
     NetMng::sendServerMsg(NetSendCmd::BUY_SILVER, {1}, [&](int s) {
         calls.push_back("a" + std::to_string(s));
         if (s == NetState::NET_CONNECT_FAILED)
-            NetMng::sendServerMsg(NetSendCmd::LOTTERY, {2}, [&](int t) { calls.push_back("b" + std::to_string(t)); });
+            NetMng::sendServerMsg(NetSendCmd::LOTTERY, {2},
+                                  [&](int t) { calls.push_back("b" + std::to_string(t)); });
     });
     transport.answer(0, "", false);
     ASSERT_EQ(transport.posts.size(), 2u);

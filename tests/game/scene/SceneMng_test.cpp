@@ -113,6 +113,26 @@ TEST_F(SwitchTest, SwitchingBackToTheClosingScreenKeepsIt) {
     EXPECT_FALSE(b->isPopUp());
 }
 
+TEST_F(SwitchTest, ClearAllCancelsASwitchInProgress) {
+    auto a = ProbeUI::make(BaseUI::MID_LAYER, "a", nullptr);
+    auto b = ProbeUI::make(BaseUI::MID_LAYER, "b", nullptr);
+    auto battle = ProbeUI::make(BaseUI::BASE_LAYER, "battle", nullptr);
+    SceneMng::addMidUI(a);
+    frames(10);
+    SceneMng::addMidUI(b);
+    frames(2);
+    ASSERT_TRUE(a->isClosing());
+    // A battle starts while a is still zooming out: nothing may pop up over it afterwards.
+    SceneMng::clearAll();
+    battle->onShow();
+    frames(20);
+    EXPECT_FALSE(a->isPopUp());
+    EXPECT_FALSE(a->isClosing());
+    EXPECT_FALSE(b->isPopUp());
+    EXPECT_EQ(SceneMng::midLayer()->numChildren(), 0);
+    EXPECT_TRUE(battle->isPopUp());
+}
+
 TEST_F(SwitchTest, SameScreenAgainIsLeftAlone) {
     auto a = ProbeUI::make(BaseUI::MID_LAYER, "a", nullptr);
     SceneMng::addMidUI(a);

@@ -1,6 +1,7 @@
 #include "engine/app/App.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/HttpTransport.h"
+#include "game/GameTestContext.h"
 #include "game/Index.h"
 #include "game/StartUp.h"
 #include "game/configs/AssetMng.h"
@@ -11,6 +12,7 @@
 #include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/net/NetMng.h"
+#include "game/net/NetSendCmd.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +32,16 @@ public:
         return posts.size();
     }
     void abort(RequestId) override {}
-    void poll() override {}
+    // Answers a held request when the exit polls, as the real transport would.
+    void poll() override {
+        if (answerOnPoll && last) std::exchange(last, nullptr)({true, 200, "[]", ""});
+    }
     std::vector<std::pair<std::string, std::string>> posts;
     std::function<void(const engine::HttpResult&)> last;
+    bool answerOnPoll = false;
 };
 
-class StartUpTest : public ::testing::Test {
+class StartUpTest : public GameTest {
 protected:
     void start(int width, int height) {
         ShareMng::dataFile() = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
@@ -64,7 +70,6 @@ protected:
         if (LoginUI::isInited()) LoginUI::Myself()->destroy();
         startUp.reset();
         app.reset();
-        AssetMng::isBaseUIResLoaded() = false;
     }
     // Frames on the real clock for about `ms`.
     void runFor(Uint32 ms) {
@@ -174,6 +179,38 @@ TEST_F(StartUpTest, ExitingSendsExitingWithoutArguments) {
     transport->last(engine::HttpResult{});
     EXPECT_FALSE(Alert::isPopUp());
     EXPECT_FALSE(NetBusyUI::isPopUp());
+}
+
+TEST_F(StartUpTest, ExitingReachesTheServerOverAnOutstandingRequest) {
+    start(1280, 800);
+    NetMng::resetUrl("game.test", 8001);
+    NetMng::sendServerMsg(NetSendCmd::SELL);
+    std::size_t before = transport->posts.size();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    app->handleEvent(quit);
+    // EXITING waits for the channel; the loop has ended, so the exit drives it.
+    EXPECT_EQ(transport->posts.size(), before);
+    transport->answerOnPoll = true;
+    Uint32 started = SDL_GetTicks();
+    startUp->flushExit(500);
+    EXPECT_LE(SDL_GetTicks() - started, 600u);
+    ASSERT_EQ(transport->posts.size(), before + 1);
+    EXPECT_EQ(nlohmann::json::parse(transport->posts.back().second)[0], 6);
+}
+
+TEST_F(StartUpTest, ExitWaitIsBoundedWhenTheServerNeverAnswers) {
+    start(1280, 800);
+    NetMng::resetUrl("game.test", 8001);
+    NetMng::sendServerMsg(NetSendCmd::SELL);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    app->handleEvent(quit);
+    Uint32 started = SDL_GetTicks();
+    startUp->flushExit(300);
+    Uint32 spent = SDL_GetTicks() - started;
+    EXPECT_GE(spent, 290u);
+    EXPECT_LE(spent, 400u);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "game/GameTestContext.h"
 #include "game/manager/ShareMng.h"
 #include "engine/storage/KeyValueDb.h"
+#include "game/GameTestContext.h"
 #include "game/configs/GameConfig.h"
 #include "game/manager/MusicMng.h"
 

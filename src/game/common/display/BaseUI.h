@@ -84,9 +84,7 @@ protected:
     virtual void onStage();
 
     // The single instance of a screen class in the current game context, built on first use.
-    template <class T> static std::shared_ptr<T>& instance() {
-        return GameContext::state<Single<T>>().ui;
-    }
+    template <class T> static std::shared_ptr<T>& instance() { return GameContext::state<Single<T>>().ui; }
     template <class T> static const std::shared_ptr<T>& single() {
         auto& ui = instance<T>();
         if (!ui) ui = create<T>();
@@ -94,12 +92,11 @@ protected:
     }
 
 private:
-    template <class T> struct Single {
-        std::shared_ptr<T> ui;
-    };
+    template <class T> struct Single { std::shared_ptr<T> ui; };
 
     using Match = bool (*)(const engine::DisplayObjectPtr&);
-    static engine::DisplayObjectPtr findIn(const engine::Sprite& parent, const std::string& name, Match match);
+    static engine::DisplayObjectPtr findIn(const engine::Sprite& parent, const std::string& name,
+                                           Match match);
     static std::string typeName(const std::type_info& type);
 
     void build();

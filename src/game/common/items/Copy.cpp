@@ -190,7 +190,8 @@ void Copy::resetState() {
         const int passed = ConfigMng::userLastCopyPassed()();
         auto furthest = [&](int kind) {
             bool allPassed = passed == kind || passed == 3;
-            return !allPassed && isTheLastOne()(*this, kind) ? ConfigConst::NUM_OPENED : ConfigConst::NUM_PASSED;
+            return !allPassed && isTheLastOne()(*this, kind) ? ConfigConst::NUM_OPENED
+                                                             : ConfigConst::NUM_PASSED;
         };
         state_ = std::string(type == NORMAL_STORY    ? furthest(1)
                              : type == SPECIAL_STORY ? furthest(2)

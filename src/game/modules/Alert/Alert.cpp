@@ -87,9 +87,7 @@ void Alert::showAlert(int kind, const std::string& text, std::function<void()> y
     bool retry = kind == RETRY_ALERT;
     for (const auto& spec : BUTTONS) {
         std::string_view name = spec.name;
-        bool shown = name == "okBtn"                          ? ok
-                     : name == "retryBtn" || name == "cancleBtn" ? retry
-                                                                 : !ok && !retry;
+        bool shown = name == "okBtn" ? ok : name == "retryBtn" || name == "cancleBtn" ? retry : !ok && !retry;
         if (auto btn = get<engine::Sprite>(spec.name)) btn->setVisible(shown);
     }
     label_->setText(text);

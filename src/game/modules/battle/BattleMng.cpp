@@ -1,7 +1,7 @@
 #include "game/modules/battle/BattleMng.h"
 
-#include "game/common/items/Buff.h"
 #include "game/GameContext.h"
+#include "game/common/items/Buff.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 

@@ -69,5 +69,3 @@ std::string GetPhoneInfo::phoneOS() {
     if (!cache().os) ask();
     return cache().os.value_or("");
 }
-
-
