@@ -209,7 +209,9 @@ TEST_F(Assets, SpecifiedImgLeavesAtlasTexturesAlone) {
     AssetMng::loadTmpTextureAtlas("map1");
     files["assets/atf/spec/10_hero_3.atf"] = png(512, 512);
     auto atlasTexture = AssetMng::getTexture("map1_a");
+    ASSERT_TRUE(atlasTexture);
     auto img = AssetMng::getImg("map1_a", 0, 0, nullptr, 0, 0);
+    ASSERT_TRUE(img);
     auto shown = AssetMng::getSpecifiedImg("10_hero_3", 0, 0, nullptr, 256, 256, img);
     EXPECT_EQ(shown, img);
     EXPECT_EQ(img->texture()->width(), 512);
@@ -246,12 +248,15 @@ TEST_F(Assets, PictureRecords) {
     EXPECT_EQ(btn->down, nullptr); // a forward reference finds nothing
     EXPECT_EQ(btn->lab, nullptr);
 
-    EXPECT_EQ(AssetMng::getPicture("btn_up")->width, 200);
+    auto up = AssetMng::getPicture("btn_up");
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->width, 200);
     auto area = AssetMng::getPicture("area.png");
     ASSERT_TRUE(area);
     EXPECT_EQ(area->color, 0xFF000000u);
     EXPECT_EQ(area->width, 0);
     auto frame = AssetMng::getPicture("frame");
+    ASSERT_TRUE(frame);
     EXPECT_EQ(std::tie(frame->lx, frame->rx, frame->ly, frame->ry), std::make_tuple(5, 6, 7, 20));
 
     EXPECT_EQ(AssetMng::getPicture("a.b"), nullptr);

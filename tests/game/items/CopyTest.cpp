@@ -50,8 +50,8 @@ protected:
         engine::setWallClock({});
         ItemConfigTest::TearDown();
     }
-    std::shared_ptr<Copy> copy(int bid) { return ItemMng::getItemByBId<Copy>(bid, false); }
-    std::shared_ptr<Scene> scene(int bid) { return ItemMng::getItemByBId<Scene>(bid, false); }
+    std::shared_ptr<Copy> copy(int bid) { return required<Copy>(bid, false); }
+    std::shared_ptr<Scene> scene(int bid) { return required<Scene>(bid, false); }
     std::string stateAt(int bid, std::int64_t t) {
         now = t;
         auto c = copy(bid);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,12 @@ protected:
         fresh_.emplace();
         installHooks();
         load(text);
+    }
+    // A record the test needs: a miss fails the test here instead of dereferencing null later.
+    template <class T> std::shared_ptr<T> required(int bid, bool isNew = true) {
+        auto found = ItemMng::getItemByBId<T>(bid, isNew);
+        if (!found) throw std::runtime_error("no record " + std::to_string(bid) + " of the type asked for");
+        return found;
     }
     bool noted(const std::string& part) const {
         for (const auto& n : notes)

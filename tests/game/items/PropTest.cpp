@@ -20,7 +20,7 @@ protected:
         ItemConfigTest::SetUp();
         load(CONFIG);
     }
-    std::shared_ptr<Prop> prop(int bid) { return ItemMng::getItemByBId<Prop>(bid); }
+    std::shared_ptr<Prop> prop(int bid) { return required<Prop>(bid); }
 };
 
 TEST_F(PropTest, SoulLevelsAndAttributes) {

@@ -47,8 +47,10 @@ TEST_F(SampleConfigTest, TablesAreComplete) {
                     ConfigConst::NEW_BOX})
         EXPECT_TRUE(ItemMng::getItemByBId(bid)) << bid;
     EXPECT_TRUE(ItemMng::getItemByBId<Item>(ConfigConst::NEW_GIFT, false));
-    EXPECT_TRUE(ItemMng::getItemByBId<Scene>(5999, false)->isJJC());
-    EXPECT_TRUE(ItemMng::getItemByBId<Scene>(5998, false)->isBesiegeCity());
+    auto found1 = required<Scene>(5999, false);
+    EXPECT_TRUE(found1->isJJC());
+    auto found2 = required<Scene>(5998, false);
+    EXPECT_TRUE(found2->isBesiegeCity());
     EXPECT_FALSE(ItemMng::appItems().empty());
     EXPECT_FALSE(ItemMng::jjcRewardItems().empty());
     EXPECT_FALSE(ItemMng::jjcExchangItems().empty());
