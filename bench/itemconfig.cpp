@@ -1,6 +1,7 @@
 // Reading the item configuration against the bare inflate of the same file, and loading the client
 // configuration against pugixml's bare parse of the same XML. Each reports its ratio.
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include <pugixml.hpp>
 #include <zlib.h>
 
+#include "game/GameContext.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/net/DebugMng.h"
@@ -84,15 +86,17 @@ std::string inflateAll(const std::string& packed, std::size_t size) {
 }
 
 void BM_ItemConfigReadVsInflate(benchmark::State& state) {
-    DebugMng::sink() = nullptr;
     const std::string text = itemConfigText();
     const std::string packed = compress(text);
     double inflateTime = 0, readTime = 0;
+    // Each load starts from an empty context, set up outside the timing.
+    std::optional<GameContext::Scope> scope;
     for (auto _ : state) {
         auto t0 = Clock::now();
         std::string unpacked = inflateAll(packed, text.size());
         auto t1 = Clock::now();
-        ItemMng::clear();
+        scope.reset();
+        scope.emplace();
         auto t2 = Clock::now();
         ItemMng::loadItemConfig(std::move(unpacked), {});
         auto t3 = Clock::now();
@@ -103,7 +107,6 @@ void BM_ItemConfigReadVsInflate(benchmark::State& state) {
     // The last record is indexed and reads on request.
     state.counters["last_record_read"] = ItemMng::getItemByBId<BaseItem>(10000 + 5000 - 163, false) ? 1 : 0;
     state.counters["vs_inflate"] = readTime / inflateTime;
-    ItemMng::clear();
 }
 BENCHMARK(BM_ItemConfigReadVsInflate)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -150,7 +153,7 @@ std::string clientConfigXml() {
 }
 
 void BM_ClientConfigLoadVsParse(benchmark::State& state) {
-    DebugMng::sink() = nullptr;
+    GameContext::Scope scope;
     const std::string xml = clientConfigXml();
     AssetMng::init();
     double parseTime = 0, loadTime = 0;
@@ -171,9 +174,6 @@ void BM_ClientConfigLoadVsParse(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(xml.size());
     state.counters["picture_kept"] = AssetMng::getPicture("pic_1499") ? 1 : 0;
     state.counters["vs_parse"] = loadTime / parseTime;
-    AssetMng::init();
-    ItemMng::pictureConfig = nullptr;
-    ItemMng::clear();
 }
 BENCHMARK(BM_ClientConfigLoadVsParse)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

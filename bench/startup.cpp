@@ -94,7 +94,7 @@ std::map<std::string, double> baseline() {
 
 void BM_StartUpRoad(benchmark::State& state) {
     engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
-    ShareMng::dataFile = std::filesystem::temp_directory_path() / "elm-bench-startup.db";
+    ShareMng::dataFile() = std::filesystem::temp_directory_path() / "elm-bench-startup.db";
     std::map<std::string, double> steps;
     std::map<std::string, double> unavoidable;
     double whole = 0;
@@ -120,7 +120,7 @@ void BM_StartUpRoad(benchmark::State& state) {
             state.PauseTiming();
             LoginUI::Myself()->destroy();
             AssetMng::dispose();
-            AssetMng::isBaseUIResLoaded = false;
+            AssetMng::isBaseUIResLoaded() = false;
         }
         for (auto& [kind, ms] : baseline())
             unavoidable[kind] += ms;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/GameContext.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
@@ -21,8 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string text(reinterpret_cast<const char*>(data), size);
     // The first record doubles as a server override, so both paths see the input.
     std::vector<std::string> overrides{text.substr(0, text.find("\n\n"))};
-    ItemMng::clear();
-    ConfigMng::userLevel = [] { return std::optional<int>(30); };
+    GameContext::Scope scope;
+    // What the player's managers answer in the client; awards stay raw records here.
+    ConfigMng::userLevel().install([] { return std::optional<int>(30); });
+    ConfigMng::userLastCopyPassed().install([] { return 0; });
+    Copy::isTheLastOne().install([](const Copy&, int) { return false; });
+    Prop::findOwner().install([](int) { return std::shared_ptr<Hero>(); });
+    ItemMng::buildAward().install([](const Item&) { return std::shared_ptr<BaseItem>(); });
     ItemMng::loadItemConfig(text, overrides);
 
     std::vector<int> ids;

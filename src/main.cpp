@@ -8,7 +8,6 @@
 #include "game/StartUp.h"
 #include "game/com/harlo/HarloStandIn.h"
 #include "game/manager/ShareMng.h"
-#include "game/net/NetMng.h"
 #include "game/platformHarlo/PlatHarloMng.h"
 
 #include <SDL.h>
@@ -19,7 +18,7 @@
 namespace {
 
 // How long the exit waits for EXITING to leave; nothing waits for its reply.
-constexpr Uint32 EXIT_SEND_MS = 500;
+constexpr double EXIT_SEND_MS = 500;
 
 } // namespace
 
@@ -38,14 +37,14 @@ int main(int argc, char** argv) {
     }
     if (settings.has("assets.dir")) engine::PackagedFiles::setRoot(settings.get("assets.dir"));
     if (settings.has("data.dir"))
-        ShareMng::dataFile = std::filesystem::path(settings.get("data.dir")) / "local.db";
-    PlatHarloMng::ids = {settings.get("publisher.appId"), settings.get("publisher.appKey"),
-                         settings.get("publisher.channelId")};
+        ShareMng::dataFile() = std::filesystem::path(settings.get("data.dir")) / "local.db";
+    PlatHarloMng::ids() = {settings.get("publisher.appId"), settings.get("publisher.appKey"),
+                           settings.get("publisher.channelId")};
     // The desktop publisher stand-in keeps its generated user id in the same local database.
     engine::KeyValueDb publisherStore;
-    if (!publisherStore.open(ShareMng::dataFile.empty()
+    if (!publisherStore.open(ShareMng::dataFile().empty()
                                  ? engine::defaultDataDir(ShareMng::PROGRAM) / "local.db"
-                                 : ShareMng::dataFile))
+                                 : ShareMng::dataFile()))
         std::cerr << "elmstride: local storage unavailable\n";
     const engine::Token publisher = HarloStandIn::install(
         {settings.get("publisher.user"), publisherStore.isOpen() ? &publisherStore : nullptr});
@@ -63,16 +62,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto transport = std::make_unique<engine::CurlTransport>();
-    engine::CurlTransport* curl = transport.get();
     {
         StartUp startUp(app, std::move(transport),
                         {settings.get("login.host"), settings.getInt("login.port", 80), {}});
         app.run();
-        Uint32 until = SDL_GetTicks() + EXIT_SEND_MS;
-        while (NetMng::isSubRegBusy() && SDL_GetTicks() < until) {
-            curl->poll();
-            SDL_Delay(5);
-        }
+        startUp.flushExit(EXIT_SEND_MS);
     }
     return 0;
 }

@@ -10,9 +10,13 @@
 #include "game/manager/AuctionMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/JJCMng.h"
+#include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/PoolMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/LoadingUI.h"
+#include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/net/NetMng.h"
@@ -42,6 +46,22 @@ Index::Fit Index::fitCanvas(int width, int height) {
     return {w / SceneMng::stageWidth, h / SceneMng::stageHeight, 0, 0};
 }
 
+void Index::connectDialogs() {
+    NetMng::busy().install([](bool shown) {
+        if (shown)
+            NetBusyUI::Myself()->onShow();
+        else if (NetBusyUI::isPopUp())
+            NetBusyUI::Myself()->onDelayClose();
+    });
+    NetMng::askRetry().install([](std::function<void()> retry) {
+        Alert::Myself()->showAlert(Alert::RETRY_ALERT, LangMng::NET_FAILED, std::move(retry));
+    });
+    AssetMng::progress().install([](double rate) {
+        if (rate == 0) LoadingUI::Myself()->onShow();
+        LoadingUI::Myself()->setRate(rate);
+    });
+}
+
 std::shared_ptr<Index> Index::create(Services services) {
     std::shared_ptr<Index> index(new Index(std::move(services)));
     Index* raw = index.get();
@@ -61,16 +81,16 @@ void Index::refit() {
     if (!stage) return;
     const Fit before{scaleX(), scaleY(), NumUtil::toInt32(x()), NumUtil::toInt32(y())};
     const Fit fit = fitCanvas(stage->stageWidth(), stage->stageHeight());
-    SceneMng::SCALEX = fit.scaleX;
-    SceneMng::SCALEY = fit.scaleY;
+    SceneMng::SCALEX() = fit.scaleX;
+    SceneMng::SCALEY() = fit.scaleY;
     setScaleX(fit.scaleX);
     setScaleY(fit.scaleY);
     setPosition(fit.x, fit.y);
     setClipRect(engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight});
     // Text is rasterised at the screen's resolution so that labels stay sharp on a scaled canvas.
     engine::TextField::setContentScale(std::max(fit.scaleX, fit.scaleY));
-    if (SceneMng::nativeStage && before.scaleX > 0 && before.scaleY > 0)
-        for (const auto& input : SceneMng::nativeStage->inputs())
+    if (SceneMng::nativeStage() && before.scaleX > 0 && before.scaleY > 0)
+        for (const auto& input : SceneMng::nativeStage()->inputs())
             input->setViewPort(refitRect(input->viewPort(), before, fit));
 }
 
@@ -88,6 +108,7 @@ void Index::start() {
     refit();
     step("fit");
 
+    connectDialogs();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();
@@ -108,7 +129,7 @@ void Index::start() {
     AssetMng::loadUIRes([this, self] {
         if (self.expired()) return;
         step("uiRes");
-        AssetMng::isBaseUIResLoaded = true;
+        AssetMng::isBaseUIResLoaded() = true;
         LoginUI::Myself()->onShow();
         step("login");
     });

@@ -44,6 +44,10 @@ public:
     // offsets, the text resolution and the native fields on screen follow.
     void refit();
 
+    // Connects the reports of the request channels and the asset loader to the dialogs: the busy
+    // indicator, the retry alert and the loading screen.
+    static void connectDialogs();
+
 private:
     explicit Index(Services services) : services_(std::move(services)) {}
     void start();

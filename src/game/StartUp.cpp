@@ -10,8 +10,8 @@
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/text/NativeOverlay.h"
+#include "game/GameContext.h"
 #include "game/Index.h"
-#include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
@@ -20,7 +20,8 @@
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
-#include "game/platformHarlo/PlatHarloMng.h"
+
+#include <SDL.h>
 
 namespace {
 
@@ -31,7 +32,7 @@ constexpr const char* SPLASH = "assets/atf/spec/splash.atf";
 StartUp::StartUp(engine::App& app, std::unique_ptr<engine::HttpTransport> transport, Options options)
     : app_(app), transport_(std::move(transport)), options_(std::move(options)),
       nativeStage_(std::make_unique<engine::NativeOverlay>()) {
-    SceneMng::nativeStage = nativeStage_.get();
+    SceneMng::nativeStage() = nativeStage_.get();
     // Without a sound device the game still runs, silently.
     if (!engine::Audio::init()) DebugMng::debug("no sound device", "StartUp", DebugMng::ERROR);
     tokens_.push_back(app_.addEventHook([this](const SDL_Event& e) { return nativeStage_->handleEvent(e); }));
@@ -47,13 +48,9 @@ StartUp::StartUp(engine::App& app, std::unique_ptr<engine::HttpTransport> transp
 }
 
 StartUp::~StartUp() {
-    // The services hold the transport and the root; they go first.
-    NetMng::clear();
-    IntervalTimer::clear();
-    SceneMng::clear();
-    SceneMng::nativeStage = nullptr;
+    // The managers hold the transport, the root and the native fields; they go first.
+    GameContext::current().reset();
     if (root_) root_->removeFromParent();
-    PlatHarloMng::clear();
     engine::Audio::quit();
 }
 
@@ -100,8 +97,21 @@ bool StartUp::overlayChanged() {
 
 void StartUp::onExiting() {
     AssetMng::dispose();
-    NetMng::exiting = true;
+    NetMng::exiting() = true;
     NetMng::sendServerMsg(NetSendCmd::EXITING, nlohmann::json::array(), {}, false);
+}
+
+void StartUp::flushExit(double budgetMs) {
+    const Uint64 start = SDL_GetTicks64();
+    Uint64 last = start;
+    while (NetMng::hasWaitingSends() && static_cast<double>(SDL_GetTicks64() - start) < budgetMs) {
+        transport_->poll();
+        // The wait for a busy channel runs on timeouts, which no frame advances any more.
+        const Uint64 now = SDL_GetTicks64();
+        engine::Timeouts::shared().advance(static_cast<double>(now - last));
+        last = now;
+        if (NetMng::hasWaitingSends()) SDL_Delay(5);
+    }
 }
 
 void StartUp::onKeyDown(engine::KeyboardEvent& key) {

@@ -34,6 +34,9 @@ public:
     StartUp& operator=(const StartUp&) = delete;
 
     const std::shared_ptr<Index>& root() const { return root_; }
+    // After the loop ends: polls until no game-server send waits (EXITING among them), for at
+    // most `budgetMs` of real time.
+    void flushExit(double budgetMs);
     engine::HttpTransport& transport() { return *transport_; }
 
 private:

@@ -21,14 +21,20 @@ FrameServices& FrameServices::current() {
 }
 
 FrameServices::Scope::Scope(double startMs)
-    : services_(std::make_unique<FrameServices>()), clock_(startMs), previous_(installed()),
+    : services_(std::make_unique<FrameServices>()), clock_(startMs), previous_(installed()), ownsClock_(true),
       previousClock_(setMonotonicClock(&clock_)) {
+    installed() = services_.get();
+}
+
+FrameServices::Scope::Scope(RealTime)
+    : services_(std::make_unique<FrameServices>()), previous_(installed()), ownsClock_(false),
+      previousClock_(nullptr) {
     installed() = services_.get();
 }
 
 FrameServices::Scope::~Scope() {
     installed() = previous_;
-    setMonotonicClock(previousClock_);
+    if (ownsClock_) setMonotonicClock(previousClock_);
 }
 
 } // namespace engine

@@ -24,10 +24,14 @@ public:
     // The innermost open scope's services, else the program's own.
     static FrameServices& current();
 
+    // Asks a scope to keep the monotonic clock that runs now (tests of real-time loops).
+    struct RealTime {};
+
     // Fresh services and a manual monotonic clock until it goes, then the ones before (tests).
     class Scope {
     public:
         explicit Scope(double startMs = 0);
+        explicit Scope(RealTime);
         ~Scope();
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
@@ -39,6 +43,7 @@ public:
         std::unique_ptr<FrameServices> services_;
         ManualClock clock_;
         FrameServices* previous_;
+        bool ownsClock_;
         Clock* previousClock_;
     };
 

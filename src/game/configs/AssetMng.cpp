@@ -9,10 +9,10 @@
 #include "engine/display/TextureAtlas.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/text/TextInput.h"
+#include "game/GameContext.h"
 #include "game/configs/FileMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/modules/Alert/LoadingUI.h"
 #include "game/net/DebugMng.h"
 #include "game/utils/NumUtil.h"
 
@@ -27,7 +27,8 @@ std::string elapsed(double startMs) {
 }
 
 std::optional<std::vector<std::uint8_t>> readTexture(const std::string& path) {
-    return AssetMng::readFile ? AssetMng::readFile(path) : FileMng::getATFBytes(path);
+    auto& reader = AssetMng::readFile();
+    return reader ? reader(path) : FileMng::getATFBytes(path);
 }
 
 } // namespace
@@ -45,8 +46,23 @@ AssetMng::State::~State() {
 }
 
 AssetMng::State& AssetMng::state() {
-    static State s;
-    return s;
+    return GameContext::state<State>();
+}
+
+bool& AssetMng::isBaseUIResLoaded() {
+    return state().isBaseUIResLoaded;
+}
+
+bool& AssetMng::isEffectResLoaded() {
+    return state().isEffectResLoaded;
+}
+
+engine::Hook<void(double)>& AssetMng::progress() {
+    return state().progress;
+}
+
+AssetMng::Reader& AssetMng::readFile() {
+    return state().readFile;
 }
 
 void AssetMng::init() {
@@ -55,7 +71,7 @@ void AssetMng::init() {
     s.clearPictures();
     s.cach.clear();
     s.step.reset();
-    ItemMng::pictureConfig = [](const pugi::xml_node& pic) { initPictureConfig(pic); };
+    ItemMng::pictureConfig() = [](const pugi::xml_node& pic) { initPictureConfig(pic); };
 }
 
 void AssetMng::initPictureConfig(const pugi::xml_node& pic) {
@@ -191,15 +207,14 @@ bool AssetMng::addTextureAtlas(const std::string& name, double rate, std::functi
         build();
         return found;
     }
-    LoadingUI::Myself()->setRate(rate);
+    s.progress(rate);
     s.step = engine::Timeouts::shared().set(1, std::move(build));
     return found;
 }
 
 void AssetMng::loadUIRes(std::function<void()> onComplete) {
     DebugMng::debug("开始加载UI资源", "AssetConfig");
-    LoadingUI::Myself()->onShow();
-    LoadingUI::Myself()->setRate(0);
+    state().progress(0);
     double start = engine::monotonicClock().nowMs();
     state().step = engine::Timeouts::shared().set(1, [start, onComplete = std::move(onComplete)]() mutable {
         loadUIStep(0, start, std::move(onComplete));
@@ -209,7 +224,7 @@ void AssetMng::loadUIRes(std::function<void()> onComplete) {
 void AssetMng::loadUIStep(std::size_t i, double startMs, std::function<void()> onComplete) {
     const double n = static_cast<double>(BASEUI_RES.size());
     auto next = [i, n, startMs, onComplete = std::move(onComplete)]() mutable {
-        LoadingUI::Myself()->setRate(static_cast<double>(i + 1) / n);
+        state().progress(static_cast<double>(i + 1) / n);
         if (i + 1 < BASEUI_RES.size()) {
             state().step = engine::Timeouts::shared().set(
                 1, [i, startMs, onComplete]() mutable { loadUIStep(i + 1, startMs, std::move(onComplete)); });
@@ -341,10 +356,10 @@ std::shared_ptr<engine::TextField> AssetMng::getTF(int x, int y, int w, int h, e
 namespace {
 // A design-canvas rectangle in screen pixels, through the root's scale and offset.
 SDL_Rect toScreen(int x, int y, int w, int h) {
-    double ox = SceneMng::index ? SceneMng::index->x() : 0;
-    double oy = SceneMng::index ? SceneMng::index->y() : 0;
-    return {NumUtil::toInt32(x * SceneMng::SCALEX + ox), NumUtil::toInt32(y * SceneMng::SCALEY + oy),
-            NumUtil::toInt32(w * SceneMng::SCALEX), NumUtil::toInt32(h * SceneMng::SCALEY)};
+    double ox = SceneMng::index() ? SceneMng::index()->x() : 0;
+    double oy = SceneMng::index() ? SceneMng::index()->y() : 0;
+    return {NumUtil::toInt32(x * SceneMng::SCALEX() + ox), NumUtil::toInt32(y * SceneMng::SCALEY() + oy),
+            NumUtil::toInt32(w * SceneMng::SCALEX()), NumUtil::toInt32(h * SceneMng::SCALEY())};
 }
 } // namespace
 
@@ -356,7 +371,7 @@ std::shared_ptr<engine::TextInput> AssetMng::getOriTF(int x, int y, int w, int h
     auto tf = std::make_shared<engine::TextInput>();
     tf->setViewPort(toScreen(x, y, w, h));
     tf->setFontName(fontName);
-    tf->setFontSize(NumUtil::toInt32(size * SceneMng::SCALEY));
+    tf->setFontSize(NumUtil::toInt32(size * SceneMng::SCALEY()));
     tf->setColor(color);
     tf->setMaxChars(maxChars);
     tf->setEditable(type == "input");
@@ -374,7 +389,7 @@ std::shared_ptr<engine::TextInput> AssetMng::getNativeTF(int x, int y, int w, in
     tf->setViewPort(toScreen(x, y, w, h));
     tf->setMaxChars(maxChars);
     tf->setColor(color);
-    tf->setFontSize(NumUtil::toInt32(size * SceneMng::SCALEX));
+    tf->setFontSize(NumUtil::toInt32(size * SceneMng::SCALEX()));
     tf->setSoftKeyboardType(boardType);
     tf->setReturnKeyLabel(returnKeyLabel);
     tf->setFontName(fontName);

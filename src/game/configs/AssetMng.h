@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Hook.h"
 #include "engine/core/Token.h"
 #include "game/common/vo/Picture.h"
 
@@ -36,8 +37,11 @@ public:
                                                               "beff2",     "base",  "effect"};
     static constexpr const char* DEFAULT_FONT = "STHeitiSC-Medium";
 
-    static inline bool isBaseUIResLoaded = false;
-    static inline bool isEffectResLoaded = false;
+    static bool& isBaseUIResLoaded();
+    static bool& isEffectResLoaded();
+
+    // The loading screen's progress: 0 opens it, 1 takes it away, values between move the bar.
+    static engine::Hook<void(double rate)>& progress();
 
     // Empties the atlas store, the picture table and the byte cache, and takes the picture records
     // of the client configuration when it is read.
@@ -80,8 +84,9 @@ public:
                 std::uint32_t color = 0xFFFFFF, int size = 45, const std::string& boardType = "contact",
                 const std::string& returnKeyLabel = "done", const std::string& fontName = DEFAULT_FONT);
 
-    // Reads a packaged texture file (FileMng's by default; tests count the reads).
-    static inline std::function<std::optional<std::vector<std::uint8_t>>(const std::string&)> readFile;
+    // Reads a packaged texture file (FileMng's when unset; tests count the reads).
+    using Reader = std::function<std::optional<std::vector<std::uint8_t>>(const std::string&)>;
+    static Reader& readFile();
 
 private:
     struct Cached {
@@ -90,6 +95,10 @@ private:
     };
     struct State {
         ~State();
+        bool isBaseUIResLoaded = false;
+        bool isEffectResLoaded = false;
+        engine::Hook<void(double)> progress{"AssetMng::progress"};
+        Reader readFile;
         std::map<std::string, std::shared_ptr<engine::TextureAtlas>> atlases;
         std::unordered_map<std::string, std::shared_ptr<Picture>> picDic;
         // Every record read, the replaced ones too: their links are cut when the table goes.

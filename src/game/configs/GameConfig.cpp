@@ -16,27 +16,29 @@ double volume(const char* key, double fallback) {
 } // namespace
 
 void GameConfig::init() {
+    State& s = state();
     if (!ShareMng::getGeneral(ShareMng::GAME_BG, false)) {
-        isBgOn = true;
-        isEffectOn = true;
-        musicBgVolumn = 0.3;
-        musicEffectVolumn = 1;
+        s.isBgOn = true;
+        s.isEffectOn = true;
+        s.musicBgVolumn = 0.3;
+        s.musicEffectVolumn = 1;
         return;
     }
-    isBgOn = flag(ShareMng::GAME_BG, true);
-    isEffectOn = flag(ShareMng::GAME_EFFECT, true);
-    musicBgVolumn = volume(ShareMng::GAME_BG_VOLUMN, 0.3);
-    musicEffectVolumn = volume(ShareMng::GAME_EFFECT_VOLUMN, 1);
+    s.isBgOn = flag(ShareMng::GAME_BG, true);
+    s.isEffectOn = flag(ShareMng::GAME_EFFECT, true);
+    s.musicBgVolumn = volume(ShareMng::GAME_BG_VOLUMN, 0.3);
+    s.musicEffectVolumn = volume(ShareMng::GAME_EFFECT_VOLUMN, 1);
 }
 
 void GameConfig::save(bool bgOn, bool effectOn, double bgVolumn, double effectVolumn) {
-    isBgOn = bgOn;
-    isEffectOn = effectOn;
-    musicBgVolumn = bgVolumn;
-    musicEffectVolumn = effectVolumn;
+    State& s = state();
+    s.isBgOn = bgOn;
+    s.isEffectOn = effectOn;
+    s.musicBgVolumn = bgVolumn;
+    s.musicEffectVolumn = effectVolumn;
     MusicMng::init();
-    ShareMng::setGeneral(ShareMng::GAME_BG, isBgOn, false);
-    ShareMng::setGeneral(ShareMng::GAME_EFFECT, isEffectOn, false);
-    ShareMng::setGeneral(ShareMng::GAME_BG_VOLUMN, musicBgVolumn, false);
-    ShareMng::setGeneral(ShareMng::GAME_EFFECT_VOLUMN, musicEffectVolumn, false);
+    ShareMng::setGeneral(ShareMng::GAME_BG, s.isBgOn, false);
+    ShareMng::setGeneral(ShareMng::GAME_EFFECT, s.isEffectOn, false);
+    ShareMng::setGeneral(ShareMng::GAME_BG_VOLUMN, s.musicBgVolumn, false);
+    ShareMng::setGeneral(ShareMng::GAME_EFFECT_VOLUMN, s.musicEffectVolumn, false);
 }

@@ -1,18 +1,19 @@
 #include "game/manager/AuctionMng.h"
 
+#include "game/GameContext.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 
 AuctionMng::State& AuctionMng::state() {
-    static State s;
-    return s;
+    return GameContext::state<State>();
 }
 
 void AuctionMng::init() {
-    state() = State{};
-    NetMng::registerReceiveCmd(NetReceiveCmd::SET_AUCTION_INFO, setMyAuctionInfo);
-    NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_AUCTION, updateAuction);
-    NetMng::registerReceiveCmd(NetReceiveCmd::PMH_SEARCH_RECALL, setSearchResult);
+    State& s = state();
+    s = State{};
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_AUCTION_INFO, setMyAuctionInfo));
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_AUCTION, updateAuction));
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::PMH_SEARCH_RECALL, setSearchResult));
 }
 
 void AuctionMng::setMyAuctionInfo(const nlohmann::json& data) {

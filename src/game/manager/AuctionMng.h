@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/core/Token.h"
+
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 // The auction house's state as far as start-up and sign-in reach it.
@@ -16,6 +20,7 @@ private:
     struct State {
         nlohmann::json mine = nlohmann::json::array();
         nlohmann::json buyList = nlohmann::json::array();
+        std::vector<engine::Token> replies;
     };
     static State& state();
     static void updateAuction(const nlohmann::json& data);

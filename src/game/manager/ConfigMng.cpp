@@ -10,11 +10,6 @@
 #include "game/common/items/Vip.h"
 #include "game/utils/NumUtil.h"
 
-std::vector<double> ConfigMng::userExps{0};
-std::vector<double> ConfigMng::heroExps{0};
-std::vector<double> ConfigMng::propExps{0};
-std::vector<std::shared_ptr<Vip>> ConfigMng::vips;
-
 namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -28,7 +23,7 @@ double at(const std::vector<double>& table, int index) {
 } // namespace
 
 double ConfigMng::getCurLevelExp(int level) {
-    return at(userExps, level);
+    return at(userExps(), level);
 }
 
 int ConfigMng::getHeroBeSwallowedExp(const Hero& hero) {
@@ -36,8 +31,7 @@ int ConfigMng::getHeroBeSwallowedExp(const Hero& hero) {
     const int L = hero.level();
     double base = L <= 10 ? 10 : L <= 20 ? 20 : L <= 40 ? 50 : L <= 50 ? 80 : 180;
     double starFactor = hero.isMonster ? 1 : at(HERO_BESWALLOWED_STAR_RATIO, hero.star());
-    int player = 1;
-    if (userLevel) player = userLevel().value_or(1);
+    const int player = userLevel()().value_or(1);
     double value =
         (base + L * 0.5 * at(HERO_BESWALLOWED_QUALITY_RATIO, hero.quality) * starFactor) / 1.5 * player;
     return NumUtil::toInt32(std::floor(value));
@@ -73,13 +67,13 @@ int ConfigMng::getItemBeEnhancedCost(const Prop& prop) {
 
 void ConfigMng::setHeroLevel(double totalExp, int quality, Hero& hero) {
     const bool capped = hero.other == LEVEL_CAP_MARK;
-    const int player = userLevel ? userLevel().value_or(0) : 0;
+    const int player = userLevel()().value_or(0);
     const double ratio = at(ITEM_QULITY_RATIO, quality);
-    auto step = [&](int i) { return std::floor(at(heroExps, i) * ratio); };
+    auto step = [&](int i) { return std::floor(at(heroExps(), i) * ratio); };
     double rest = totalExp;
     double kept = 0;
     bool found = false;
-    for (int i = 1; static_cast<std::size_t>(i) < heroExps.size(); ++i) {
+    for (int i = 1; static_cast<std::size_t>(i) < heroExps().size(); ++i) {
         rest -= step(i);
         if (rest < 0 || (capped && i == player)) {
             hero.setLevel(i);
@@ -101,29 +95,29 @@ void ConfigMng::setHeroLevel(double totalExp, int quality, Hero& hero) {
 void ConfigMng::setPropLevel(double totalExp, int, Prop& prop) {
     double rest = totalExp;
     double sum = 0;
-    for (int i = 1; static_cast<std::size_t>(i) < propExps.size(); ++i) {
-        rest -= propExps[i];
+    for (int i = 1; static_cast<std::size_t>(i) < propExps().size(); ++i) {
+        rest -= propExps()[i];
         if (rest < 0) {
             prop.setLevel(i);
-            prop.nextExp = propExps[i];
+            prop.nextExp = propExps()[i];
             prop.curExp = prop.nextExp + rest;
             prop.other = 0;
             return;
         }
-        sum += propExps[i];
+        sum += propExps()[i];
     }
     prop.setLevel(MAX_LEVEL);
-    prop.curExp = prop.nextExp = at(propExps, MAX_LEVEL - 1);
+    prop.curExp = prop.nextExp = at(propExps(), MAX_LEVEL - 1);
     prop.other = rest > 0 ? NumUtil::toInt32(sum) : 0;
 }
 
 std::shared_ptr<Vip> ConfigMng::getVip(double value) {
-    if (vips.empty()) return nullptr;
-    const int top = std::min(MAX_VIP, static_cast<int>(vips.size()) - 1);
+    if (vips().empty()) return nullptr;
+    const int top = std::min(MAX_VIP, static_cast<int>(vips().size()) - 1);
     int i = 0;
-    while (i < top && !(vips[i]->curExp <= value && value < vips[i + 1]->curExp))
+    while (i < top && !(vips()[i]->curExp <= value && value < vips()[i + 1]->curExp))
         ++i;
-    vips[i]->level = i;
-    vips[i]->nextExp = vips[std::min(top, i + 1)]->curExp;
-    return vips[i];
+    vips()[i]->level = i;
+    vips()[i]->nextExp = vips()[std::min(top, i + 1)]->curExp;
+    return vips()[i];
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Hook.h"
+#include "game/GameContext.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,15 +39,15 @@ public:
     static constexpr double ITEM_ENHANCED_QUALITY_RATIO[] = {69.7, 137.7, 266.9, 302.6};
 
     // Level tables: index N holds the requirement of level N, index 0 is 0.
-    static std::vector<double> userExps;
-    static std::vector<double> heroExps;
-    static std::vector<double> propExps;
+    static std::vector<double>& userExps() { return state().userExps; }
+    static std::vector<double>& heroExps() { return state().heroExps; }
+    static std::vector<double>& propExps() { return state().propExps; }
     // Index = VIP level; index 0 is the blank record.
-    static std::vector<std::shared_ptr<Vip>> vips;
+    static std::vector<std::shared_ptr<Vip>>& vips() { return state().vips; }
 
     // The signed-in player's level and dungeon marks; the user manager installs these.
-    static inline std::function<std::optional<int>()> userLevel;
-    static inline std::function<int()> userLastCopyPassed;
+    static engine::Hook<std::optional<int>()>& userLevel() { return state().userLevel; }
+    static engine::Hook<int()>& userLastCopyPassed() { return state().userLastCopyPassed; }
 
     static int getMaxLevelByType(const Hero&) { return MAX_HERO_LEVEL; }
     static int getMaxLevelByType(const Prop&) { return MAX_LEVEL; }
@@ -59,4 +62,15 @@ public:
     // The VIP record of a VIP experience, with its level and next threshold written; null while
     // the VIP list is empty.
     static std::shared_ptr<Vip> getVip(double value);
+
+private:
+    struct State {
+        std::vector<double> userExps{0};
+        std::vector<double> heroExps{0};
+        std::vector<double> propExps{0};
+        std::vector<std::shared_ptr<Vip>> vips;
+        engine::Hook<std::optional<int>()> userLevel{"ConfigMng::userLevel"};
+        engine::Hook<int()> userLastCopyPassed{"ConfigMng::userLastCopyPassed"};
+    };
+    static State& state() { return GameContext::state<State>(); }
 };

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory_resource>
 
+#include "game/GameContext.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/Buff.h"
 #include "game/common/items/Copy.h"
@@ -45,11 +46,13 @@ struct State {
     pugi::xml_document clientDoc;
     std::unordered_map<std::string, ClientEntry> clientDic;
     std::vector<std::string> forbiddens;
+
+    engine::Hook<std::shared_ptr<BaseItem>(const Item&)> buildAward{"ItemMng::buildAward"};
+    std::function<void(const pugi::xml_node&)> pictureConfig;
 };
 
 State& state() {
-    static State s;
-    return s;
+    return GameContext::state<State>();
 }
 
 double elapsedMs(std::chrono::steady_clock::time_point start) {
@@ -137,7 +140,7 @@ void accept(State& s, ItemEntry& entry, const Record& r) {
         s.appItems.push_back(raw());
         return;
     case Item::VIP:
-        ConfigMng::vips.push_back(std::make_shared<Vip>(raw().get()));
+        ConfigMng::vips().push_back(std::make_shared<Vip>(raw().get()));
         return;
     case Item::JJC_EXCHANGE:
         s.jjcExchangItems.push_back(raw());
@@ -146,17 +149,17 @@ void accept(State& s, ItemEntry& entry, const Record& r) {
         s.jjcRewardItems.push_back(raw());
         return;
     case Item::EXP:
-        ConfigMng::userExps.push_back(*matchDigits(r.desc, LEVEL_NEED_EXP));
+        ConfigMng::userExps().push_back(*matchDigits(r.desc, LEVEL_NEED_EXP));
         break;
     case Item::EFFECT_SCALE:
         s.effectDic[std::string(*matchText(r.desc, NAME_MATCH))] =
             std::string(*matchText(r.desc, RATE_MATCH));
         break;
     case Item::HERO_EXP:
-        ConfigMng::heroExps.push_back(*matchDigits(r.desc, EXP_BASE_MATCH));
+        ConfigMng::heroExps().push_back(*matchDigits(r.desc, EXP_BASE_MATCH));
         break;
     case Item::PROP_EXP:
-        ConfigMng::propExps.push_back(*matchDigits(r.desc, EXP_MATCH));
+        ConfigMng::propExps().push_back(*matchDigits(r.desc, EXP_MATCH));
         break;
     default:
         break;
@@ -212,7 +215,7 @@ void ItemMng::loadClientConfig(std::string xml) {
         if (name == "forbidden.txt") {
             s.forbiddens = splitLines(trimmed(entry.text().get()));
         } else if (name == "pictures.config") {
-            if (pictureConfig) pictureConfig(entry.child("pic"));
+            if (s.pictureConfig) s.pictureConfig(entry.child("pic"));
         } else if (name.find(".rule") != std::string::npos) {
             s.clientDic[name] = StrUtil::StringReplaceAll(trimmed(entry.text().get()), "\r\n", "\n");
         } else if (name.find(".ui") != std::string::npos) {
@@ -245,10 +248,10 @@ void ItemMng::loadItemConfig(std::string fileText, std::vector<std::string> over
     s.overrideTexts = std::move(overrides);
     const std::string_view text = s.itemText;
     auto start = std::chrono::steady_clock::now();
-    ConfigMng::userExps = {0};
-    ConfigMng::heroExps = {0};
-    ConfigMng::propExps = {0};
-    ConfigMng::vips = {std::make_shared<Vip>()};
+    ConfigMng::userExps() = {0};
+    ConfigMng::heroExps() = {0};
+    ConfigMng::propExps() = {0};
+    ConfigMng::vips() = {std::make_shared<Vip>()};
 
     // The first override of an identifier wins over every file record of it, and takes the
     // place of the file's first record of it so the tables keep their order.
@@ -295,26 +298,12 @@ void ItemMng::loadItemConfig(std::string fileText, std::vector<std::string> over
     DebugMng::debug("---------init itemConfig cost:" + std::to_string(elapsedMs(start)), SOURCE);
 }
 
-void ItemMng::clear() {
-    State& s = state();
-    s.itemsBuilt = false;
-    s.itemDic = ItemDic(&s.arena);
-    s.arena.release();
-    s.itemText.clear();
-    s.overrideTexts.clear();
-    s.effectDic.clear();
-    s.copys.clear();
-    s.appItems.clear();
-    s.jjcExchangItems.clear();
-    s.jjcRewardItems.clear();
-    s.clientDic.clear();
-    s.clientDoc.reset();
-    s.clientText.clear();
-    s.forbiddens.clear();
-    ConfigMng::userExps = {0};
-    ConfigMng::heroExps = {0};
-    ConfigMng::propExps = {0};
-    ConfigMng::vips.clear();
+engine::Hook<std::shared_ptr<BaseItem>(const Item&)>& ItemMng::buildAward() {
+    return state().buildAward;
+}
+
+std::function<void(const pugi::xml_node&)>& ItemMng::pictureConfig() {
+    return state().pictureConfig;
 }
 
 const ItemDic& ItemMng::allConfig() {
@@ -364,7 +353,7 @@ const ItemEntry* ItemMng::typedEntry(int bId) {
         typed = std::make_shared<Buff>(item);
         break;
     case Item::AWARD:
-        if (buildAward) typed = buildAward(*item);
+        typed = state().buildAward(*item);
         break;
     case Item::SYSTEM:
         typed = std::make_shared<System>(item);

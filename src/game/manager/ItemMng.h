@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "engine/core/Hook.h"
 #include "game/common/items/BaseItem.h"
 #include "game/common/items/Item.h"
 #include "game/common/items/Skill.h"
@@ -47,17 +48,14 @@ public:
     // The same loads from texts already in memory (tests, fuzzing, benchmarks).
     static void loadClientConfig(std::string xml);
     static void loadItemConfig(std::string text, std::vector<std::string> overrides);
-    // Drops both configurations so the next load starts afresh (tests only).
-    static void clear();
 
     // Every entry read as a raw record at least.
     static const ItemDic& allConfig();
 
-    // Builds the award record of a type-9 record; the award collection installs it. Until then
-    // awards stay raw.
-    static inline std::function<std::shared_ptr<BaseItem>(const Item&)> buildAward;
-    // Receives the first "pic" of "pictures.config"; the asset manager installs it.
-    static inline std::function<void(const pugi::xml_node&)> pictureConfig;
+    // Builds the award record of a type-9 record; the award collection installs it.
+    static engine::Hook<std::shared_ptr<BaseItem>(const Item&)>& buildAward();
+    // Receives the first "pic" of "pictures.config" when set; the asset manager sets it.
+    static std::function<void(const pugi::xml_node&)>& pictureConfig();
 
     // The record of `bId`: a copy when `isNew` is true and the record can be copied, else the
     // shared prototype. Null when unknown or of another type than T.

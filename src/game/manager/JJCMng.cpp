@@ -1,5 +1,6 @@
 #include "game/manager/JJCMng.h"
 
+#include "game/GameContext.h"
 #include "game/common/items/JJCExchange.h"
 #include "game/common/items/JJCReward.h"
 #include "game/manager/ItemMng.h"
@@ -8,14 +9,13 @@
 #include "game/net/NetReceiveCmd.h"
 
 JJCMng::State& JJCMng::state() {
-    static State s;
-    return s;
+    return GameContext::state<State>();
 }
 
 void JJCMng::init() {
     State& s = state();
-    // Bound once per registry: later calls come with each sign-in.
-    if (NetMng::hasReceiveCmd(NetReceiveCmd::SET_JJC_RANK)) {
+    // Bound once: later calls come with each sign-in.
+    if (!s.replies.empty()) {
         s.lastRecordTime = -1;
         s.lastRecordRank = -1;
         return;
@@ -23,7 +23,8 @@ void JJCMng::init() {
     for (int num :
          {NetReceiveCmd::SET_JJC_HERORANK, NetReceiveCmd::SET_JJC_RANK, NetReceiveCmd::UPDATE_JJC_RECORDS,
           NetReceiveCmd::ADD_USER_HEROS, NetReceiveCmd::JJC_BATTLE_VIDEO})
-        NetMng::registerReceiveCmd(num, [num](const nlohmann::json& data) { state().latest[num] = data; });
+        s.replies.push_back(NetMng::registerReceiveCmd(
+            num, [num](const nlohmann::json& data) { state().latest[num] = data; }));
 }
 
 const nlohmann::json& JJCMng::lastReply(int num) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Token.h"
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -13,7 +15,7 @@ class JJCReward;
 class JJCMng {
 public:
     // True from sending the arena challenge until its completion: no honour gain notice meanwhile.
-    static inline bool cancleHonour = false;
+    static bool& cancleHonour() { return state().cancleHonour; }
 
     // First call binds the arena replies; every later call (each sign-in) resets the record marks.
     static void init();
@@ -37,6 +39,8 @@ private:
         bool rewardsBuilt = false;
         // The last fields of each arena reply, until the arena screens read them.
         std::map<int, nlohmann::json> latest;
+        std::vector<engine::Token> replies;
+        bool cancleHonour = false;
     };
     static State& state();
 };

@@ -2,14 +2,14 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/PackagedFiles.h"
+#include "game/GameContext.h"
 #include "game/configs/GameConfig.h"
 #include "game/net/DebugMng.h"
 
 #include <utility>
 
 MusicMng::State& MusicMng::state() {
-    static State s;
-    return s;
+    return GameContext::state<State>();
 }
 
 void MusicMng::setBackend(std::shared_ptr<Backend> backend) {
@@ -61,9 +61,9 @@ void MusicMng::getSound(const std::string& name, std::function<void(const Backen
 }
 
 void MusicMng::init() {
-    musicSet(GameConfig::isBgOn);
-    musicVolumn(GameConfig::musicBgVolumn, true);
-    musicVolumn(GameConfig::musicEffectVolumn, false);
+    musicSet(GameConfig::isBgOn());
+    musicVolumn(GameConfig::musicBgVolumn(), true);
+    musicVolumn(GameConfig::musicEffectVolumn(), false);
 }
 
 void MusicMng::musicSet(bool isBgOn) {
@@ -77,7 +77,8 @@ void MusicMng::musicSet(bool isBgOn) {
         return;
     }
     if (!s.curBgName.empty()) playBg(s.curBgName);
-    backend().setMasterVolume(s.effectVolumn);
+    // Music and effects carry their own volumes; the master stays full.
+    backend().setMasterVolume(1);
 }
 
 void MusicMng::musicVolumn(double volumn, bool isBg) {
@@ -102,7 +103,7 @@ void MusicMng::clearBg() {
 
 void MusicMng::playBg(const std::string& name) {
     State& s = state();
-    if (!GameConfig::isBgOn) {
+    if (!GameConfig::isBgOn()) {
         s.curBgName = name;
         return;
     }
@@ -114,7 +115,7 @@ void MusicMng::playBg(const std::string& name) {
     getSound(name, [request](const Backend::Sound& sound) {
         State& s = state();
         // Music switched off or replaced while the file loaded.
-        if (request != s.bgRequest || !GameConfig::isBgOn) return;
+        if (request != s.bgRequest || !GameConfig::isBgOn()) return;
         s.pendingBg = false;
         backend().playMusic(sound, s.bgVolumn, LOOPS);
         s.playing = true;
@@ -122,9 +123,9 @@ void MusicMng::playBg(const std::string& name) {
 }
 
 void MusicMng::playEffect(const std::string& name) {
-    if (!GameConfig::isEffectOn || name.empty()) return;
+    if (!GameConfig::isEffectOn() || name.empty()) return;
     getSound(name, [](const Backend::Sound& sound) {
-        if (!GameConfig::isEffectOn) return;
+        if (!GameConfig::isEffectOn()) return;
         backend().playEffect(sound, state().effectVolumn);
     });
 }

@@ -1,14 +1,18 @@
 #include "game/manager/PoolMng.h"
 
 #include "engine/display/Image.h"
+#include "game/GameContext.h"
 #include "game/configs/AssetMng.h"
 
 #include <array>
 
 namespace {
+struct Pools {
+    std::array<std::vector<PoolMng::PoolObject>, 3> lists;
+};
+
 std::array<std::vector<PoolMng::PoolObject>, 3>& pools() {
-    static std::array<std::vector<PoolMng::PoolObject>, 3> lists;
-    return lists;
+    return GameContext::state<Pools>().lists;
 }
 
 PoolMng::PoolObject make(int type) {

@@ -9,16 +9,6 @@
 
 namespace {
 
-std::shared_ptr<SceneMng::NativeFields>& nativeFields() {
-    static std::shared_ptr<SceneMng::NativeFields> fields;
-    return fields;
-}
-
-std::shared_ptr<SceneMng::FieldCopies>& fieldCopies() {
-    static std::shared_ptr<SceneMng::FieldCopies> copies;
-    return copies;
-}
-
 // The first screen, from the top-most child down, that consumes the back key.
 bool askLayer(engine::Sprite& layer) {
     // Taken first: a screen that is asked may close and shift the layer.
@@ -32,50 +22,67 @@ bool askLayer(engine::Sprite& layer) {
 
 } // namespace
 
+SceneMng::State::~State() {
+    // The layers leave the root, which may outlive this state.
+    if (index)
+        for (auto* layer : {&baseLayer, &midLayer, &tipLayer, &topLayer, &superLayer})
+            if (*layer && (*layer)->parent() == index.get()) (*layer)->removeFromParent();
+}
+
 void SceneMng::init(const std::shared_ptr<engine::Sprite>& root) {
-    index = root;
-    for (auto* layer : {&baseLayer, &midLayer, &tipLayer, &topLayer, &superLayer}) {
+    State& s = state();
+    s.index = root;
+    for (auto* layer : {&s.baseLayer, &s.midLayer, &s.tipLayer, &s.topLayer, &s.superLayer}) {
         *layer = engine::Sprite::create();
         root->addChild(*layer);
     }
 }
 
 engine::Sprite* SceneMng::layerOf(int uiType) {
+    const State& s = state();
     switch (uiType) {
     case BaseUI::BASE_LAYER:
-        return baseLayer.get();
+        return s.baseLayer.get();
     case BaseUI::MID_LAYER:
-        return midLayer.get();
+        return s.midLayer.get();
     case BaseUI::TIP_LAYER:
-        return tipLayer.get();
+        return s.tipLayer.get();
     case BaseUI::TOP_LAYER:
-        return topLayer.get();
+        return s.topLayer.get();
     case BaseUI::SUPER_LAYER:
-        return superLayer.get();
+        return s.superLayer.get();
     default:
         return nullptr;
     }
 }
 
 void SceneMng::lockScreen(bool lock) {
-    if (index) index->setTouchable(!lock);
+    if (auto& root = state().index) root->setTouchable(!lock);
 }
 
 bool SceneMng::isLocked() {
-    return index && !index->touchable();
+    auto& root = state().index;
+    return root && !root->touchable();
 }
 
 void SceneMng::clearAll() {
-    for (auto* layer : {&baseLayer, &midLayer, &tipLayer, &topLayer})
-        if (*layer) (*layer)->removeChildren();
-    if (nativeStage) nativeStage->clear();
+    State& s = state();
+    for (auto* layer : {&s.baseLayer, &s.midLayer, &s.tipLayer, &s.topLayer}) {
+        if (!*layer) continue;
+        // Screens still zooming out would show what follows them after the clear.
+        for (int i = 0; i < (*layer)->numChildren(); ++i)
+            if (auto ui = std::dynamic_pointer_cast<BaseUI>((*layer)->childAt(i))) ui->cancelEffects();
+        (*layer)->removeChildren();
+    }
+    if (s.nativeStage) s.nativeStage->clear();
     unRegisterTFs();
 }
 
 void SceneMng::addMidUI(const std::shared_ptr<BaseUI>& ui) {
-    if (!midLayer || !ui) return;
-    auto old = std::dynamic_pointer_cast<BaseUI>(midLayer->childAt(0));
-    tipLayer->removeChildren();
+    State& s = state();
+    if (!s.midLayer || !ui) return;
+    auto old = std::dynamic_pointer_cast<BaseUI>(s.midLayer->childAt(0));
+    s.tipLayer->removeChildren();
     if (old == ui) {
         // Asked back while it closes: the last switch wins, so it stays and nothing follows it.
         if (ui->isClosing()) {
@@ -95,21 +102,22 @@ void SceneMng::addMidUI(const std::shared_ptr<BaseUI>& ui) {
 }
 
 int SceneMng::returnUI() {
-    if (!AssetMng::isBaseUIResLoaded || isLocked()) return 0;
-    for (auto* layer : {&topLayer, &tipLayer, &midLayer})
+    if (!AssetMng::isBaseUIResLoaded() || isLocked()) return 0;
+    State& s = state();
+    for (auto* layer : {&s.topLayer, &s.tipLayer, &s.midLayer})
         if (*layer && askLayer(**layer)) return 1;
     return 2;
 }
 
 void SceneMng::regiserTFs(const std::shared_ptr<NativeFields>& fields,
                           const std::shared_ptr<FieldCopies>& copies) {
-    nativeFields() = fields;
-    fieldCopies() = copies;
+    state().nativeFields = fields;
+    state().fieldCopies = copies;
 }
 
 void SceneMng::unRegisterTFs() {
-    auto fields = std::exchange(nativeFields(), nullptr);
-    auto copies = std::exchange(fieldCopies(), nullptr);
+    auto fields = std::exchange(state().nativeFields, nullptr);
+    auto copies = std::exchange(state().fieldCopies, nullptr);
     if (fields) {
         for (auto& field : *fields)
             if (field && field->overlay()) field->overlay()->detach(*field);
@@ -119,10 +127,12 @@ void SceneMng::unRegisterTFs() {
 }
 
 void SceneMng::checkTFs(int state) {
-    auto& fields = nativeFields();
-    auto& copies = fieldCopies();
+    const State& s = SceneMng::state();
+    auto& fields = s.nativeFields;
+    auto& copies = s.fieldCopies;
     if (!fields || !copies) return;
-    bool covered = (tipLayer && tipLayer->numChildren() > 0) || (topLayer && topLayer->numChildren() > 0);
+    bool covered =
+        (s.tipLayer && s.tipLayer->numChildren() > 0) || (s.topLayer && s.topLayer->numChildren() > 0);
     bool show = !covered && (state == 1 || state == 3);
     std::size_t n = std::min(fields->size(), copies->size());
     for (std::size_t i = 0; i < n; ++i) {
@@ -136,10 +146,4 @@ void SceneMng::checkTFs(int state) {
         field->setVisible(show);
         copy->setVisible(!show);
     }
-}
-
-void SceneMng::clear() {
-    unRegisterTFs();
-    if (index) index->removeChildren();
-    index = baseLayer = midLayer = tipLayer = topLayer = superLayer = nullptr;
 }

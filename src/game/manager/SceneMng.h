@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
+#include "game/GameContext.h"
 
 #include <memory>
 #include <vector>
@@ -19,22 +20,22 @@ class SceneMng {
 public:
     static constexpr int stageWidth = 1190;
     static constexpr int stageHeight = 700;
-    // Screen pixels per canvas unit, written by the canvas fit.
-    static inline double SCALEX = 1;
-    static inline double SCALEY = 1;
-
-    static inline std::shared_ptr<engine::Sprite> index;
-    static inline std::shared_ptr<engine::Sprite> baseLayer;
-    static inline std::shared_ptr<engine::Sprite> midLayer;
-    static inline std::shared_ptr<engine::Sprite> tipLayer;
-    static inline std::shared_ptr<engine::Sprite> topLayer;
-    static inline std::shared_ptr<engine::Sprite> superLayer;
-
-    // Where native text inputs lie over the GPU drawing (set by the start-up).
-    static inline engine::NativeOverlay* nativeStage = nullptr;
-
     using NativeFields = std::vector<std::shared_ptr<engine::TextInput>>;
     using FieldCopies = std::vector<std::shared_ptr<engine::TextField>>;
+
+    // Screen pixels per canvas unit, written by the canvas fit.
+    static double& SCALEX() { return state().SCALEX; }
+    static double& SCALEY() { return state().SCALEY; }
+
+    static std::shared_ptr<engine::Sprite>& index() { return state().index; }
+    static std::shared_ptr<engine::Sprite>& baseLayer() { return state().baseLayer; }
+    static std::shared_ptr<engine::Sprite>& midLayer() { return state().midLayer; }
+    static std::shared_ptr<engine::Sprite>& tipLayer() { return state().tipLayer; }
+    static std::shared_ptr<engine::Sprite>& topLayer() { return state().topLayer; }
+    static std::shared_ptr<engine::Sprite>& superLayer() { return state().superLayer; }
+
+    // Where native text inputs lie over the GPU drawing (set by the start-up).
+    static engine::NativeOverlay*& nativeStage() { return state().nativeStage; }
 
     static void init(const std::shared_ptr<engine::Sprite>& root);
     // The layer of a screen kind (1 to 5), or nullptr.
@@ -43,6 +44,7 @@ public:
     static void lockScreen(bool lock);
     static bool isLocked();
     // Empties the base, mid, tip and top layers and drops the native fields; gain notices stay.
+    // A screen switch in progress ends with it: the closing screen's recall never runs.
     static void clearAll();
     // Closes the current feature screen with its effect, then shows `ui`.
     static void addMidUI(const std::shared_ptr<BaseUI>& ui);
@@ -56,6 +58,20 @@ public:
     // 0 a screen starts to show, 1 its show ended, 2 a screen starts closing, 3 a dialog closed.
     static void checkTFs(int state);
 
-    // Drops the layers and the root (tests).
-    static void clear();
+private:
+    struct State {
+        ~State();
+        double SCALEX = 1;
+        double SCALEY = 1;
+        std::shared_ptr<engine::Sprite> index;
+        std::shared_ptr<engine::Sprite> baseLayer;
+        std::shared_ptr<engine::Sprite> midLayer;
+        std::shared_ptr<engine::Sprite> tipLayer;
+        std::shared_ptr<engine::Sprite> topLayer;
+        std::shared_ptr<engine::Sprite> superLayer;
+        engine::NativeOverlay* nativeStage = nullptr;
+        std::shared_ptr<NativeFields> nativeFields;
+        std::shared_ptr<FieldCopies> fieldCopies;
+    };
+    static State& state() { return GameContext::state<State>(); }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/storage/DataDir.h"
 #include "engine/storage/KeyValueDb.h"
+#include "game/GameContext.h"
 #include "game/configs/GameConfig.h"
 #include "game/net/DebugMng.h"
 
@@ -13,6 +14,8 @@ constexpr const char* VIDEO = "video";
 } // namespace
 
 struct ShareMng::State {
+    std::filesystem::path dataFile;
+    engine::Hook<std::optional<int>()> curServerIndex{"ShareMng::curServerIndex"};
     engine::KeyValueDb db;
     std::string udid;
     // The identifier whose stores are open; "" before one is known.
@@ -20,14 +23,21 @@ struct ShareMng::State {
 };
 
 ShareMng::State& ShareMng::state() {
-    static State s;
-    return s;
+    return GameContext::state<State>();
+}
+
+std::filesystem::path& ShareMng::dataFile() {
+    return state().dataFile;
+}
+
+engine::Hook<std::optional<int>()>& ShareMng::curServerIndex() {
+    return state().curServerIndex;
 }
 
 void ShareMng::initUDID() {
     State& s = state();
     std::filesystem::path file =
-        dataFile.empty() ? engine::defaultDataDir(ShareMng::PROGRAM) / "local.db" : dataFile;
+        s.dataFile.empty() ? engine::defaultDataDir(ShareMng::PROGRAM) / "local.db" : s.dataFile;
     if (!s.db.isOpen() && !s.db.open(file)) {
         DebugMng::debug("local storage unavailable: " + file.string(), SOURCE, DebugMng::ERROR);
         return;
@@ -71,7 +81,7 @@ bool ShareMng::ready() {
 
 std::optional<std::string> ShareMng::formKey(const std::string& key, bool serverScoped) {
     if (!serverScoped) return key;
-    std::optional<int> server = curServerIndex ? curServerIndex() : std::nullopt;
+    std::optional<int> server = state().curServerIndex();
     if (!server) return std::nullopt;
     // The "_" keeps server 1's key "23" apart from server 12's key "3".
     return "s" + std::to_string(*server) + "_" + key;

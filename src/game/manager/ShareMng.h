@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Hook.h"
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,10 +25,10 @@ public:
     // The folder name of the local storage under the user's data folder.
     static constexpr const char* PROGRAM = "elmstride";
     // The database file; empty means "local.db" in the default data folder.
-    static inline std::filesystem::path dataFile;
+    static std::filesystem::path& dataFile();
     // The index of the chosen game server, or none before one is chosen. Installed by the user
     // manager, which holds the chosen server.
-    static inline std::function<std::optional<int>()> curServerIndex;
+    static engine::Hook<std::optional<int>()>& curServerIndex();
 
     // Opens the database; a stored identifier opens its stores.
     static void initUDID();

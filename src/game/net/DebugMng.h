@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/GameContext.h"
+
 #include <functional>
 #include <string>
 
@@ -15,8 +17,10 @@ public:
     static void debug(const std::string& msg, const std::string& source, int level = NORMAL) {
         if (sink()) sink()(msg, source, level);
     }
-    static Sink& sink() {
-        static Sink s;
-        return s;
-    }
+    static Sink& sink() { return GameContext::state<State>().sink; }
+
+private:
+    struct State {
+        Sink sink;
+    };
 };

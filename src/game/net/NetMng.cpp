@@ -2,9 +2,11 @@
 
 #include "engine/core/Juggler.h"
 #include "engine/core/Timeouts.h"
-#include "game/modules/Alert/NetBusyUI.h"
+#include "game/GameContext.h"
+#include "game/manager/SceneMng.h"
 #include "game/net/DebugMng.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -13,12 +15,21 @@ namespace {
 struct Binding {
     NetMng::Handler handler;
     const void* owner;
+    std::uint64_t id;
 };
+using Registry = std::map<int, Binding>;
 
 struct State {
-    std::map<int, Binding> registry;
+    bool exiting = false;
+    bool busyShown = false;
+    engine::Hook<void(bool)> busy{"NetMng::busy"};
+    engine::Hook<void(std::function<void()>)> askRetry{"NetMng::askRetry"};
+    // Shared with the tokens of the bindings, so a token never reaches another context's registry.
+    std::shared_ptr<Registry> registry = std::make_shared<Registry>();
+    std::uint64_t nextBinding = 0;
     std::unique_ptr<NetRequest> main;
     std::unique_ptr<NetRequest> sub;
+    // Declared after the channels: they go first, with the channels they point to still there.
     engine::Token mainBusyCheck;
     engine::Token subBusyCheck;
     // Game-server sends waiting for the channel, each trying again every 15 ms.
@@ -27,14 +38,36 @@ struct State {
 };
 
 State& state() {
-    static State s;
-    return s;
+    return GameContext::state<State>();
 }
 
-// Shows the busy indicator if the channel is still busy 0.3 s from now.
+bool outstanding(const State& s) {
+    return (s.main && !s.main->isComplete()) || (s.sub && !s.sub->isComplete()) || !s.waiting.empty();
+}
+
+void showBusy() {
+    State& s = state();
+    s.busyShown = true;
+    s.busy(true);
+}
+
+// The lock and the indicator follow every request of both channels.
+void followRequests() {
+    State& s = state();
+    if (!s.main || s.main->isComplete()) s.mainBusyCheck.reset();
+    if (!s.sub || s.sub->isComplete()) s.subBusyCheck.reset();
+    bool waiting = outstanding(s);
+    SceneMng::lockScreen(waiting);
+    if (!waiting && s.busyShown) {
+        s.busyShown = false;
+        s.busy(false);
+    }
+}
+
+// Shows the busy indicator if the channel's request is still outstanding 0.3 s from now.
 void scheduleBusyCheck(engine::Token& slot, NetRequest* channel) {
     slot = engine::Juggler::shared().delayCall(NetMng::DELAY_SHOW_TIME, [channel] {
-        if (!channel->isComplete()) NetBusyUI::Myself()->onShow();
+        if (!channel->isComplete()) showBusy();
     });
 }
 
@@ -51,52 +84,90 @@ void whenSubIdle(std::function<void()> send) {
         auto& waiting = state().waiting;
         auto it = waiting.find(id);
         if (it == waiting.end()) return;
+        engine::Token self = std::move(it->second);
         waiting.erase(it);
         whenSubIdle(send);
+        followRequests();
     });
+}
+
+std::unique_ptr<NetRequest> makeChannel(engine::HttpTransport& transport, const char* name) {
+    auto channel = std::make_unique<NetRequest>(transport, name);
+    channel->onActivity = [] { followRequests(); };
+    channel->onFailure = [](std::function<void()> resend) {
+        if (!state().exiting) state().askRetry(std::move(resend));
+    };
+    return channel;
 }
 
 } // namespace
 
+bool& NetMng::exiting() {
+    return state().exiting;
+}
+
+engine::Hook<void(bool)>& NetMng::busy() {
+    return state().busy;
+}
+
+engine::Hook<void(std::function<void()>)>& NetMng::askRetry() {
+    return state().askRetry;
+}
+
 void NetMng::init(engine::HttpTransport& transport, const std::string& loginHost, int loginPort) {
-    clear();
     State& s = state();
-    s.main = std::make_unique<NetRequest>(transport, "mainReq");
-    s.sub = std::make_unique<NetRequest>(transport, "subReq");
+    s.exiting = false;
+    s.waiting.clear();
+    s.mainBusyCheck.reset();
+    s.subBusyCheck.reset();
+    s.main.reset();
+    s.sub.reset();
+    s.registry->clear();
+    s.main = makeChannel(transport, "mainReq");
+    s.sub = makeChannel(transport, "subReq");
     s.main->setUrl(loginHost, loginPort);
     NetRequest* main = s.main.get();
     main->onRetry = [main](const nlohmann::json& body, Callback callback) {
-        NetBusyUI::Myself()->onShow();
+        showBusy();
         main->reSendMsg(body, std::move(callback));
     };
     NetRequest* sub = s.sub.get();
     sub->onRetry = [sub](const nlohmann::json& body, Callback callback) {
-        NetBusyUI::Myself()->onShow();
+        showBusy();
         whenSubIdle([sub, body, callback] { sub->reSendMsg(body, callback); });
+        followRequests();
     };
 }
 
-void NetMng::registerReceiveCmd(int num, Handler handler, const void* owner) {
-    auto& registry = state().registry;
-    if (registry.count(num)) {
+engine::Token NetMng::registerReceiveCmd(int num, Handler handler, const void* owner) {
+    State& s = state();
+    if (s.registry->count(num)) {
         DebugMng::debug("reply " + std::to_string(num) + " is bound already", "NetMng");
-        return;
+        return {};
     }
-    registry[num] = Binding{std::move(handler), owner};
+    std::uint64_t id = ++s.nextBinding;
+    (*s.registry)[num] = Binding{std::move(handler), owner, id};
+    std::weak_ptr<Registry> weak = s.registry;
+    return engine::Token([weak, num, id] {
+        auto registry = weak.lock();
+        if (!registry) return;
+        auto it = registry->find(num);
+        if (it != registry->end() && it->second.id == id) registry->erase(it);
+    });
 }
 
 void NetMng::unRegisterCmd(int num, const void* owner) {
-    auto& registry = state().registry;
+    auto& registry = *state().registry;
     auto it = registry.find(num);
     if (it != registry.end() && it->second.owner == owner) registry.erase(it);
 }
 
 bool NetMng::hasReceiveCmd(int num) {
-    return state().registry.count(num) != 0;
+    return state().registry->count(num) != 0;
 }
 
 void NetMng::excuteCmd(int num, const nlohmann::json& fields) {
-    auto& registry = state().registry;
+    auto& registry = *state().registry;
     auto it = registry.find(num);
     if (it == registry.end()) {
         DebugMng::debug("no handler for reply " + std::to_string(num), "NetMng");
@@ -115,6 +186,7 @@ void NetMng::sendServerMsg(int command, const nlohmann::json& args, Callback cal
         sub->sendMsg(command, args, callback);
         if (mode && !sub->isComplete()) scheduleBusyCheck(state().subBusyCheck, sub);
     });
+    followRequests();
 }
 
 void NetMng::sendMainServerMsg(int command, const nlohmann::json& args, Callback callback, bool mode) {
@@ -132,20 +204,17 @@ bool NetMng::isSubRegBusy() {
     return state().sub && !state().sub->isComplete();
 }
 
+bool NetMng::isWaiting() {
+    return outstanding(state());
+}
+
+bool NetMng::hasWaitingSends() {
+    return isSubRegBusy() || !state().waiting.empty();
+}
+
 NetRequest* NetMng::mainRequest() {
     return state().main.get();
 }
 NetRequest* NetMng::subRequest() {
     return state().sub.get();
-}
-
-void NetMng::clear() {
-    State& s = state();
-    exiting = false;
-    s.waiting.clear();
-    s.mainBusyCheck.reset();
-    s.subBusyCheck.reset();
-    s.main.reset();
-    s.sub.reset();
-    s.registry.clear();
 }

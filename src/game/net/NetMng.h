@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Hook.h"
+#include "engine/core/Token.h"
 #include "game/net/NetRequest.h"
 
 #include <functional>
@@ -12,6 +14,8 @@ class HttpTransport;
 }
 
 // The two request channels (login server and game server) and the registry of reply handlers.
+// The screen lock follows the requests of both channels; the busy indicator and the retry
+// question go out through hooks that the start-up connects to the dialogs.
 class NetMng {
 public:
     using Handler = std::function<void(const nlohmann::json& fields)>;
@@ -21,15 +25,21 @@ public:
     static constexpr double DELAY_SHOW_TIME = 300;
     static constexpr double WAIT_TIME = 15;
 
-    // Set while the application exits: a failed request then opens no retry alert.
-    static inline bool exiting = false;
+    // Set while the application exits: a failed request then asks no retry.
+    static bool& exiting();
+
+    // Shows (true) the busy indicator when a request takes long or is resent; closes it (false)
+    // once no request waits on either channel.
+    static engine::Hook<void(bool shown)>& busy();
+    // Asks the player whether to resend a failed request; `retry` resends it.
+    static engine::Hook<void(std::function<void()> retry)>& askRetry();
 
     // Empties the registry and creates both channels; the login-server channel gets its address.
     static void init(engine::HttpTransport& transport, const std::string& loginHost, int loginPort);
 
-    // The first binding of a number wins. `owner` marks who bound it: a screen passes itself and
-    // can then remove only its own binding.
-    static void registerReceiveCmd(int num, Handler handler, const void* owner = nullptr);
+    // The first binding of a number wins; a later one gets an empty token. The binding lasts as
+    // long as the token. `owner` marks who bound it for unRegisterCmd.
+    static engine::Token registerReceiveCmd(int num, Handler handler, const void* owner = nullptr);
     static void unRegisterCmd(int num, const void* owner = nullptr);
     static bool hasReceiveCmd(int num);
     // Calls the handler bound to `num`; an unbound number is ignored.
@@ -44,10 +54,11 @@ public:
                                   Callback callback = {}, bool mode = true);
     static void resetUrl(const std::string& host, int port);
     static bool isSubRegBusy();
+    // A request outstanding on either channel, or a game-server send waiting for its channel.
+    static bool isWaiting();
+    // A game-server request outstanding or a send waiting for the channel.
+    static bool hasWaitingSends();
 
     static NetRequest* mainRequest();
     static NetRequest* subRequest();
-
-    // Drops the channels, the registry and every waiting send (tests, exit).
-    static void clear();
 };

@@ -1,12 +1,7 @@
 #include "game/net/NetRequest.h"
 
 #include "engine/net/HttpTransport.h"
-#include "game/com/timer/IntervalTimer.h"
-#include "game/manager/LangMng.h"
-#include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
-#include "game/modules/Alert/Alert.h"
-#include "game/modules/Alert/NetBusyUI.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
@@ -14,12 +9,12 @@
 #include "game/utils/NumUtil.h"
 
 #include <exception>
+#include <iostream>
 #include <optional>
 
 namespace {
 
 constexpr const char* TIME_OUT = "timeOut";
-constexpr const char* RETRY_TEXT = LangMng::NET_FAILED;
 
 // Completion state of a result reply's value.
 int stateOfResult(const nlohmann::json& result) {
@@ -64,11 +59,12 @@ NetRequest::NetRequest(engine::HttpTransport& transport, std::string name)
     : transport_(transport), name_(std::move(name)), alive_(std::make_shared<NetRequest*>(this)) {}
 
 NetRequest::~NetRequest() {
-    IntervalTimer::unRegisterAll(this);
     if (!isComplete_) transport_.abort(requestId_);
 }
 
 void NetRequest::setUrl(const std::string& host, int port) {
+    host_ = host;
+    port_ = port;
     url_ = "http://" + host + ":" + std::to_string(port);
 }
 
@@ -99,30 +95,32 @@ void NetRequest::post(const nlohmann::json& body, Callback callback) {
     std::weak_ptr<NetRequest*> alive = alive_;
     requestId_ = transport_.post(url_, body_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
                                  [alive, serial](const engine::HttpResult& result) {
-                                     if (auto self = alive.lock())
-                                         (*self)->onResult(serial, result.ok, result.body);
+                                     if (auto self = alive.lock()) (*self)->onResult(serial, result);
                                  });
-    SceneMng::lockScreen(true);
-    IntervalTimer::Register(
+    timeOut_ = IntervalTimer::Register(
         this, TIME_OUT,
         [this, serial](TimerUnit&) {
             if (serial != serial_ || isComplete_) return;
             DebugMng::debug("request timed out", name_, DebugMng::ERROR);
             transport_.abort(requestId_);
-            complete(NetState::NET_CONNECT_FAILED);
+            complete(NetState::NET_CONNECT_FAILED, "no answer within 20 s");
         },
         CLOSE_TIME);
     isComplete_ = false;
+    if (onActivity) onActivity();
 }
 
-void NetRequest::onResult(std::uint64_t serial, bool ok, const std::string& body) {
+void NetRequest::onResult(std::uint64_t serial, const engine::HttpResult& result) {
     // An answer after its time-out, or to a request that was taken over, is dropped.
     if (serial != serial_ || isComplete_) return;
-    if (!ok) {
-        complete(NetState::NET_CONNECT_FAILED);
+    if (!result.ok) {
+        std::string reason = !result.error.empty() ? result.error
+                             : result.status != 0  ? "HTTP status " + std::to_string(result.status)
+                                                   : "transfer failed";
+        complete(NetState::NET_CONNECT_FAILED, reason);
         return;
     }
-    handleReplies(body);
+    handleReplies(result.body);
 }
 
 void NetRequest::handleReplies(const std::string& text) {
@@ -130,7 +128,7 @@ void NetRequest::handleReplies(const std::string& text) {
                                                : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!replies.is_array()) {
         DebugMng::debug("reply is not a list", name_, DebugMng::ERROR);
-        complete(NetState::NET_CONNECT_FAILED);
+        complete(NetState::NET_CONNECT_FAILED, "reply is not a list");
         return;
     }
     std::uint64_t serial = serial_;
@@ -139,7 +137,7 @@ void NetRequest::handleReplies(const std::string& text) {
     for (const auto& reply : replies) {
         if (!reply.is_array() || reply.empty() || !reply[0].is_number()) {
             DebugMng::debug("malformed reply entry", name_, DebugMng::ERROR);
-            if (serial == serial_) complete(NetState::NET_CONNECT_FAILED);
+            if (serial == serial_) complete(NetState::NET_CONNECT_FAILED, "malformed reply entry");
             return;
         }
         int num = NumUtil::toInt32(reply[0].get<double>());
@@ -153,9 +151,9 @@ void NetRequest::handleReplies(const std::string& text) {
             NetMng::excuteCmd(num, fields);
         } catch (const std::exception& e) {
             if (alive.expired()) return;
-            DebugMng::debug("handler of reply " + std::to_string(num) + " failed: " + e.what(), name_,
-                            DebugMng::ERROR);
-            if (serial == serial_) complete(NetState::NET_CONNECT_FAILED);
+            std::string reason = "handler of reply " + std::to_string(num) + " failed: " + e.what();
+            DebugMng::debug(reason, name_, DebugMng::ERROR);
+            if (serial == serial_) complete(NetState::NET_CONNECT_FAILED, reason);
             return;
         }
         if (alive.expired()) return;
@@ -164,19 +162,23 @@ void NetRequest::handleReplies(const std::string& text) {
     if (serial == serial_) complete(result ? stateOfResult(*result) : NetState::NET_CONNECT_SUCCESS);
 }
 
-void NetRequest::complete(int state) {
+void NetRequest::complete(int state, const std::string& reason) {
     ++serial_;
-    IntervalTimer::unRegister(this, TIME_OUT);
+    timeOut_.reset();
     isComplete_ = true;
-    SceneMng::lockScreen(false);
+    const bool failed = state == NetState::NET_CONNECT_FAILED;
+    if (failed)
+        std::cerr << "elmstride: " << name_ << " request failed (host " << host_ << ", port " << port_
+                  << "): " << (reason.empty() ? "unknown" : reason) << "\n";
     // The callback may send again on this channel, so keep the failed request apart first.
     nlohmann::json body = body_;
     Callback callback = callback_;
     std::weak_ptr<NetRequest*> alive = alive_;
+    if (onActivity) onActivity();
+    if (alive.expired()) return;
     if (callback) callback(state);
-    if (NetBusyUI::isPopUp()) NetBusyUI::Myself()->onDelayClose();
-    if (state != NetState::NET_CONNECT_FAILED || alive.expired() || NetMng::exiting) return;
-    Alert::Myself()->showAlert(Alert::RETRY_ALERT, RETRY_TEXT, [alive, body, callback] {
+    if (!failed || alive.expired() || !onFailure) return;
+    onFailure([alive, body, callback] {
         if (auto self = alive.lock()) {
             if ((*self)->onRetry) (*self)->onRetry(body, callback);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Token.h"
+#include "game/com/timer/IntervalTimer.h"
 
 #include <cstdint>
 #include <functional>
@@ -11,10 +11,11 @@
 
 namespace engine {
 class HttpTransport;
-}
+struct HttpResult;
+} // namespace engine
 
-// One request channel: one server, one request at a time, with its time-out, screen lock, busy
-// indicator and retry alert.
+// One request channel: one server, one request at a time, with its time-out. Its owner hears of
+// each start and end of a request and of each failure; a failure is also logged to stderr.
 class NetRequest {
 public:
     using Callback = std::function<void(int state)>;
@@ -29,6 +30,8 @@ public:
 
     void setUrl(const std::string& host, int port);
     const std::string& url() const { return url_; }
+    const std::string& host() const { return host_; }
+    int port() const { return port_; }
     bool hasUrl() const { return !url_.empty(); }
     bool isComplete() const { return isComplete_; }
 
@@ -40,22 +43,30 @@ public:
 
     // What a failed request resends: its own body and callback.
     std::function<void(const nlohmann::json& body, Callback callback)> onRetry;
+    // Told when a request starts and when it ends (before its callback).
+    std::function<void()> onActivity;
+    // Told after a failed request's callback, with the way to resend it through onRetry.
+    std::function<void(std::function<void()> resend)> onFailure;
 
 private:
     void post(const nlohmann::json& body, Callback callback);
-    void onResult(std::uint64_t serial, bool ok, const std::string& body);
+    void onResult(std::uint64_t serial, const engine::HttpResult& result);
     void handleReplies(const std::string& text);
-    void complete(int state);
+    // `reason` says why a request failed; empty otherwise.
+    void complete(int state, const std::string& reason = "");
 
     engine::HttpTransport& transport_;
     std::string name_;
     std::string url_;
+    std::string host_;
+    int port_ = 0;
     bool isComplete_ = true;
     nlohmann::json body_;
     Callback callback_;
     std::uint64_t requestId_ = 0;
     // Raised on every send and completion, so a late answer to an earlier one is dropped.
     std::uint64_t serial_ = 0;
+    TimerToken timeOut_;
     // Lets transport callbacks see whether the channel still exists.
     std::shared_ptr<NetRequest*> alive_;
 };

@@ -1,20 +1,17 @@
 #include "game/net/ServerTimeMng.h"
 
 #include "engine/core/Clock.h"
+#include "game/GameContext.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 
 #include <cmath>
 
-double& ServerTimeMng::offset() {
-    static double value = 0;
-    return value;
-}
-
 void ServerTimeMng::init() {
-    offset() = 0;
-    NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_SERVER_TIME, updateServerTime);
+    State& s = GameContext::state<State>();
+    s.offset = 0;
+    s.reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_SERVER_TIME, updateServerTime);
 }
 
 void ServerTimeMng::updateServerTime(const nlohmann::json& data) {
@@ -25,11 +22,11 @@ void ServerTimeMng::updateServerTime(const nlohmann::json& data) {
         DebugMng::debug("server time without a number", "ServerTimeMng", DebugMng::ERROR);
         return;
     }
-    offset() = serverMs - static_cast<double>(engine::wallClockMs()) + NET_DELAY;
+    GameContext::state<State>().offset = serverMs - static_cast<double>(engine::wallClockMs()) + NET_DELAY;
 }
 
 std::int64_t ServerTimeMng::getTime() {
-    return engine::wallClockMs() + std::llround(offset());
+    return engine::wallClockMs() + std::llround(GameContext::state<State>().offset);
 }
 
 ServerTimeMng::Date ServerTimeMng::getDate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Token.h"
+
 #include <chrono>
 #include <cstdint>
 
@@ -23,5 +25,8 @@ public:
     static std::int64_t getTime();
 
 private:
-    static double& offset();
+    struct State {
+        double offset = 0;
+        engine::Token reply;
+    };
 };

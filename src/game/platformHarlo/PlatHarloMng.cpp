@@ -1,5 +1,6 @@
 #include "game/platformHarlo/PlatHarloMng.h"
 
+#include "game/GameContext.h"
 #include "game/com/harlo/HarloSDKAne.h"
 #include "game/manager/ShareMng.h"
 #include "game/modules/login/LoginUI.h"
@@ -7,33 +8,38 @@
 
 #include <any>
 
-std::unique_ptr<HarloSDKAne>& PlatHarloMng::bridge() {
-    static std::unique_ptr<HarloSDKAne> b;
-    return b;
+struct PlatHarloMng::State {
+    Ids ids;
+    std::unique_ptr<HarloSDKAne> bridge;
+    // After the bridge: the listener goes before the bridge it listens to.
+    engine::Token statusToken;
+};
+
+PlatHarloMng::State& PlatHarloMng::state() {
+    return GameContext::state<State>();
 }
 
-engine::Token& PlatHarloMng::statusToken() {
-    static engine::Token t;
-    return t;
+PlatHarloMng::Ids& PlatHarloMng::ids() {
+    return state().ids;
+}
+
+bool PlatHarloMng::isInited() {
+    return static_cast<bool>(state().bridge);
 }
 
 void PlatHarloMng::init() {
-    if (bridge()) return;
-    bridge() = std::make_unique<HarloSDKAne>();
-    DebugMng::debug(bridge()->init(ids.appId, ids.appKey, ids.channelId), "PlatHarloMng");
-    statusToken() = bridge()->addEventListener(HarloSDKAne::STATUS, [](engine::Event& e) {
+    State& s = state();
+    if (s.bridge) return;
+    s.bridge = std::make_unique<HarloSDKAne>();
+    DebugMng::debug(s.bridge->init(s.ids.appId, s.ids.appKey, s.ids.channelId), "PlatHarloMng");
+    s.statusToken = s.bridge->addEventListener(HarloSDKAne::STATUS, [](engine::Event& e) {
         if (const auto* status = std::any_cast<HarloStatus>(&e.data())) onStatus(status->code, status->level);
     });
     login();
 }
 
 void PlatHarloMng::login() {
-    if (bridge()) DebugMng::debug(bridge()->login(), "PlatHarloMng");
-}
-
-void PlatHarloMng::clear() {
-    statusToken().reset();
-    bridge().reset();
+    if (auto& bridge = state().bridge) DebugMng::debug(bridge->login(), "PlatHarloMng");
 }
 
 void PlatHarloMng::onStatus(const std::string& code, const std::string& level) {

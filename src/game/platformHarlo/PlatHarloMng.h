@@ -19,18 +19,16 @@ public:
     };
 
     // Set from the settings before the first login screen.
-    static inline Ids ids;
+    static Ids& ids();
 
     // First call only: creates the bridge, initialises it with the ids and starts the login.
     static void init();
     // Asks the publisher to sign the player in; the answer comes later as a status event.
     static void login();
-    static bool isInited() { return static_cast<bool>(bridge()); }
-    // Drops the bridge (tests, and the end of the run).
-    static void clear();
+    static bool isInited();
 
 private:
+    struct State;
+    static State& state();
     static void onStatus(const std::string& code, const std::string& level);
-    static std::unique_ptr<HarloSDKAne>& bridge();
-    static engine::Token& statusToken();
 };

@@ -5,6 +5,7 @@
 #include "engine/display/TextureRoot.h"
 #include "engine/text/TextInput.h"
 #include "game/FrameFixture.h"
+#include "game/Index.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/modules/Alert/LoadingUI.h"
@@ -51,8 +52,9 @@ protected:
     std::vector<std::string> notes;
 
     void SetUp() override {
+        Index::connectDialogs();
         AssetMng::init();
-        AssetMng::readFile = [this](const std::string& path) -> std::optional<Bytes> {
+        AssetMng::readFile() = [this](const std::string& path) -> std::optional<Bytes> {
             ++reads[path];
             auto it = files.find(path);
             if (it == files.end()) return std::nullopt;
@@ -73,12 +75,6 @@ protected:
         files["assets/atf/pc/frames.atf"] = png(80, 8);
         ItemMng::loadClientConfig(config + "</root>");
     }
-    void TearDown() override {
-        AssetMng::readFile = nullptr;
-        DebugMng::sink() = nullptr;
-        AssetMng::dispose();
-        SceneMng::clear();
-    }
     int readsOf(const std::string& atlas) { return reads["assets/atf/pc/" + atlas + ".atf"]; }
     bool noted(const std::string& text) {
         return std::any_of(notes.begin(), notes.end(),
@@ -86,6 +82,7 @@ protected:
     }
 
     std::shared_ptr<engine::Sprite> root;
+    // Opens the test's game context.
     HeadlessFrames frames;
 };
 
@@ -213,7 +210,9 @@ TEST_F(Assets, SpecifiedImgLeavesAtlasTexturesAlone) {
     AssetMng::loadTmpTextureAtlas("map1");
     files["assets/atf/spec/10_hero_3.atf"] = png(512, 512);
     auto atlasTexture = AssetMng::getTexture("map1_a");
+    ASSERT_TRUE(atlasTexture);
     auto img = AssetMng::getImg("map1_a", 0, 0, nullptr, 0, 0);
+    ASSERT_TRUE(img);
     auto shown = AssetMng::getSpecifiedImg("10_hero_3", 0, 0, nullptr, 256, 256, img);
     EXPECT_EQ(shown, img);
     EXPECT_EQ(img->texture()->width(), 512);
@@ -250,12 +249,15 @@ TEST_F(Assets, PictureRecords) {
     EXPECT_EQ(btn->down, nullptr); // a forward reference finds nothing
     EXPECT_EQ(btn->lab, nullptr);
 
-    EXPECT_EQ(AssetMng::getPicture("btn_up")->width, 200);
+    auto up = AssetMng::getPicture("btn_up");
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->width, 200);
     auto area = AssetMng::getPicture("area.png");
     ASSERT_TRUE(area);
     EXPECT_EQ(area->color, 0xFF000000u);
     EXPECT_EQ(area->width, 0);
     auto frame = AssetMng::getPicture("frame");
+    ASSERT_TRUE(frame);
     EXPECT_EQ(std::tie(frame->lx, frame->rx, frame->ly, frame->ry), std::make_tuple(5, 6, 7, 20));
 
     EXPECT_EQ(AssetMng::getPicture("a.b"), nullptr);
@@ -263,8 +265,8 @@ TEST_F(Assets, PictureRecords) {
 }
 
 TEST_F(Assets, NativeFieldsArePlacedOnTheScreen) {
-    SceneMng::SCALEX = 2;
-    SceneMng::SCALEY = 1.5;
+    SceneMng::SCALEX() = 2;
+    SceneMng::SCALEY() = 1.5;
     root->setPosition(100, 20);
     auto native = AssetMng::getNativeTF(10, 20, 300, 40, 8, "0-9", 0xFFFF00, 40, "number");
     EXPECT_EQ(native->viewPort().x, 120);
@@ -283,8 +285,8 @@ TEST_F(Assets, NativeFieldsArePlacedOnTheScreen) {
     EXPECT_EQ(ori->text(), "name");
     EXPECT_EQ(ori->restrict(), "");
     EXPECT_TRUE(ori->editable());
-    SceneMng::SCALEX = 1;
-    SceneMng::SCALEY = 1;
+    SceneMng::SCALEX() = 1;
+    SceneMng::SCALEY() = 1;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/io/PackagedFiles.h"
-#include "game/GameContext.h"
+#include "game/GameTestContext.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/PoolMng.h"
@@ -26,7 +26,6 @@ protected:
         savedRoot = engine::PackagedFiles::root();
         engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
         AssetMng::init();
-        ItemMng::clear();
         ItemMng::initClientConfig();
         PoolMng::init();
         for (const char* atlas : {"base", "loading"})
@@ -38,11 +37,7 @@ protected:
         root = engine::Sprite::create();
     }
     void TearDown() override {
-        DebugMng::sink() = nullptr;
         root.reset();
-        PoolMng::init();
-        AssetMng::dispose();
-        ItemMng::clear();
         engine::PackagedFiles::setRoot(savedRoot);
     }
 
@@ -53,7 +48,7 @@ protected:
         return out;
     }
 
-    GameContext::Scope scope;
+    GameTestContext gameContext;
     std::filesystem::path savedRoot;
     std::vector<Note> notes;
     engine::SpritePtr root;

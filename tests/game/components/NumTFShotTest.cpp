@@ -11,11 +11,10 @@ namespace {
 
 // Every style's glyph row and some word pictures, saved for a person to look at.
 TEST(NumTFShot, EveryStyleDrawn) {
-    GameContext::Scope scope;
+    GameTestContext gameContext;
     const auto savedRoot = engine::PackagedFiles::root();
     engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
     AssetMng::init();
-    ItemMng::clear();
     ItemMng::initClientConfig();
     PoolMng::init();
     AssetMng::loadTmpTextureAtlas("base");
@@ -60,9 +59,6 @@ TEST(NumTFShot, EveryStyleDrawn) {
         SDL_FreeSurface(shot);
         EXPECT_GT(red, 40);
     }
-    PoolMng::init();
-    AssetMng::dispose();
-    ItemMng::clear();
     engine::PackagedFiles::setRoot(savedRoot);
 }
 

@@ -7,10 +7,11 @@
 
 #include "engine/io/PackagedFiles.h"
 #include "engine/io/Zlib.h"
+#include "game/GameTestContext.h"
 #include "game/configs/FileMng.h"
 #include "game/net/DebugMng.h"
 
-class FileMngTest : public ::testing::Test {
+class FileMngTest : public GameTest {
 protected:
     void SetUp() override {
         savedRoot = engine::PackagedFiles::root();
@@ -24,7 +25,6 @@ protected:
         };
     }
     void TearDown() override {
-        DebugMng::sink() = nullptr;
         engine::PackagedFiles::setRoot(savedRoot);
         std::filesystem::remove_all(root);
     }

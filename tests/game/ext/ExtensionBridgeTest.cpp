@@ -1,3 +1,4 @@
+#include "game/GameTestContext.h"
 #include "game/com/harlo/HarloSDKAne.h"
 #include "game/com/vorn/ane/GetPhoneInfo.h"
 
@@ -39,7 +40,7 @@ TEST(GetPhoneInfo, ModelTable) {
 }
 
 TEST(GetPhoneInfo, DesktopGivesAModelAndASystem) {
-    GetPhoneInfo::reset();
+    GameTestContext context;
     std::string model = GetPhoneInfo::phoneType();
     EXPECT_FALSE(model.empty());
     EXPECT_EQ(GetPhoneInfo::phoneType(), model);

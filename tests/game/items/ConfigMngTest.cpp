@@ -9,9 +9,9 @@ protected:
     void SetUp() override {
         ItemConfigTest::SetUp();
         // Steps of 100 x level: the table runs out at 495000.
-        ConfigMng::heroExps = {0};
+        ConfigMng::heroExps() = {0};
         for (int i = 1; i < 100; ++i)
-            ConfigMng::heroExps.push_back(100.0 * i);
+            ConfigMng::heroExps().push_back(100.0 * i);
     }
 };
 
@@ -54,7 +54,7 @@ TEST_F(ConfigMngTest, CappedHeroStopsAtThePlayerLevel) {
 }
 
 TEST_F(ConfigMngTest, SoulLevelFromTotalExperience) {
-    ConfigMng::propExps = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140};
+    ConfigMng::propExps() = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140};
     struct Case {
         double total;
         int level;
@@ -84,9 +84,14 @@ TEST_F(ConfigMngTest, FeedingExperienceOfAHero) {
     EXPECT_EQ(ConfigMng::getHeroBeSwallowedExp(h), 461);
     h.specialExp = 500;
     EXPECT_EQ(ConfigMng::getHeroBeSwallowedExp(h), 500);
-    ConfigMng::userLevel = nullptr;
+    // Without the user manager the level is a programmer error, and counts as level 1.
+    ConfigMng::userLevel().uninstall();
+    std::vector<std::string> failures;
+    auto caught = engine::catchVerifyFailures([&](const std::string& m) { failures.push_back(m); });
     h.specialExp = 0;
     EXPECT_EQ(ConfigMng::getHeroBeSwallowedExp(h), 46);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("ConfigMng::userLevel"), std::string::npos);
     h.quality = 9; // outside the table: no value
     EXPECT_EQ(ConfigMng::getHeroBeSwallowedExp(h), 0);
 }
@@ -112,11 +117,11 @@ TEST_F(ConfigMngTest, SellingPrices) {
 }
 
 TEST_F(ConfigMngTest, VipLookup) {
-    ConfigMng::vips = {std::make_shared<Vip>()};
+    ConfigMng::vips() = {std::make_shared<Vip>()};
     for (int i = 1; i <= 10; ++i) {
         auto v = std::make_shared<Vip>();
         v->curExp = i * 100;
-        ConfigMng::vips.push_back(v);
+        ConfigMng::vips().push_back(v);
     }
     struct Case {
         double value;
@@ -126,12 +131,15 @@ TEST_F(ConfigMngTest, VipLookup) {
                           {950, 9, 1000}, {1000, 10, 1000}, {1e9, 10, 1000}};
     for (const auto& c : cases) {
         auto v = ConfigMng::getVip(c.value);
+        ASSERT_TRUE(v) << c.value;
         EXPECT_EQ(v->level, c.level) << c.value;
         EXPECT_EQ(v->nextExp, c.next) << c.value;
-        EXPECT_EQ(v, ConfigMng::vips[c.level]);
+        EXPECT_EQ(v, ConfigMng::vips()[c.level]);
     }
-    ConfigMng::vips.resize(3);
-    EXPECT_EQ(ConfigMng::getVip(1e9)->level, 2);
-    ConfigMng::vips.clear();
+    ConfigMng::vips().resize(3);
+    auto top = ConfigMng::getVip(1e9);
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->level, 2);
+    ConfigMng::vips().clear();
     EXPECT_FALSE(ConfigMng::getVip(5));
 }

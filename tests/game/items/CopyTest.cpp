@@ -50,8 +50,8 @@ protected:
         engine::setWallClock({});
         ItemConfigTest::TearDown();
     }
-    std::shared_ptr<Copy> copy(int bid) { return ItemMng::getItemByBId<Copy>(bid, false); }
-    std::shared_ptr<Scene> scene(int bid) { return ItemMng::getItemByBId<Scene>(bid, false); }
+    std::shared_ptr<Copy> copy(int bid) { return required<Copy>(bid, false); }
+    std::shared_ptr<Scene> scene(int bid) { return required<Scene>(bid, false); }
     std::string stateAt(int bid, std::int64_t t) {
         now = t;
         auto c = copy(bid);
@@ -73,7 +73,7 @@ TEST_F(CopyTest, StoryAndEliteStates) {
 
     playerLevel = 5;
     const Copy* last = nullptr;
-    Copy::isTheLastOne = [&](const Copy& c, int) { return &c == last; };
+    Copy::isTheLastOne().install([&](const Copy& c, int) { return &c == last; });
     last = story.get();
     story->reset();
     EXPECT_EQ(story->state(), "K");
@@ -181,7 +181,6 @@ TEST_F(CopyTest, BossAndDropsInEitherOrder) {
 }
 
 TEST_F(CopyTest, DropsStopAtFifteen) {
-    ItemMng::clear();
     std::string config = "5001_5:#怪物:6001,6002#\n\n";
     std::string dropsA, dropsB;
     for (int i = 1; i <= 20; ++i) {
@@ -190,7 +189,7 @@ TEST_F(CopyTest, DropsStopAtFifteen) {
         if (!drops.empty()) drops += "|";
         drops += std::to_string(30000 + i) + ",1";
     }
-    load(config + "6001_6:#掉落装备ID，几率:" + dropsA + "#\n\n6002_6:#掉落装备ID，几率:" + dropsB + "#");
+    reload(config + "6001_6:#掉落装备ID，几率:" + dropsA + "#\n\n6002_6:#掉落装备ID，几率:" + dropsB + "#");
     const auto drops = scene(5001)->drops();
     ASSERT_EQ(drops.size(), 15u);
     EXPECT_EQ(drops.back()->bId, 30015);
@@ -216,7 +215,7 @@ TEST_F(CopyTest, SceneProgress) {
 TEST_F(CopyTest, StateIsMarkedInTheOrderTheListHasWhenStatesAreWritten) {
     playerLevel = 5;
     std::vector<Copy*> order;
-    Copy::isTheLastOne = [&](const Copy& c, int) { return !order.empty() && order.back() == &c; };
+    Copy::isTheLastOne().install([&](const Copy& c, int) { return !order.empty() && order.back() == &c; });
     auto a = copy(4001), b = copy(4002);
     a->type = b->type = Copy::NORMAL_STORY;
     a->resetEnable();

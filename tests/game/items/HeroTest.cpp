@@ -27,7 +27,7 @@ protected:
         ItemConfigTest::SetUp();
         load(CONFIG);
     }
-    std::shared_ptr<Hero> hero(int bid = 10001) { return ItemMng::getItemByBId<Hero>(bid); }
+    std::shared_ptr<Hero> hero(int bid = 10001) { return required<Hero>(bid); }
 };
 
 TEST_F(HeroTest, PrototypeIsLevelOneWithItsInitialAttributes) {
@@ -113,12 +113,14 @@ TEST_F(HeroTest, AddAndRemoveProps) {
 }
 
 TEST_F(HeroTest, MonsterRoleDropsAndClone) {
-    auto wolf = ItemMng::getItemByBId<Monster>(6001, false);
+    auto wolf = required<Monster>(6001, false);
     EXPECT_TRUE(wolf->isBoss);
     EXPECT_EQ(wolf->level(), 3);
     EXPECT_EQ(*wolf->role(), "wolf_1");
-    EXPECT_EQ(*ItemMng::getItemByBId<Monster>(6002, false)->role(), "bear_2");
-    EXPECT_FALSE(ItemMng::getItemByBId<Monster>(6002, false)->isBoss);
+    auto found1 = required<Monster>(6002, false);
+    EXPECT_EQ(*found1->role(), "bear_2");
+    auto found2 = required<Monster>(6002, false);
+    EXPECT_FALSE(found2->isBoss);
     // 10003 and 10001 share a name: the first stays; the unknown 999 is skipped.
     const auto drops = wolf->drops();
     ASSERT_EQ(drops.size(), 2u);

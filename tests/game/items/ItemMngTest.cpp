@@ -37,30 +37,33 @@ TEST_F(ItemConfigTest, SplitsRecordsAndSkipsMalformedOnes) {
          "9_21:#经验基数:#\n\n"
          "10_23:#经验: 5#\n\n\n\n");
     EXPECT_TRUE(ItemMng::getItemByBId<Monster>(6001, false));
-    EXPECT_EQ(ItemMng::getItemByBId<Monster>(6003, false)->name, "熊");
+    auto found1 = required<Monster>(6003, false);
+    EXPECT_EQ(found1->name, "熊");
     EXPECT_EQ(ItemMng::allConfig().size(), 2u);
-    EXPECT_EQ(ConfigMng::userExps, std::vector<double>{0});
-    EXPECT_EQ(ConfigMng::heroExps, std::vector<double>{0});
-    EXPECT_EQ(ConfigMng::propExps, std::vector<double>{0});
+    EXPECT_EQ(ConfigMng::userExps(), std::vector<double>{0});
+    EXPECT_EQ(ConfigMng::heroExps(), std::vector<double>{0});
+    EXPECT_EQ(ConfigMng::propExps(), std::vector<double>{0});
     EXPECT_TRUE(noted("Item配置"));
 }
 
 TEST_F(ItemConfigTest, FirstRecordOfAnIdentifierWinsAndOverridesComeFirst) {
     load("6001_6:#名称:file#\n\n6001_6:#名称:second#\n\n6002_6:#名称:file2#",
          {"6002_6:#名称:override#", "6002_6:#名称:override again#"});
-    EXPECT_EQ(ItemMng::getItemByBId<Monster>(6001, false)->name, "file");
-    EXPECT_EQ(ItemMng::getItemByBId<Monster>(6002, false)->name, "override");
+    auto found2 = required<Monster>(6001, false);
+    EXPECT_EQ(found2->name, "file");
+    auto found3 = required<Monster>(6002, false);
+    EXPECT_EQ(found3->name, "override");
 }
 
 TEST_F(ItemConfigTest, OverridesTakeThePlaceOfTheRecordTheyReplace) {
     load(levels(1, 5, 0, "升级所需求经验") + vipRecords() + levels(3001, 2, 21, "经验基数"),
          {"3_0:#升级所需求经验:999#", "110003_11:#名称:V3#\n#经验:333#", "9999_0:#升级所需求经验:77#"});
-    EXPECT_EQ(ConfigMng::userExps, (std::vector<double>{0, 10, 20, 999, 40, 50, 77}));
-    ASSERT_EQ(ConfigMng::vips.size(), 11u);
-    EXPECT_EQ(ConfigMng::vips[3]->curExp, 333);
-    EXPECT_EQ(ConfigMng::vips[3]->name, "V3");
-    EXPECT_EQ(ConfigMng::vips[4]->curExp, 400);
-    EXPECT_EQ(ConfigMng::heroExps, (std::vector<double>{0, 10, 20}));
+    EXPECT_EQ(ConfigMng::userExps(), (std::vector<double>{0, 10, 20, 999, 40, 50, 77}));
+    ASSERT_EQ(ConfigMng::vips().size(), 11u);
+    EXPECT_EQ(ConfigMng::vips()[3]->curExp, 333);
+    EXPECT_EQ(ConfigMng::vips()[3]->name, "V3");
+    EXPECT_EQ(ConfigMng::vips()[4]->curExp, 400);
+    EXPECT_EQ(ConfigMng::heroExps(), (std::vector<double>{0, 10, 20}));
 }
 
 TEST_F(ItemConfigTest, OnlyTheFirstLoadBuilds) {
@@ -82,10 +85,10 @@ TEST_F(ItemConfigTest, LookupsByIdentifier) {
     EXPECT_FALSE(ItemMng::getItemByBId(4242));
     EXPECT_TRUE(noted("Item配置错误，没有找到bid 4242"));
 
-    auto a = ItemMng::getItemByBId<Monster>(6001, false);
+    auto a = required<Monster>(6001, false);
     EXPECT_EQ(a, ItemMng::getItemByBId<Monster>(6001, false));
-    auto c1 = ItemMng::getItemByBId<Monster>(6001);
-    auto c2 = ItemMng::getItemByBId<Monster>(6001);
+    auto c1 = required<Monster>(6001);
+    auto c2 = required<Monster>(6001);
     EXPECT_NE(c1, c2);
     EXPECT_NE(c1, a);
     EXPECT_EQ(c1->name, "狼");
@@ -93,7 +96,8 @@ TEST_F(ItemConfigTest, LookupsByIdentifier) {
     // Records without a copy give the prototype; the wrong type gives nothing.
     EXPECT_EQ(ItemMng::getItemByBId<Skill>(7001, true), ItemMng::getItemByBId<Skill>(7001, false));
     EXPECT_EQ(ItemMng::getItemByBId<Copy>(4001, true), ItemMng::getItemByBId<Copy>(4001, false));
-    EXPECT_EQ(ItemMng::getItemByBId<Item>(1, true)->type, Item::EXP);
+    auto found4 = required<Item>(1, true);
+    EXPECT_EQ(found4->type, Item::EXP);
     EXPECT_FALSE(ItemMng::getItemByBId<Hero>(6001));
     EXPECT_FALSE(ItemMng::getItemByBId<Skill>(6001));
     EXPECT_FALSE(ItemMng::getItemByBId(7001));
@@ -118,20 +122,21 @@ TEST_F(ItemConfigTest, DerivedListsKeepRecordOrder) {
     EXPECT_EQ(ItemMng::jjcRewardItems().size(), 1u);
     ASSERT_EQ(ItemMng::allCopys().size(), 2u);
     EXPECT_EQ(ItemMng::allCopys()[0]->name, "二");
-    ASSERT_EQ(ConfigMng::vips.size(), 1u);
-    EXPECT_EQ(ConfigMng::vips[0]->curExp, 0);
+    ASSERT_EQ(ConfigMng::vips().size(), 1u);
+    EXPECT_EQ(ConfigMng::vips()[0]->curExp, 0);
 }
 
 TEST_F(ItemConfigTest, InitItemConfigTakesTheReplyList) {
     ItemMng::initItemConfig(nlohmann::json::array({nlohmann::json::array({"6001_6:#名称:服务器#", 5})}));
-    EXPECT_EQ(ItemMng::getItemByBId<Monster>(6001, false)->name, "服务器");
+    auto found5 = required<Monster>(6001, false);
+    EXPECT_EQ(found5->name, "服务器");
 }
 
 class ClientConfigTest : public ItemConfigTest {};
 
 TEST_F(ClientConfigTest, EntriesByName) {
     pugi::xml_node pictures;
-    ItemMng::pictureConfig = [&](const pugi::xml_node& pic) { pictures = pic; };
+    ItemMng::pictureConfig() = [&](const pugi::xml_node& pic) { pictures = pic; };
     ItemMng::loadClientConfig("<root>"
                               "<config name=\"Login.ui\"><u a=\"1\"/></config>"
                               "<config name=\"map1.map\"><m id=\"m1\"/></config>"
@@ -141,7 +146,6 @@ TEST_F(ClientConfigTest, EntriesByName) {
                               "<config name=\"bag.rule\">\n  line1\r\nline2\rline3\nline4  \n</config>"
                               "<other name=\"x.ui\"><u/></other>"
                               "</root>");
-    ItemMng::pictureConfig = nullptr;
     EXPECT_STREQ(ItemMng::getXMLConfig("Login.ui").attribute("a").value(), "1");
     EXPECT_STREQ(ItemMng::getXMLConfig("map1.map").attribute("id").value(), "m1");
     EXPECT_STREQ(ItemMng::getXMLConfig("base.xml").attribute("imagePath").value(), "again");

@@ -20,11 +20,7 @@ protected:
         ItemConfigTest::SetUp();
         load(CONFIG);
     }
-    void TearDown() override {
-        Prop::findOwner = nullptr;
-        ItemConfigTest::TearDown();
-    }
-    std::shared_ptr<Prop> prop(int bid) { return ItemMng::getItemByBId<Prop>(bid); }
+    std::shared_ptr<Prop> prop(int bid) { return required<Prop>(bid); }
 };
 
 TEST_F(PropTest, SoulLevelsAndAttributes) {
@@ -89,7 +85,7 @@ TEST_F(PropTest, CloneRecomputesFromTotalAndTellsTheOwner) {
         void resetAddAttributes() override { ++*n; }
     };
     auto watch = std::make_shared<Watch>(&told);
-    Prop::findOwner = [&](int id) { return id == 77 ? std::shared_ptr<Hero>(watch) : nullptr; };
+    Prop::findOwner().install([&](int id) { return id == 77 ? std::shared_ptr<Hero>(watch) : nullptr; });
     auto soul = prop(30001);
     soul->setTotalExp(35);
     soul->ownerId = 77;

@@ -32,7 +32,7 @@ TEST_F(ItemConfigTest, BoxTipLines) {
     load(currencies() + "140001_14:#名称:箱##品质:2##使用等级:5##资源数量:9#"
                         "#资源ID和概率:100002,50|100003|4242,1##资源数量:100|5|1##资源数量最大值:300|5|1#"
                         "#道具ID和概率:10002,5|10001,5##道具数量:1|1##道具数量最大值:1|1#");
-    auto box = ItemMng::getItemByBId<Box>(140001);
+    auto box = required<Box>(140001);
     EXPECT_EQ(box->levelShow(), "lv5");
     // 100003 has no chance part and is not listed; 4242 is unknown; the line of 苍岚王 holds 苍岚.
     ASSERT_EQ(lines(*box), (std::vector<std::string>{"银子 *100~300", "苍岚王 *1"}));
@@ -65,9 +65,9 @@ TEST_F(ItemConfigTest, BoxTipStopsAtNineLines) {
 
 TEST_F(ItemConfigTest, BoxCloneSharesTheTipLines) {
     load(currencies() + "140001_14:#名称:箱##资源ID和概率:100002,5##资源数量:1##资源数量最大值:01#");
-    auto proto = ItemMng::getItemByBId<Box>(140001, false);
+    auto proto = required<Box>(140001, false);
     proto->isLocked = true;
-    auto copy = ItemMng::getItemByBId<Box>(140001);
+    auto copy = required<Box>(140001);
     EXPECT_FALSE(copy->isLocked);
     EXPECT_EQ(lines(*copy), (std::vector<std::string>{"银子 *1~01"}));
     EXPECT_EQ(lines(*proto), lines(*copy));
@@ -77,7 +77,7 @@ TEST_F(ItemConfigTest, SkillRecord) {
     load("7001_7:#名称:烈焰斩##名字:n##始发动画:b##飞行动画:f##弹道音效:21##受击动画:h##命中音效:31#"
          "#特效类型:2##坐标:0|595,330##抖屏:1##黑底:2##红白:1##技能说明:说 明#\n\n"
          "7002_7:#坐标:595##名称:x#\n\n7003_7:#坐标:1,2#\n\n7004_7:#坐标:a|7,#");
-    auto s = ItemMng::getItemByBId<Skill>(7001);
+    auto s = required<Skill>(7001);
     EXPECT_EQ(s->flysnd, "21");
     EXPECT_EQ(s->hitsnd, "31");
     EXPECT_EQ(s->effecType, 2);
@@ -88,29 +88,30 @@ TEST_F(ItemConfigTest, SkillRecord) {
     EXPECT_TRUE(s->isRedWhite);
     EXPECT_EQ(s->desc, "说明");
     for (int bid : {7002, 7003}) {
-        auto other = ItemMng::getItemByBId<Skill>(bid);
+        auto other = required<Skill>(bid);
         EXPECT_EQ(other->x, 0);
         EXPECT_EQ(other->y, 0);
     }
-    EXPECT_EQ(ItemMng::getItemByBId<Skill>(7004)->x, 7);
+    auto found1 = required<Skill>(7004);
+    EXPECT_EQ(found1->x, 7);
 }
 
 TEST_F(ItemConfigTest, BuffSystemAndGoldPackage) {
     load("8001_8:#名称:灼烧##效果:burn##形象:fire##说明:持续##等级:2#\n\n100002_10:#名称:银子##品质:1#\n\n"
          "22001_22:#美元:0.99##人民币:6##金子:60##形象:1#");
-    auto proto = ItemMng::getItemByBId<Buff>(8001, false);
+    auto proto = required<Buff>(8001, false);
     proto->count = 3;
     proto->id = 9;
-    auto buff = ItemMng::getItemByBId<Buff>(8001);
+    auto buff = required<Buff>(8001);
     EXPECT_EQ(buff->animation, "burn");
     EXPECT_EQ(buff->level, 2);
     EXPECT_EQ(*buff->role(), "fire");
     EXPECT_EQ(buff->count, 0);
     EXPECT_EQ(buff->id, 0);
-    auto silver = ItemMng::getItemByBId<System>(100002, false);
+    auto silver = required<System>(100002, false);
     silver->num = 500;
     silver->id = 4;
-    auto gain = ItemMng::getItemByBId<System>(100002);
+    auto gain = required<System>(100002);
     EXPECT_EQ(gain->num, 500);
     EXPECT_EQ(gain->id, 0);
     AppItem app(*ItemMng::appItems().at(0));
@@ -123,17 +124,17 @@ TEST_F(ItemConfigTest, BuffSystemAndGoldPackage) {
 TEST_F(ItemConfigTest, VipRecord) {
     load("110001_11:#名称:VIP1##经验:100##第六战斗栏:2##背包容量: 12##十连抽:1#\n\n"
          "110002_11:#第六战斗栏:1#");
-    ASSERT_EQ(ConfigMng::vips.size(), 3u);
-    const Vip& blank = *ConfigMng::vips[0];
+    ASSERT_EQ(ConfigMng::vips().size(), 3u);
+    const Vip& blank = *ConfigMng::vips()[0];
     EXPECT_EQ(blank.curExp, 0);
     EXPECT_FALSE(blank.is6thOn);
     EXPECT_EQ(blank.extraPocketNum, 0);
-    const Vip& v = *ConfigMng::vips[1];
+    const Vip& v = *ConfigMng::vips()[1];
     EXPECT_EQ(v.bId, 110001);
     EXPECT_FALSE(v.is6thOn);
     EXPECT_EQ(v.extraPocketNum, 12);
     EXPECT_TRUE(v.isLottery10);
-    EXPECT_TRUE(ConfigMng::vips[2]->is6thOn);
+    EXPECT_TRUE(ConfigMng::vips()[2]->is6thOn);
 }
 
 TEST_F(ItemConfigTest, ArenaRecords) {

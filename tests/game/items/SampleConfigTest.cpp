@@ -37,18 +37,20 @@ protected:
 };
 
 TEST_F(SampleConfigTest, TablesAreComplete) {
-    EXPECT_EQ(ConfigMng::heroExps.size(), 100u);
-    EXPECT_EQ(ConfigMng::propExps.size(), 15u);
-    EXPECT_GE(ConfigMng::userExps.size(), 41u);
-    ASSERT_EQ(ConfigMng::vips.size(), 11u);
-    for (std::size_t i = 2; i < ConfigMng::vips.size(); ++i)
-        EXPECT_GT(ConfigMng::vips[i]->curExp, ConfigMng::vips[i - 1]->curExp);
+    EXPECT_EQ(ConfigMng::heroExps().size(), 100u);
+    EXPECT_EQ(ConfigMng::propExps().size(), 15u);
+    EXPECT_GE(ConfigMng::userExps().size(), 41u);
+    ASSERT_EQ(ConfigMng::vips().size(), 11u);
+    for (std::size_t i = 2; i < ConfigMng::vips().size(); ++i)
+        EXPECT_GT(ConfigMng::vips()[i]->curExp, ConfigMng::vips()[i - 1]->curExp);
     for (int bid : {ConfigConst::VIGOUR, ConfigConst::SILVER, ConfigConst::GOLD, ConfigConst::HONOUR,
                     ConfigConst::NEW_BOX})
         EXPECT_TRUE(ItemMng::getItemByBId(bid)) << bid;
     EXPECT_TRUE(ItemMng::getItemByBId<Item>(ConfigConst::NEW_GIFT, false));
-    EXPECT_TRUE(ItemMng::getItemByBId<Scene>(5999, false)->isJJC());
-    EXPECT_TRUE(ItemMng::getItemByBId<Scene>(5998, false)->isBesiegeCity());
+    auto found1 = required<Scene>(5999, false);
+    EXPECT_TRUE(found1->isJJC());
+    auto found2 = required<Scene>(5998, false);
+    EXPECT_TRUE(found2->isBesiegeCity());
     EXPECT_FALSE(ItemMng::appItems().empty());
     EXPECT_FALSE(ItemMng::jjcRewardItems().empty());
     EXPECT_FALSE(ItemMng::jjcExchangItems().empty());
@@ -110,15 +112,14 @@ TEST_F(SampleConfigTest, RulesAndForbiddenWordsRead) {
 
 // The configurations as packaged beside the client: the same records and rules come back.
 TEST(PackagedConfigTest, ReadsThroughThePackagedFiles) {
+    GameTestContext context;
     const auto savedRoot = engine::PackagedFiles::root();
     engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
-    ItemMng::clear();
     ItemMng::initClientConfig();
     ItemMng::initItemConfig(nlohmann::json::array({nlohmann::json::array()}));
     EXPECT_TRUE(ItemMng::getRuleConfig("bag.rule"));
     EXPECT_TRUE(ItemMng::hasForbiddenStr("管理员"));
-    EXPECT_EQ(ConfigMng::heroExps.size(), 100u);
+    EXPECT_EQ(ConfigMng::heroExps().size(), 100u);
     EXPECT_TRUE(ItemMng::getItemByBId<Scene>(5999, false));
-    ItemMng::clear();
     engine::PackagedFiles::setRoot(savedRoot);
 }

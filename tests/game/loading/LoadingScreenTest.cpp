@@ -2,6 +2,7 @@
 #include "engine/display/Texture.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/HttpTransport.h"
+#include "game/GameTestContext.h"
 #include "game/StartUp.h"
 #include "game/configs/AssetMng.h"
 #include "game/modules/Alert/LoadingUI.h"
@@ -26,6 +27,7 @@ public:
 // The real start-up over the packaged art: the loading bar passes through the six base atlases,
 // and each distinct bar position is saved as a picture for a person to look at.
 TEST(LoadingScreen, BarMovesThroughTheBaseAtlases) {
+    GameTestContext context{engine::FrameServices::RealTime{}};
     engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
     std::vector<std::string> missing;
     DebugMng::sink() = [&missing](const std::string& msg, const std::string&, int level) {
@@ -64,8 +66,6 @@ TEST(LoadingScreen, BarMovesThroughTheBaseAtlases) {
 
     if (LoginUI::isInited()) LoginUI::Myself()->destroy();
     startUp.reset();
-    AssetMng::isBaseUIResLoaded = false;
-    DebugMng::sink() = nullptr;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/manager/MusicMng.h"
+#include "game/GameTestContext.h"
 #include "game/configs/GameConfig.h"
 
 #include <gtest/gtest.h>
@@ -48,22 +49,21 @@ public:
     }
 };
 
-class Music : public ::testing::Test {
+class Music : public GameTest {
 protected:
     std::shared_ptr<FakeBackend> fake = std::make_shared<FakeBackend>();
 
     void SetUp() override {
-        GameConfig::isBgOn = true;
-        GameConfig::isEffectOn = true;
-        GameConfig::musicBgVolumn = 0.3;
-        GameConfig::musicEffectVolumn = 1;
+        GameConfig::isBgOn() = true;
+        GameConfig::isEffectOn() = true;
+        GameConfig::musicBgVolumn() = 0.3;
+        GameConfig::musicEffectVolumn() = 1;
         MusicMng::setBackend(fake);
         MusicMng::init();
     }
-    void TearDown() override { MusicMng::setBackend(nullptr); }
 
     void switchMusic(bool on) {
-        GameConfig::isBgOn = on;
+        GameConfig::isBgOn() = on;
         MusicMng::musicSet(on);
     }
 };
@@ -81,6 +81,22 @@ TEST_F(Music, PlaysLoopingAtTheMusicVolumeOnceLoaded) {
     MusicMng::playBg(MusicMng::UI);
     EXPECT_EQ(fake->musicStarts, 2);
     EXPECT_EQ(fake->loads, 1);
+}
+
+TEST_F(Music, MusicAndEffectsEachPlayAtTheirOwnVolume) {
+    MusicMng::musicVolumn(0.25, false);
+    MusicMng::playBg(MusicMng::UI);
+    fake->finish();
+    switchMusic(false);
+    switchMusic(true);
+    fake->finish();
+    // The master stays full, so music is not scaled by the effect volume.
+    EXPECT_EQ(fake->master, 1);
+    EXPECT_EQ(fake->musicVolume, 0.3);
+    MusicMng::playEffect(MusicMng::BTN);
+    fake->finish();
+    ASSERT_EQ(fake->effects.size(), 1u);
+    EXPECT_EQ(fake->effects[0].second, 0.25);
 }
 
 TEST_F(Music, OffRemembersAndOnStartsFromTheBeginning) {
@@ -148,7 +164,7 @@ TEST_F(Music, EffectsOverlapAtTheEffectVolume) {
 }
 
 TEST_F(Music, EffectsOffPlayAndLoadNothing) {
-    GameConfig::isEffectOn = false;
+    GameConfig::isEffectOn() = false;
     MusicMng::playEffect(MusicMng::SELECTED);
     fake->finish();
     EXPECT_EQ(fake->loads, 0);

@@ -2,6 +2,8 @@
 #include "engine/core/Clock.h"
 #include "engine/display/Stage.h"
 #include "engine/net/CurlTransport.h"
+#include "game/GameTestContext.h"
+#include "game/Index.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/SceneMng.h"
@@ -65,17 +67,13 @@ class LoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_GT(world.port(), 0) << "the test world did not start";
+        Index::connectDialogs();
         root = engine::Sprite::create();
         SceneMng::init(root);
         NetMng::init(transport, "127.0.0.1", world.port());
         ServerTimeMng::init();
         IntervalTimer::init(*stage);
         poll = step.addFrameHook([this] { transport.poll(); });
-    }
-    void TearDown() override {
-        NetMng::clear();
-        SceneMng::clear();
-        IntervalTimer::clear();
     }
     // Runs frames through the app's frame step on the real clocks until `done` or the time limit.
     bool pumpUntil(const std::function<bool()>& done, Uint32 limitMs = 5000) {
@@ -90,6 +88,7 @@ protected:
 
     TestWorld world;
     engine::CurlTransport transport;
+    GameTestContext gameContext{engine::FrameServices::RealTime{}};
     std::shared_ptr<engine::Sprite> root;
     engine::StagePtr stage = engine::Stage::create(1190, 700);
     engine::FrameStep step{*stage};
@@ -99,15 +98,17 @@ protected:
 TEST_F(LoopbackTest, ServerListPointsTheGameChannelAtTheWorld) {
     nlohmann::json servers;
     std::string notice;
-    NetMng::registerReceiveCmd(NetReceiveCmd::SET_SERVER_LIST, [&](const nlohmann::json& f) {
-        servers = f;
-        const auto& server = f.at(1).at(0);
-        NetMng::resetUrl(server.at(3).get<std::string>(), server.at(4).get<int>());
-    });
-    NetMng::registerReceiveCmd(NetReceiveCmd::SET_NOTICE, [&](const nlohmann::json& f) { notice = f.at(1); });
+    engine::Token binding1 =
+        NetMng::registerReceiveCmd(NetReceiveCmd::SET_SERVER_LIST, [&](const nlohmann::json& f) {
+            servers = f;
+            const auto& server = f.at(1).at(0);
+            NetMng::resetUrl(server.at(3).get<std::string>(), server.at(4).get<int>());
+        });
+    engine::Token binding2 = NetMng::registerReceiveCmd(NetReceiveCmd::SET_NOTICE,
+                                                        [&](const nlohmann::json& f) { notice = f.at(1); });
     std::string nickname;
-    NetMng::registerReceiveCmd(NetReceiveCmd::SET_WHO_I_AM,
-                               [&](const nlohmann::json& f) { nickname = f.at(0); });
+    engine::Token binding3 = NetMng::registerReceiveCmd(NetReceiveCmd::SET_WHO_I_AM,
+                                                        [&](const nlohmann::json& f) { nickname = f.at(0); });
 
     std::vector<int> states;
     NetMng::sendMainServerMsg(NetSendCmd::GET_SERVER_LIST, {"1.0.1", 0}, [&](int s) { states.push_back(s); });

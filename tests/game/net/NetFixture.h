@@ -2,6 +2,7 @@
 
 #include "engine/net/HttpTransport.h"
 #include "game/FrameFixture.h"
+#include "game/Index.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/SceneMng.h"
@@ -57,18 +58,12 @@ class NetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frames_ = std::make_unique<HeadlessFrames>(100000);
+        Index::connectDialogs();
         root = engine::Sprite::create();
         SceneMng::init(root);
-        AssetMng::isBaseUIResLoaded = true;
+        AssetMng::isBaseUIResLoaded() = true;
         NetMng::init(transport, "login.test", 80);
         NetMng::resetUrl("game.test", 8001);
-    }
-    void TearDown() override {
-        NetMng::clear();
-        AssetMng::isBaseUIResLoaded = false;
-        SceneMng::clear();
-        IntervalTimer::clear();
-        frames_.reset();
     }
     // Frames of `ms` each through the app's frame step.
     void frames(int n, double ms = 1000.0 / 60) { frames_->run(n, ms); }
@@ -77,7 +72,9 @@ protected:
         frames(n, 10);
     }
 
+    // Before the context: the channels it holds abort on the transport when they go.
+    FakeTransport transport;
+    // The frames own the test's game context.
     std::unique_ptr<HeadlessFrames> frames_;
     std::shared_ptr<engine::Sprite> root;
-    FakeTransport transport;
 };

@@ -4,6 +4,7 @@
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -38,9 +39,11 @@ class ReplyStateTest : public NetTest, public ::testing::WithParamInterface<Repl
 TEST_P(ReplyStateTest, RepliesAreHandledInOrderAndGiveTheState) {
     const ReplyCase& c = GetParam();
     std::vector<int> handled;
+    std::vector<engine::Token> bindings;
     for (int num : {-1, 14, 15, 22})
-        NetMng::registerReceiveCmd(num, [&handled, num](const nlohmann::json&) { handled.push_back(num); });
-    NetMng::registerReceiveCmd(16, [&handled](const nlohmann::json& f) {
+        bindings.push_back(NetMng::registerReceiveCmd(
+            num, [&handled, num](const nlohmann::json&) { handled.push_back(num); }));
+    engine::Token binding2 = NetMng::registerReceiveCmd(16, [&handled](const nlohmann::json& f) {
         handled.push_back(16);
         (void)f.at(5).get<int>();
     });
@@ -93,21 +96,59 @@ TEST_F(NetTest, TransferFailureGivesStateZeroAndTheRetryAlert) {
 TEST_F(NetTest, RegistryFirstBindingWinsAndScreensRemoveOnlyTheirOwn) {
     std::vector<std::string> calls;
     int screen = 0, other = 0;
-    NetMng::registerReceiveCmd(
+    engine::Token binding3 = NetMng::registerReceiveCmd(
         7, [&](const nlohmann::json&) { calls.push_back("first"); }, &screen);
-    NetMng::registerReceiveCmd(7, [&](const nlohmann::json&) { calls.push_back("second"); });
+    engine::Token binding4 =
+        NetMng::registerReceiveCmd(7, [&](const nlohmann::json&) { calls.push_back("second"); });
     NetMng::excuteCmd(7, nlohmann::json::array());
     NetMng::unRegisterCmd(7, &other);
     NetMng::excuteCmd(7, nlohmann::json::array());
     NetMng::unRegisterCmd(7, &screen);
-    NetMng::registerReceiveCmd(7, [&](const nlohmann::json&) { calls.push_back("third"); });
+    engine::Token binding5 =
+        NetMng::registerReceiveCmd(7, [&](const nlohmann::json&) { calls.push_back("third"); });
     NetMng::excuteCmd(7, nlohmann::json::array());
     EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "third"}));
+    // The second binding lost to the first: its token owns nothing and removes nothing.
+    EXPECT_FALSE(binding4);
+    binding4.reset();
+    EXPECT_TRUE(NetMng::hasReceiveCmd(7));
+}
+
+TEST_F(NetTest, ABindingLastsAsLongAsItsToken) {
+    int calls = 0;
+    {
+        engine::Token binding = NetMng::registerReceiveCmd(9, [&](const nlohmann::json&) { ++calls; });
+        EXPECT_TRUE(binding);
+        NetMng::excuteCmd(9, nlohmann::json::array());
+    }
+    EXPECT_FALSE(NetMng::hasReceiveCmd(9));
+    NetMng::excuteCmd(9, nlohmann::json::array());
+    EXPECT_EQ(calls, 1);
+    // A token removed by unRegisterCmd, then outlived by a newer binding, leaves the newer one.
+    engine::Token old = NetMng::registerReceiveCmd(9, [&](const nlohmann::json&) { ++calls; });
+    NetMng::unRegisterCmd(9);
+    engine::Token newer = NetMng::registerReceiveCmd(9, [&](const nlohmann::json&) { calls += 10; });
+    old.reset();
+    NetMng::excuteCmd(9, nlohmann::json::array());
+    EXPECT_EQ(calls, 11);
+}
+
+TEST_F(NetTest, ATokenOutlivingItsContextReachesNoOtherRegistry) {
+    engine::Token stale;
+    {
+        GameTestContext inner;
+        FakeTransport other;
+        NetMng::init(other, "login.test", 80);
+        stale = NetMng::registerReceiveCmd(5, [](const nlohmann::json&) {});
+    }
+    engine::Token mine = NetMng::registerReceiveCmd(5, [](const nlohmann::json&) {});
+    stale.reset();
+    EXPECT_TRUE(NetMng::hasReceiveCmd(5));
 }
 
 TEST_F(NetTest, HandlersReceiveTheFieldsWithoutTheNumber) {
     nlohmann::json seen;
-    NetMng::registerReceiveCmd(14, [&](const nlohmann::json& f) { seen = f; });
+    engine::Token binding6 = NetMng::registerReceiveCmd(14, [&](const nlohmann::json& f) { seen = f; });
     NetMng::sendServerMsg(NetSendCmd::SELL);
     transport.answer(0, R"([[14,[1,"a"],2]])");
     EXPECT_EQ(seen, nlohmann::json::parse(R"([[1,"a"],2])"));
@@ -143,8 +184,11 @@ TEST_F(NetTest, BusyIndicatorOnlyAfterThreeTenthsOfASecond) {
     NetMng::sendServerMsg(NetSendCmd::LOTTERY);
     wait(200);
     transport.answer(0, "[]");
+    // The next request goes out before the first one's 0.3 s are up; its own check counts.
+    NetMng::sendServerMsg(NetSendCmd::LOTTERY, {}, {}, false);
     wait(500);
     EXPECT_FALSE(NetBusyUI::isPopUp());
+    transport.answer(1, "[]");
 
     NetMng::sendServerMsg(NetSendCmd::LOTTERY);
     wait(290);
@@ -153,7 +197,7 @@ TEST_F(NetTest, BusyIndicatorOnlyAfterThreeTenthsOfASecond) {
     EXPECT_TRUE(NetBusyUI::isPopUp());
     wait(1690);
     EXPECT_TRUE(NetBusyUI::isPopUp());
-    transport.answer(1, "[]");
+    transport.answer(2, "[]");
     frames(10);
     EXPECT_FALSE(NetBusyUI::isPopUp());
 
@@ -166,7 +210,7 @@ TEST_F(NetTest, BusyIndicatorOnlyAfterThreeTenthsOfASecond) {
 TEST_F(NetTest, TimeOutAfterTwentySecondsThenRetrySendsTheSameBody) {
     std::vector<int> states;
     int handled = 0;
-    NetMng::registerReceiveCmd(14, [&](const nlohmann::json&) { ++handled; });
+    engine::Token binding7 = NetMng::registerReceiveCmd(14, [&](const nlohmann::json&) { ++handled; });
     NetMng::sendServerMsg(NetSendCmd::BUY_SILVER, {3}, [&](int s) { states.push_back(s); });
     wait(19990);
     EXPECT_TRUE(states.empty());
@@ -229,12 +273,98 @@ TEST_F(NetTest, GameServerSendWithoutAddressIsDropped) {
     EXPECT_FALSE(SceneMng::isLocked());
 }
 
-TEST_F(NetTest, OneLockServesBothChannels) {
+TEST_F(NetTest, LockAndIndicatorFollowTheRequestsOfBothChannels) {
+    // Either channel may finish first: the screen opens only when the other one has too.
+    for (int firstDone : {0, 1}) {
+        SCOPED_TRACE(firstDone);
+        std::size_t base = transport.posts.size();
+        NetMng::sendMainServerMsg(NetSendCmd::GET_SERVER_LIST);
+        NetMng::sendServerMsg(NetSendCmd::WHO_I_AM);
+        ASSERT_EQ(transport.posts.size(), base + 2);
+        wait(400);
+        EXPECT_TRUE(NetBusyUI::isPopUp());
+        transport.answer(base + firstDone, "[]");
+        frames(10);
+        EXPECT_TRUE(SceneMng::isLocked());
+        EXPECT_TRUE(NetBusyUI::isPopUp());
+        transport.answer(base + 1 - firstDone, "[]");
+        frames(10);
+        EXPECT_FALSE(SceneMng::isLocked());
+        EXPECT_FALSE(NetBusyUI::isPopUp());
+    }
+}
+
+TEST_F(NetTest, ACompletedRequestCancelsItsPendingBusyCheck) {
     NetMng::sendMainServerMsg(NetSendCmd::GET_SERVER_LIST);
-    NetMng::sendServerMsg(NetSendCmd::WHO_I_AM);
-    transport.answer(1, "[]");
-    EXPECT_FALSE(SceneMng::isLocked());
-    EXPECT_TRUE(NetMng::mainRequest()->isComplete() == false);
+    wait(200);
+    transport.answer(0, "[]");
+    // The login channel is idle again, the game channel busy without asking for the indicator.
+    NetMng::sendServerMsg(NetSendCmd::WHO_I_AM, {}, {}, false);
+    wait(500);
+    EXPECT_FALSE(NetBusyUI::isPopUp());
+    EXPECT_TRUE(SceneMng::isLocked());
+}
+
+TEST_F(NetTest, RetryAfterTheCallbackSentAgainResendsTheFailedBody) {
+    std::vector<std::string> calls;
+    NetMng::sendServerMsg(NetSendCmd::BUY_SILVER, {1}, [&](int s) {
+        calls.push_back("a" + std::to_string(s));
+        if (s == NetState::NET_CONNECT_FAILED)
+            NetMng::sendServerMsg(NetSendCmd::LOTTERY, {2},
+                                  [&](int t) { calls.push_back("b" + std::to_string(t)); });
+    });
+    transport.answer(0, "", false);
+    ASSERT_EQ(transport.posts.size(), 2u);
+    EXPECT_EQ(transport.body(1)[0], NetSendCmd::LOTTERY);
+    ASSERT_TRUE(Alert::isPopUp());
+    Alert::Myself()->answer("retryBtn");
+    transport.answer(1, "[[22,1]]");
+    frames(3);
+    ASSERT_EQ(transport.posts.size(), 3u);
+    EXPECT_EQ(transport.posts[2].body, transport.posts[0].body);
+    transport.answer(2, "[[22,1]]");
+    EXPECT_EQ(calls, (std::vector<std::string>{"a0", "b2", "a2"}));
+}
+
+TEST_F(NetTest, EachFailureIsLoggedWithHostPortAndReason) {
+    struct Case {
+        const char* body;
+        bool ok;
+        const char* reason;
+    };
+    const Case cases[] = {{"", false, "transfer failed"},
+                          {"not json", true, "reply is not a list"},
+                          {"[[14],5]", true, "malformed reply entry"}};
+    std::size_t i = 0;
+    for (const auto& c : cases) {
+        NetMng::sendServerMsg(NetSendCmd::LOTTERY);
+        ::testing::internal::CaptureStderr();
+        transport.answer(i++, c.body, c.ok);
+        std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("host game.test, port 8001"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        Alert::Myself()->answer("cancleBtn");
+        frames(10);
+    }
+    NetMng::sendMainServerMsg(NetSendCmd::GET_SERVER_LIST);
+    ::testing::internal::CaptureStderr();
+    wait(20010);
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("host login.test, port 80"), std::string::npos) << log;
+    EXPECT_NE(log.find("no answer within 20 s"), std::string::npos) << log;
+}
+
+TEST_F(NetTest, UninstalledDialogHooksFailLoudly) {
+    std::vector<std::string> failures;
+    auto caught = engine::catchVerifyFailures([&](const std::string& m) { failures.push_back(m); });
+    NetMng::askRetry().uninstall();
+    NetMng::sendServerMsg(NetSendCmd::LOTTERY);
+    ::testing::internal::CaptureStderr();
+    transport.answer(0, "", false);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("NetMng::askRetry"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/manager/PoolMng.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "game/GameTestContext.h"
 #include "game/configs/AssetMng.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@ namespace {
 
 using ImagePtr = std::shared_ptr<engine::Image>;
 
-class Pool : public ::testing::Test {
+class Pool : public GameTest {
 protected:
     void SetUp() override {
         AssetMng::init();

@@ -1,5 +1,6 @@
 #include "SceneFixture.h"
 
+#include "engine/display/Quad.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/LoadingUI.h"
 #include "game/modules/Alert/NetBusyUI.h"
@@ -9,7 +10,9 @@ namespace {
 using DialogTest = SceneTest;
 
 bool shown(const std::string& button) {
-    return Alert::Myself()->children.at(button)->visible();
+    auto btn = Alert::Myself()->find<engine::Sprite>(button);
+    EXPECT_TRUE(btn) << button;
+    return btn && btn->visible();
 }
 
 TEST_F(DialogTest, AlertKindsShowTheirButtons) {
@@ -28,7 +31,7 @@ TEST_F(DialogTest, AlertKindsShowTheirButtons) {
             EXPECT_EQ(shown(name), expected) << "kind " << c.kind << " " << name;
         }
     }
-    EXPECT_EQ(Alert::Myself()->parent(), SceneMng::topLayer.get());
+    EXPECT_EQ(Alert::Myself()->parent(), SceneMng::topLayer().get());
 }
 
 TEST_F(DialogTest, BackKeyClosesTheAlertAndAnswersNo) {
@@ -65,8 +68,10 @@ TEST_F(DialogTest, YesCallbackThatShowsAgainKeepsTheAlertUp) {
 TEST_F(DialogTest, LoadingBarFollowsTheRateAndGoesAtOne) {
     auto loading = LoadingUI::Myself();
     loading->onShow();
-    auto bar = loading->children.at("bar");
-    auto cusor = loading->children.at("cusor");
+    auto bar = loading->find("bar");
+    auto cusor = loading->find("cusor");
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(cusor);
     EXPECT_DOUBLE_EQ(bar->scaleX(), 0);
     loading->setRate(0.5);
     EXPECT_DOUBLE_EQ(bar->scaleX(), 0.5);
@@ -82,7 +87,8 @@ TEST_F(DialogTest, LoadingBarFollowsTheRateAndGoesAtOne) {
 
 TEST_F(DialogTest, SpinnerTurnsInPlaceAndStopsWhenClosed) {
     auto busy = NetBusyUI::Myself();
-    auto circle = busy->children.at("circle");
+    auto circle = busy->find<engine::Sprite>("circle");
+    ASSERT_TRUE(circle);
     auto centre = circle->getBounds(busy.get());
     busy->onShow();
     frames(10, 30);
@@ -96,6 +102,39 @@ TEST_F(DialogTest, SpinnerTurnsInPlaceAndStopsWhenClosed) {
     double stopped = circle->rotation();
     frames(5, 30);
     EXPECT_DOUBLE_EQ(circle->rotation(), stopped);
+}
+
+TEST_F(DialogTest, TypedLookupsFindByNameAndType) {
+    auto alert = Alert::Myself();
+    std::vector<std::string> failures;
+    auto caught = engine::catchVerifyFailures([&](const std::string& m) { failures.push_back(m); });
+    // Buttons are sprites with a quad inside: the name and the type must both match.
+    auto ok = alert->get<engine::Sprite>("okBtn");
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(ok->name(), "okBtn");
+    EXPECT_FALSE(alert->find<engine::Quad>("okBtn"));
+    EXPECT_FALSE(alert->find("noSuchButton"));
+    EXPECT_TRUE(failures.empty());
+    // A required element that is missing is a layout error naming it and its type.
+    EXPECT_FALSE(alert->get<engine::Quad>("okBtn"));
+    EXPECT_FALSE(alert->get<engine::Sprite>("noSuchButton"));
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_EQ(failures[0], "LAYOUT: no okBtn of type engine::Quad");
+    EXPECT_EQ(failures[1], "LAYOUT: no noSuchButton of type engine::Sprite");
+    // Looking up never adds anything.
+    const int before = alert->numChildren();
+    alert->find("other");
+    EXPECT_EQ(alert->numChildren(), before);
+}
+
+TEST_F(DialogTest, NestedElementsAreFoundDepthFirst) {
+    auto busy = NetBusyUI::Myself();
+    auto inner = engine::Quad::create(4, 4, 0xFFFFFF);
+    inner->setName("dot");
+    auto circle = busy->get<engine::Sprite>("circle");
+    ASSERT_TRUE(circle);
+    circle->addChild(inner);
+    EXPECT_EQ(busy->find<engine::Quad>("dot"), inner);
 }
 
 } // namespace

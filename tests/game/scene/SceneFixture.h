@@ -43,17 +43,12 @@ protected:
         frames_ = std::make_unique<HeadlessFrames>(5000);
         root = engine::Sprite::create();
         SceneMng::init(root);
-        AssetMng::isBaseUIResLoaded = true;
-    }
-    void TearDown() override {
-        AssetMng::isBaseUIResLoaded = false;
-        SceneMng::clear();
-        IntervalTimer::clear();
-        frames_.reset();
+        AssetMng::isBaseUIResLoaded() = true;
     }
     // Runs frames of `ms` each through the app's frame step.
     void frames(int n, double ms = 17) { frames_->run(n, ms); }
 
+    // The frames own the test's game context.
     std::unique_ptr<HeadlessFrames> frames_;
     std::shared_ptr<engine::Sprite> root;
 };

@@ -29,7 +29,7 @@ TEST_F(BackKeyTest, WalksTopThenTipThenMidAndSkipsOtherChildren) {
     auto dialog = ProbeUI::make(BaseUI::TOP_LAYER, "top", &log);
     for (auto& ui : {base, screen, tip, dialog})
         ui->onShow();
-    SceneMng::topLayer->addChild(engine::Quad::create(10, 10));
+    SceneMng::topLayer()->addChild(engine::Quad::create(10, 10));
     EXPECT_EQ(SceneMng::returnUI(), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"top", "tip", "mid"}));
 }
@@ -76,7 +76,7 @@ TEST_F(SwitchTest, OldScreenClosesWithItsEffectBeforeTheNewOneShows) {
     EXPECT_FALSE(a->isPopUp());
     EXPECT_NEAR(a->scaleX(), 0.05, 1e-12);
     ASSERT_TRUE(b->isPopUp());
-    EXPECT_EQ(SceneMng::midLayer->numChildren(), 1);
+    EXPECT_EQ(SceneMng::midLayer()->numChildren(), 1);
     EXPECT_NEAR(b->scaleX(), 0.05, 1e-12);
     frames(10);
     EXPECT_DOUBLE_EQ(b->scaleX(), 1);
@@ -95,7 +95,7 @@ TEST_F(SwitchTest, SecondSwitchDuringTheCloseWins) {
     EXPECT_FALSE(a->isPopUp());
     EXPECT_FALSE(b->isPopUp());
     EXPECT_TRUE(c->isPopUp());
-    EXPECT_EQ(SceneMng::midLayer->numChildren(), 1);
+    EXPECT_EQ(SceneMng::midLayer()->numChildren(), 1);
 }
 
 TEST_F(SwitchTest, SwitchingBackToTheClosingScreenKeepsIt) {
@@ -113,6 +113,26 @@ TEST_F(SwitchTest, SwitchingBackToTheClosingScreenKeepsIt) {
     EXPECT_FALSE(b->isPopUp());
 }
 
+TEST_F(SwitchTest, ClearAllCancelsASwitchInProgress) {
+    auto a = ProbeUI::make(BaseUI::MID_LAYER, "a", nullptr);
+    auto b = ProbeUI::make(BaseUI::MID_LAYER, "b", nullptr);
+    auto battle = ProbeUI::make(BaseUI::BASE_LAYER, "battle", nullptr);
+    SceneMng::addMidUI(a);
+    frames(10);
+    SceneMng::addMidUI(b);
+    frames(2);
+    ASSERT_TRUE(a->isClosing());
+    // A battle starts while a is still zooming out: nothing may pop up over it afterwards.
+    SceneMng::clearAll();
+    battle->onShow();
+    frames(20);
+    EXPECT_FALSE(a->isPopUp());
+    EXPECT_FALSE(a->isClosing());
+    EXPECT_FALSE(b->isPopUp());
+    EXPECT_EQ(SceneMng::midLayer()->numChildren(), 0);
+    EXPECT_TRUE(battle->isPopUp());
+}
+
 TEST_F(SwitchTest, SameScreenAgainIsLeftAlone) {
     auto a = ProbeUI::make(BaseUI::MID_LAYER, "a", nullptr);
     SceneMng::addMidUI(a);
@@ -125,7 +145,7 @@ TEST_F(SwitchTest, SameScreenAgainIsLeftAlone) {
 
 TEST_F(SceneTest, ClearAllTakesTheNativeInputsAway) {
     engine::NativeOverlay overlay;
-    SceneMng::nativeStage = &overlay;
+    SceneMng::nativeStage() = &overlay;
     auto field = std::make_shared<engine::TextInput>();
     overlay.attach(field);
     auto fields = std::make_shared<SceneMng::NativeFields>(SceneMng::NativeFields{field});
@@ -135,7 +155,7 @@ TEST_F(SceneTest, ClearAllTakesTheNativeInputsAway) {
     SceneMng::clearAll();
     EXPECT_EQ(overlay.size(), 0u);
     EXPECT_TRUE(fields->empty());
-    SceneMng::nativeStage = nullptr;
+    SceneMng::nativeStage() = nullptr;
 }
 
 TEST_F(SceneTest, ClearAllLeavesGainNotices) {

@@ -2,6 +2,7 @@
 #include "engine/app/App.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/HttpTransport.h"
+#include "game/GameTestContext.h"
 #include "game/Index.h"
 #include "game/com/harlo/HarloStandIn.h"
 #include "game/configs/AssetMng.h"
@@ -12,6 +13,7 @@
 #include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/net/NetMng.h"
+#include "game/net/NetSendCmd.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +33,21 @@ public:
         return posts.size();
     }
     void abort(RequestId) override {}
-    void poll() override {}
+    // Answers a held request when the exit polls, as the real transport would.
+    void poll() override {
+        if (answerOnPoll && last) std::exchange(last, nullptr)({true, 200, "[]", ""});
+    }
     std::vector<std::pair<std::string, std::string>> posts;
     std::function<void(const engine::HttpResult&)> last;
+    bool answerOnPoll = false;
 };
 
 class StartUpTest : public ::testing::Test {
 protected:
+    // The app runs on the real clock.
+    GameTestContext gameContext{engine::FrameServices::RealTime{}};
     void start(int width, int height) {
-        ShareMng::dataFile = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
+        ShareMng::dataFile() = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
         engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
         engine::AppConfig config;
         config.width = width;
@@ -66,7 +74,6 @@ protected:
         if (LoginUI::isInited()) LoginUI::Myself()->destroy();
         startUp.reset();
         app.reset();
-        AssetMng::isBaseUIResLoaded = false;
     }
     // Frames on the real clock for about `ms`.
     void runFor(Uint32 ms) {
@@ -95,16 +102,16 @@ protected:
 TEST_F(StartUpTest, ReachesTheLoginScreenOnAFittedCanvas) {
     start(2160, 1080);
     ASSERT_TRUE(LoginUI::isPopUp());
-    EXPECT_TRUE(AssetMng::isBaseUIResLoaded);
+    EXPECT_TRUE(AssetMng::isBaseUIResLoaded());
     auto& root = *startUp->root();
     EXPECT_EQ(root.x(), 108);
     EXPECT_EQ(root.y(), 0);
-    EXPECT_NEAR(SceneMng::SCALEX, 1.6336, 5e-5);
+    EXPECT_NEAR(SceneMng::SCALEX(), 1.6336, 5e-5);
     EXPECT_NEAR(root.scaleY(), 1.5429, 5e-5);
     ASSERT_TRUE(root.clipRect());
     EXPECT_EQ(root.clipRect()->width, 1190);
-    EXPECT_EQ(LoginUI::Myself()->parent(), SceneMng::baseLayer.get());
-    EXPECT_EQ(SceneMng::index.get(), &root);
+    EXPECT_EQ(LoginUI::Myself()->parent(), SceneMng::baseLayer().get());
+    EXPECT_EQ(SceneMng::index().get(), &root);
     EXPECT_EQ(steps.front(), "fit");
     EXPECT_EQ(steps.back(), "login");
     // The loading bar showed and moved forward until it went.
@@ -146,7 +153,7 @@ TEST_F(StartUpTest, BackKeyOffersToQuitAndASecondOneClosesTheOffer) {
 }
 
 TEST_F(StartUpTest, BackKeyOverTheSplashIsIgnored) {
-    ShareMng::dataFile = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
+    ShareMng::dataFile() = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
     engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
     app = std::make_unique<engine::App>(engine::AppConfig{.width = 1190, .height = 700, .headless = true});
     int exits = 0;
@@ -173,7 +180,7 @@ TEST_F(StartUpTest, ResizingRefitsTheCanvasOnTheNextFrame) {
     app->runFrames(1);
     auto& root = *startUp->root();
     EXPECT_EQ(root.x(), 108);
-    EXPECT_NEAR(SceneMng::SCALEX, 1.6336, 5e-5);
+    EXPECT_NEAR(SceneMng::SCALEX(), 1.6336, 5e-5);
     EXPECT_NEAR(root.scaleY(), 1.5429, 5e-5);
 }
 
@@ -209,6 +216,38 @@ TEST_F(StartUpTest, ExitingSendsExitingWithoutArguments) {
     transport->last(engine::HttpResult{});
     EXPECT_FALSE(Alert::isPopUp());
     EXPECT_FALSE(NetBusyUI::isPopUp());
+}
+
+TEST_F(StartUpTest, ExitingReachesTheServerOverAnOutstandingRequest) {
+    start(1280, 800);
+    NetMng::resetUrl("game.test", 8001);
+    NetMng::sendServerMsg(NetSendCmd::SELL);
+    std::size_t before = transport->posts.size();
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    app->handleEvent(quit);
+    // EXITING waits for the channel; the loop has ended, so the exit drives it.
+    EXPECT_EQ(transport->posts.size(), before);
+    transport->answerOnPoll = true;
+    Uint32 started = SDL_GetTicks();
+    startUp->flushExit(500);
+    EXPECT_LE(SDL_GetTicks() - started, 600u);
+    ASSERT_EQ(transport->posts.size(), before + 1);
+    EXPECT_EQ(nlohmann::json::parse(transport->posts.back().second)[0], 6);
+}
+
+TEST_F(StartUpTest, ExitWaitIsBoundedWhenTheServerNeverAnswers) {
+    start(1280, 800);
+    NetMng::resetUrl("game.test", 8001);
+    NetMng::sendServerMsg(NetSendCmd::SELL);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    app->handleEvent(quit);
+    Uint32 started = SDL_GetTicks();
+    startUp->flushExit(300);
+    Uint32 spent = SDL_GetTicks() - started;
+    EXPECT_GE(spent, 290u);
+    EXPECT_LE(spent, 400u);
 }
 
 } // namespace

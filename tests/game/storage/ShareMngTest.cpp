@@ -1,5 +1,6 @@
 #include "game/manager/ShareMng.h"
 #include "engine/storage/KeyValueDb.h"
+#include "game/GameTestContext.h"
 #include "game/configs/GameConfig.h"
 #include "game/manager/MusicMng.h"
 
@@ -21,7 +22,7 @@ public:
     void setMasterVolume(double) override {}
 };
 
-class Storage : public ::testing::Test {
+class Storage : public GameTest {
 protected:
     std::filesystem::path dir;
     std::optional<int> server;
@@ -31,17 +32,14 @@ protected:
               ("elm_share_" + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
-        ShareMng::dataFile = dir / "local.db";
-        ShareMng::curServerIndex = [this] { return server; };
+        ShareMng::dataFile() = dir / "local.db";
+        ShareMng::curServerIndex().install([this] { return server; });
         MusicMng::setBackend(std::make_shared<SilentBackend>());
-        GameConfig::isBgOn = true;
+        GameConfig::isBgOn() = true;
         ShareMng::initUDID();
     }
     void TearDown() override {
         ShareMng::close();
-        ShareMng::curServerIndex = nullptr;
-        ShareMng::dataFile.clear();
-        MusicMng::setBackend(nullptr);
         std::filesystem::remove_all(dir);
     }
 
@@ -54,8 +52,8 @@ protected:
     }
     void restart() {
         ShareMng::close();
-        GameConfig::isBgOn = true;
-        GameConfig::isEffectOn = true;
+        GameConfig::isBgOn() = true;
+        GameConfig::isEffectOn() = true;
         ShareMng::initUDID();
     }
 };
@@ -67,8 +65,8 @@ TEST_F(Storage, FirstRunOpensNothingUntilAnIdentifierIsStored) {
     EXPECT_FALSE(ShareMng::getGeneral("guidekey"));
     EXPECT_FALSE(ShareMng::getGeneral(ShareMng::NOTICE, false));
     // The defaults hold until a user's settings are read.
-    EXPECT_TRUE(GameConfig::isBgOn);
-    EXPECT_DOUBLE_EQ(GameConfig::musicBgVolumn, 0.3);
+    EXPECT_TRUE(GameConfig::isBgOn());
+    EXPECT_DOUBLE_EQ(GameConfig::musicBgVolumn(), 0.3);
 
     ShareMng::UDID("p1");
     restart();
@@ -116,11 +114,11 @@ TEST_F(Storage, EachIdentifierHasItsOwnStoresAndSettings) {
 
     ShareMng::UDID("p2");
     EXPECT_FALSE(ShareMng::getGeneral("sellkey"));
-    EXPECT_TRUE(GameConfig::isBgOn);
+    EXPECT_TRUE(GameConfig::isBgOn());
 
     ShareMng::UDID("p1");
     EXPECT_EQ(ShareMng::getGeneral("sellkey"), nlohmann::json(1));
-    EXPECT_FALSE(GameConfig::isBgOn);
+    EXPECT_FALSE(GameConfig::isBgOn());
 }
 
 TEST_F(Storage, AStoredListIsACopy) {
@@ -135,13 +133,13 @@ TEST_F(Storage, AStoredListIsACopy) {
 
 TEST_F(Storage, SettingsSurviveARestart) {
     ShareMng::UDID("p1");
-    EXPECT_TRUE(GameConfig::isBgOn);
+    EXPECT_TRUE(GameConfig::isBgOn());
     GameConfig::save(false, false);
     restart();
-    EXPECT_FALSE(GameConfig::isBgOn);
-    EXPECT_FALSE(GameConfig::isEffectOn);
-    EXPECT_DOUBLE_EQ(GameConfig::musicBgVolumn, 0.3);
-    EXPECT_DOUBLE_EQ(GameConfig::musicEffectVolumn, 1);
+    EXPECT_FALSE(GameConfig::isBgOn());
+    EXPECT_FALSE(GameConfig::isEffectOn());
+    EXPECT_DOUBLE_EQ(GameConfig::musicBgVolumn(), 0.3);
+    EXPECT_DOUBLE_EQ(GameConfig::musicEffectVolumn(), 1);
     EXPECT_EQ(raw("p1general", "bg"), nlohmann::json(false));
 }
 

@@ -10,7 +10,6 @@ namespace {
 
 class IntervalTimerTest : public ::testing::Test {
 protected:
-    void TearDown() override { IntervalTimer::clear(); }
     // One frame of `ms` through the app's frame step.
     void frame(double ms = 1000.0 / 60) { frames.run(1, ms); }
     HeadlessFrames frames{1000};
@@ -19,7 +18,7 @@ protected:
 TEST_F(IntervalTimerTest, Delay17AtSixtyFramesFiresEverySecondFrame) {
     std::vector<int> fired;
     int frameNo = 0;
-    IntervalTimer::Register(
+    auto unit = IntervalTimer::Register(
         "u", [&](TimerUnit&) { fired.push_back(frameNo); }, 17);
     for (frameNo = 1; frameNo <= 8; ++frameNo)
         frame();
@@ -28,7 +27,7 @@ TEST_F(IntervalTimerTest, Delay17AtSixtyFramesFiresEverySecondFrame) {
 
 TEST_F(IntervalTimerTest, LateFrameFiresOnceAndStretchesThePeriod) {
     int count = 0;
-    IntervalTimer::Register(
+    auto unit = IntervalTimer::Register(
         "u", [&](TimerUnit&) { ++count; }, 1000);
     frame(60000); // a minute without frames
     EXPECT_EQ(count, 1);
@@ -46,9 +45,14 @@ TEST_F(IntervalTimerTest, RegisteringAgainReusesTheUnitAndRearmsIt) {
     frame(10);
     EXPECT_EQ(first->currentCount, 1);
     frame(5);
+    TimerUnit* reused = first.get();
     auto second = IntervalTimer::Register(
         &target, "u", [&](TimerUnit&) { ++a; }, 30.9);
-    EXPECT_EQ(first, second);
+    EXPECT_EQ(second.get(), reused);
+    // The unit moved to the newer token: the older one owns nothing and removes nothing.
+    EXPECT_FALSE(first);
+    first.reset();
+    EXPECT_TRUE(IntervalTimer::isRegistered(&target, "u"));
     EXPECT_EQ(second->currentCount, 0);
     EXPECT_EQ(second->delay, 30);
     frame(29);
@@ -57,9 +61,9 @@ TEST_F(IntervalTimerTest, RegisteringAgainReusesTheUnitAndRearmsIt) {
     EXPECT_EQ(a, 2);
     // Another target with the same name is a unit of its own.
     int other = 0;
-    EXPECT_NE(IntervalTimer::Register(
-                  &other, "u", [](TimerUnit&) {}, 10),
-              second);
+    auto third = IntervalTimer::Register(
+        &other, "u", [](TimerUnit&) {}, 10);
+    EXPECT_NE(third.get(), second.get());
 }
 
 TEST_F(IntervalTimerTest, PausedTimeNeverCounts) {
@@ -77,7 +81,7 @@ TEST_F(IntervalTimerTest, PausedTimeNeverCounts) {
 
 TEST_F(IntervalTimerTest, SelfRemovalAfterNineFirings) {
     std::vector<int> counts;
-    IntervalTimer::Register(
+    auto unit = IntervalTimer::Register(
         "u",
         [&](TimerUnit& u) {
             counts.push_back(u.currentCount);
@@ -91,16 +95,16 @@ TEST_F(IntervalTimerTest, SelfRemovalAfterNineFirings) {
 
 TEST_F(IntervalTimerTest, UnitAfterARemovedOneWaitsAFrame) {
     std::vector<std::string> calls;
-    IntervalTimer::Register(
+    auto a = IntervalTimer::Register(
         "a",
         [&](TimerUnit&) {
             calls.push_back("a");
             IntervalTimer::unRegister("a");
         },
         0);
-    IntervalTimer::Register(
+    auto b = IntervalTimer::Register(
         "b", [&](TimerUnit&) { calls.push_back("b"); }, 0);
-    IntervalTimer::Register(
+    auto c = IntervalTimer::Register(
         "c", [&](TimerUnit&) { calls.push_back("c"); }, 0);
     frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "c"}));
@@ -111,20 +115,21 @@ TEST_F(IntervalTimerTest, UnitAfterARemovedOneWaitsAFrame) {
 
 TEST_F(IntervalTimerTest, UnitsAddedDuringAPassAndRemovedUnits) {
     std::vector<std::string> calls;
-    IntervalTimer::Register(
+    TimerToken d, e;
+    auto a = IntervalTimer::Register(
         "a",
         [&](TimerUnit&) {
             calls.push_back("a");
             IntervalTimer::unRegister("c");
-            IntervalTimer::Register(
+            d = IntervalTimer::Register(
                 "d", [&](TimerUnit&) { calls.push_back("d"); }, 0);
-            IntervalTimer::Register(
+            e = IntervalTimer::Register(
                 "e", [&](TimerUnit&) { calls.push_back("e"); }, 5);
         },
         0);
-    IntervalTimer::Register(
+    auto b = IntervalTimer::Register(
         "b", [&](TimerUnit&) { calls.push_back("b"); }, 0);
-    IntervalTimer::Register(
+    auto c = IntervalTimer::Register(
         "c", [&](TimerUnit&) { calls.push_back("c"); }, 0);
     frame();
     // d (delay 0) runs in the same pass; e has had no time yet; c is never called again.
@@ -132,15 +137,16 @@ TEST_F(IntervalTimerTest, UnitsAddedDuringAPassAndRemovedUnits) {
 }
 
 TEST_F(IntervalTimerTest, ReRegisteringInsideItsOwnCallKeepsCountZero) {
-    std::shared_ptr<TimerUnit> unit;
+    TimerToken unit;
     int calls = 0;
     std::function<void(TimerUnit&)> listener = [&](TimerUnit&) {
         ++calls;
-        IntervalTimer::Register("u", listener, 100);
+        unit = IntervalTimer::Register("u", listener, 100);
     };
     unit = IntervalTimer::Register("u", listener, 100);
     frame(100);
     EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(unit);
     EXPECT_EQ(unit->currentCount, 0);
     EXPECT_EQ(unit->lastTime, frames.clock().nowMs());
     frame(99);
@@ -164,16 +170,46 @@ TEST_F(IntervalTimerTest, ForcedExecRightAfterRegister) {
 TEST_F(IntervalTimerTest, UnRegisterAllOfATargetLeavesOthers) {
     int owner = 0;
     int a = 0, b = 0;
-    IntervalTimer::Register(
+    auto x = IntervalTimer::Register(
         &owner, "x", [&](TimerUnit&) { ++a; }, 0);
-    IntervalTimer::Register(
+    auto y = IntervalTimer::Register(
         &owner, "y", [&](TimerUnit&) { ++a; }, 0);
-    IntervalTimer::Register(
+    auto z = IntervalTimer::Register(
         "z", [&](TimerUnit&) { ++b; }, 0);
     IntervalTimer::unRegisterAll(&owner);
     frame();
     EXPECT_EQ(a, 0);
     EXPECT_EQ(b, 1);
+}
+
+TEST_F(IntervalTimerTest, AUnitLastsAsLongAsItsToken) {
+    int count = 0;
+    {
+        auto unit = IntervalTimer::Register(
+            "u", [&](TimerUnit&) { ++count; }, 0);
+        frame();
+        auto moved = std::move(unit);
+        EXPECT_FALSE(unit);
+        frame();
+    }
+    frame();
+    EXPECT_EQ(count, 2);
+    EXPECT_FALSE(IntervalTimer::isRegistered(nullptr, "u"));
+}
+
+TEST_F(IntervalTimerTest, ATokenOutlivingItsContextIsHarmless) {
+    TimerToken stale;
+    {
+        GameTestContext inner;
+        stale = IntervalTimer::Register(
+            "u", [](TimerUnit&) {}, 0);
+        EXPECT_TRUE(stale);
+    }
+    auto mine = IntervalTimer::Register(
+        "u", [](TimerUnit&) {}, 0);
+    EXPECT_FALSE(stale);
+    stale.reset();
+    EXPECT_TRUE(IntervalTimer::isRegistered(nullptr, "u"));
 }
 
 } // namespace

@@ -3,30 +3,51 @@
 #include "engine/core/Clock.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Stage.h"
+#include "game/GameContext.h"
 #include "game/utils/NumUtil.h"
 
 #include <algorithm>
 
-namespace {
+TimerToken::TimerToken(TimerToken&& other) noexcept
+    : units_(std::move(other.units_)), unit_(std::move(other.unit_)),
+      generation_(std::exchange(other.generation_, 0)) {}
 
-engine::Token& frameHook() {
-    static engine::Token token;
-    return token;
+TimerToken& TimerToken::operator=(TimerToken&& other) noexcept {
+    if (this != &other) {
+        reset();
+        units_ = std::move(other.units_);
+        unit_ = std::move(other.unit_);
+        generation_ = std::exchange(other.generation_, 0);
+    }
+    return *this;
 }
 
-} // namespace
+TimerUnit* TimerToken::get() const {
+    auto unit = unit_.lock();
+    if (!unit || unit->generation != generation_) return nullptr;
+    auto units = units_.lock();
+    if (!units || std::find(units->begin(), units->end(), unit) == units->end()) return nullptr;
+    return unit.get();
+}
 
-std::vector<std::shared_ptr<TimerUnit>>& IntervalTimer::units() {
-    static std::vector<std::shared_ptr<TimerUnit>> list;
-    return list;
+void TimerToken::reset() {
+    auto unit = std::exchange(unit_, {}).lock();
+    auto units = std::exchange(units_, {}).lock();
+    if (!unit || !units || unit->generation != generation_) return;
+    std::erase(*units, unit);
+}
+
+TimerToken::Units& IntervalTimer::units() {
+    return *GameContext::state<State>().units;
 }
 
 void IntervalTimer::init(engine::Stage& stage) {
-    frameHook() = stage.addEventListener(engine::eventType::enterFrame, [](engine::Event&) { tick(); });
+    GameContext::state<State>().frameHook =
+        stage.addEventListener(engine::eventType::enterFrame, [](engine::Event&) { tick(); });
 }
 
-std::shared_ptr<TimerUnit> IntervalTimer::Register(const void* target, const std::string& name,
-                                                   TimerUnit::Listener listener, double delay, bool running) {
+TimerToken IntervalTimer::Register(const void* target, const std::string& name, TimerUnit::Listener listener,
+                                   double delay, bool running) {
     auto& list = units();
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& u) { return u->target == target && u->name == name; });
@@ -41,7 +62,7 @@ std::shared_ptr<TimerUnit> IntervalTimer::Register(const void* target, const std
     unit->running = running;
     unit->delay = NumUtil::toInt32(delay);
     unit->reset();
-    return unit;
+    return TimerToken(GameContext::state<State>().units, unit, ++unit->generation);
 }
 
 void IntervalTimer::unRegister(const void* target, const std::string& name) {
@@ -63,16 +84,13 @@ bool IntervalTimer::isRegistered(const void* target, const std::string& name) {
 
 void IntervalTimer::tick() {
     double now = engine::monotonicClock().nowMs();
-    auto& list = units();
+    // Held for the pass: a listener may end the context's timer itself.
+    std::shared_ptr<TimerToken::Units> held = GameContext::state<State>().units;
+    auto& list = *held;
     // By index, re-reading the size: units added during the pass are visited in it, and a removal
     // makes the unit that moves into the visited place wait for the next frame.
     for (std::size_t i = 0; i < list.size(); ++i) {
         std::shared_ptr<TimerUnit> unit = list[i];
         unit->check(now);
     }
-}
-
-void IntervalTimer::clear() {
-    units().clear();
-    frameHook().reset();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,7 +28,10 @@ public:
 
 private:
     friend class IntervalTimer;
+    friend class TimerToken;
     // Fires or skips against one reading of the clock; paused time never counts.
     void check(double now);
     void fire(double now);
+    // Raised by every registration, so only the token of the latest one removes the unit.
+    std::uint64_t generation = 0;
 };

@@ -1,8 +1,11 @@
 #include "game/common/display/BaseUI.h"
 
 #include "engine/display/EventType.h"
-#include "game/com/timer/IntervalTimer.h"
 #include "game/manager/SceneMng.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -12,9 +15,22 @@ constexpr double START_SCALE = 0.05;
 
 } // namespace
 
-// Every step a screen registered under itself goes with it.
-BaseUI::~BaseUI() {
-    IntervalTimer::unRegisterAll(this);
+engine::DisplayObjectPtr BaseUI::findIn(const engine::Sprite& parent, const std::string& name, Match match) {
+    for (int i = 0; i < parent.numChildren(); ++i) {
+        engine::DisplayObjectPtr child = parent.childAt(i);
+        if (child->name() == name && match(child)) return child;
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()))
+            if (auto found = findIn(*sprite, name, match)) return found;
+    }
+    return nullptr;
+}
+
+std::string BaseUI::typeName(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return name;
 }
 
 void BaseUI::build() {
@@ -24,13 +40,10 @@ void BaseUI::build() {
     });
 }
 
-void BaseUI::stopEffects() {
-    IntervalTimer::unRegister(this, ADD_STEP);
-    IntervalTimer::unRegister(this, REMOVE_STEP);
-}
-
-bool BaseUI::isClosing() const {
-    return IntervalTimer::isRegistered(this, REMOVE_STEP);
+void BaseUI::cancelEffects() {
+    addStep_.reset();
+    removeStep_.reset();
+    closeRecall = nullptr;
 }
 
 void BaseUI::onShow(double x, double y) {
@@ -41,7 +54,7 @@ void BaseUI::onShow(double x, double y) {
     else
         setPosition(SceneMng::stageWidth / 2, SceneMng::stageHeight / 2);
     if (!preventDefaultEffect) {
-        IntervalTimer::unRegister(this, REMOVE_STEP);
+        removeStep_.reset();
         if (parent() == layer && scaleX() != 1) setScale(1);
     }
     if (parent() != layer) layer->addChild(shared_from_this());
@@ -51,8 +64,8 @@ void BaseUI::onShow(double x, double y) {
 void BaseUI::onStage() {
     if (preventDefaultEffect) return;
     setScale(START_SCALE);
-    IntervalTimer::unRegister(this, REMOVE_STEP);
-    IntervalTimer::Register(
+    removeStep_.reset();
+    addStep_ = IntervalTimer::Register(
         this, ADD_STEP,
         [this](TimerUnit& unit) {
             auto keep = shared_from_this();
@@ -60,7 +73,7 @@ void BaseUI::onStage() {
                 setScale(unit.currentCount / static_cast<double>(ADD_TIME) * (1 - START_SCALE) + START_SCALE);
                 return;
             }
-            IntervalTimer::unRegister(this, ADD_STEP);
+            addStep_.reset();
             SceneMng::checkTFs(1);
             dispatchEventWith(UI_ADD_COMPLETE);
         },
@@ -72,14 +85,14 @@ void BaseUI::onDelayClose(std::function<void()> recall) {
     if (preventDefaultEffect) {
         onClose();
     } else {
-        IntervalTimer::unRegister(this, ADD_STEP);
-        IntervalTimer::Register(
+        addStep_.reset();
+        removeStep_ = IntervalTimer::Register(
             this, REMOVE_STEP,
             [this](TimerUnit& unit) {
                 // The recall may destroy this screen.
                 auto keep = shared_from_this();
                 if (unit.currentCount >= REMOVE_TIME) {
-                    IntervalTimer::unRegister(this, REMOVE_STEP);
+                    removeStep_.reset();
                     onClose();
                 }
                 setScale(1 - unit.currentCount / static_cast<double>(REMOVE_TIME) * (1 - START_SCALE));
@@ -99,9 +112,7 @@ void BaseUI::onClose() {
 
 void BaseUI::destroy() {
     auto keep = shared_from_this();
-    stopEffects();
-    closeRecall = nullptr;
-    children.clear();
+    cancelEffects();
     removeChildren();
     removeFromParent();
 }

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "engine/core/Token.h"
+#include "engine/core/Verify.h"
 #include "engine/display/Sprite.h"
+#include "game/GameContext.h"
+#include "game/com/timer/IntervalTimer.h"
 #include "game/common/events/MyUIEvent.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 // The base of every screen and dialog: its layer, the zoom-in when it comes up, the zoom-out
-// before it goes, and the back-key hook. Screens are single instances (see `single`).
+// before it goes, and the back-key hook. Screens are single instances of the game context (see
+// `single`).
 class BaseUI : public engine::Sprite {
 public:
     static constexpr int BASE_LAYER = 1;
@@ -24,32 +28,45 @@ public:
     // Dispatched on the screen itself when its zoom-in has ended.
     static constexpr const char* UI_ADD_COMPLETE = MyUIEvent::UI_ADD_COMPLETE;
 
-    ~BaseUI() override;
-
     // The layer the screen shows on (1 to 5), or -1 for a screen its owner adds as a plain child.
     int uiType = -1;
     // Set in `initialize` to show and close without the centre pivot and the zoom effects.
     bool preventDefaultEffect = false;
-    // The named elements of the screen's layout.
-    std::map<std::string, engine::DisplayObjectPtr> children;
     // Runs once the screen has been removed.
     std::function<void()> closeRecall;
 
     bool isPopUp() const { return parent() != nullptr; }
     // True while the zoom-out runs.
-    bool isClosing() const;
+    bool isClosing() const { return static_cast<bool>(removeStep_); }
     // Puts the screen on its layer; the position counts only with `preventDefaultEffect`.
     void onShow(double x = 0, double y = 0);
     // Closes with the zoom-out; `recall` runs after the removal.
     virtual void onDelayClose(std::function<void()> recall = {});
     // Removes the screen at once.
     virtual void onClose();
+    // Stops the zoom-in and the zoom-out and forgets the close recall.
+    void cancelEffects();
     // The back key: true when the screen consumed it.
     virtual bool onReturn() { return false; }
     // A reset hook for subclasses.
     virtual void clear() {}
     // Releases the screen; subclasses also drop their single instance.
     virtual void destroy();
+
+    // The first descendant (depth first, in child order) named `name` that is a T, or null: for
+    // elements a layout may leave out.
+    template <class T = engine::DisplayObject> std::shared_ptr<T> find(const std::string& name) const {
+        return std::dynamic_pointer_cast<T>(findIn(*this, name, [](const engine::DisplayObjectPtr& node) {
+            return std::dynamic_pointer_cast<T>(node) != nullptr;
+        }));
+    }
+    // The same for elements the screen needs: a missing one is a layout error (fatal in debug and
+    // sanitizer builds; logged in release, where it answers null).
+    template <class T = engine::DisplayObject> std::shared_ptr<T> get(const std::string& name) const {
+        auto found = find<T>(name);
+        ELM_VERIFY(found, "LAYOUT: no " + name + " of type " + typeName(typeid(T)));
+        return found;
+    }
 
     // Builds a screen in two phases: its `initialize` runs before anything else uses it.
     template <class T> static std::shared_ptr<T> create() {
@@ -67,11 +84,8 @@ protected:
     // Runs each time the screen is added to the display tree: starts the zoom-in.
     virtual void onStage();
 
-    // The single instance of a screen class, built on first use.
-    template <class T> static std::shared_ptr<T>& instance() {
-        static std::shared_ptr<T> ui;
-        return ui;
-    }
+    // The single instance of a screen class in the current game context, built on first use.
+    template <class T> static std::shared_ptr<T>& instance() { return GameContext::state<Single<T>>().ui; }
     template <class T> static const std::shared_ptr<T>& single() {
         auto& ui = instance<T>();
         if (!ui) ui = create<T>();
@@ -79,8 +93,16 @@ protected:
     }
 
 private:
+    template <class T> struct Single { std::shared_ptr<T> ui; };
+
+    using Match = bool (*)(const engine::DisplayObjectPtr&);
+    static engine::DisplayObjectPtr findIn(const engine::Sprite& parent, const std::string& name,
+                                           Match match);
+    static std::string typeName(const std::type_info& type);
+
     void build();
-    void stopEffects();
 
     engine::Token addedToken_;
+    TimerToken addStep_;
+    TimerToken removeStep_;
 };

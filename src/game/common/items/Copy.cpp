@@ -53,13 +53,14 @@ LocalDay localDay(double localMs) {
 }
 
 int playerLevel() {
-    return ConfigMng::userLevel ? ConfigMng::userLevel().value_or(0) : 0;
+    return ConfigMng::userLevel()().value_or(0);
 }
 } // namespace
 
+Copy::Hooks::Hooks() : localOffset(systemOffset) {}
+
 std::function<std::int64_t(double)>& Copy::localOffset() {
-    static std::function<std::int64_t(double)> offset = systemOffset;
-    return offset;
+    return hooks().localOffset;
 }
 Copy::Copy(const Item* item) {
     if (!item) return;
@@ -186,11 +187,11 @@ void Copy::resetState() {
         return;
     }
     if (type != ACTIVITY) {
-        const int passed = ConfigMng::userLastCopyPassed ? ConfigMng::userLastCopyPassed() : 0;
+        const int passed = ConfigMng::userLastCopyPassed()();
         auto furthest = [&](int kind) {
             bool allPassed = passed == kind || passed == 3;
-            return !allPassed && isTheLastOne && isTheLastOne(*this, kind) ? ConfigConst::NUM_OPENED
-                                                                           : ConfigConst::NUM_PASSED;
+            return !allPassed && isTheLastOne()(*this, kind) ? ConfigConst::NUM_OPENED
+                                                             : ConfigConst::NUM_PASSED;
         };
         state_ = std::string(type == NORMAL_STORY    ? furthest(1)
                              : type == SPECIAL_STORY ? furthest(2)

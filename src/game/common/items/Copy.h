@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Hook.h"
+#include "game/GameContext.h"
 #include "game/common/items/BaseItem.h"
 
 class Item;
@@ -26,7 +28,7 @@ public:
     static std::function<std::int64_t(double utcMs)>& localOffset();
     // Whether a dungeon is the furthest one the player reached of its type; the dungeon manager
     // installs it.
-    static inline std::function<bool(const Copy&, int type)> isTheLastOne;
+    static engine::Hook<bool(const Copy&, int type)>& isTheLastOne() { return hooks().isTheLastOne; }
 
     Copy() = default;
     explicit Copy(const Item* item);
@@ -65,4 +67,11 @@ private:
     std::string state_;
     int stateLabColor_ = 0;
     double target_ = 0;
+
+    struct Hooks {
+        std::function<std::int64_t(double)> localOffset;
+        engine::Hook<bool(const Copy&, int)> isTheLastOne{"Copy::isTheLastOne"};
+        Hooks();
+    };
+    static Hooks& hooks() { return GameContext::state<Hooks>(); }
 };

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Hook.h"
+#include "game/GameContext.h"
 #include "game/common/items/BaseItem.h"
 
 class Hero;
@@ -25,7 +27,7 @@ public:
     static constexpr double ORI_ANGRY_CHANCE = 0.5;
 
     // Finds the player's hero of an instance id; the hero collection installs it.
-    static inline std::function<std::shared_ptr<Hero>(int)> findOwner;
+    static engine::Hook<std::shared_ptr<Hero>(int)>& findOwner() { return hooks().findOwner; }
 
     Prop() = default;
     explicit Prop(const Item* item);
@@ -91,4 +93,9 @@ private:
     std::optional<std::string> specialText_;
     double totalExp_ = UNSET;
     int level_ = -1;
+
+    struct Hooks {
+        engine::Hook<std::shared_ptr<Hero>(int)> findOwner{"Prop::findOwner"};
+    };
+    static Hooks& hooks() { return GameContext::state<Hooks>(); }
 };

@@ -9,6 +9,7 @@
 #include "game/manager/SceneMng.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -60,7 +61,6 @@ void Alert::initialize() {
         btn->addChild(engine::TextField::create(BTN_W, BTN_H, spec.label, labelFormat(32)));
         btn->setPosition(spec.x, BTN_Y);
         addChild(btn);
-        children[spec.name] = btn;
         std::string name = spec.name;
         engine::Sprite* raw = btn.get();
         buttonTokens_.push_back(
@@ -85,11 +85,11 @@ void Alert::showAlert(int kind, const std::string& text, std::function<void()> y
     no_ = std::move(no);
     bool ok = kind == OK_ALERT;
     bool retry = kind == RETRY_ALERT;
-    children["okBtn"]->setVisible(ok);
-    children["retryBtn"]->setVisible(retry);
-    children["cancleBtn"]->setVisible(retry);
-    children["yesBtn"]->setVisible(!ok && !retry);
-    children["returnBtn"]->setVisible(!ok && !retry);
+    for (const auto& spec : BUTTONS) {
+        std::string_view name = spec.name;
+        bool shown = name == "okBtn" ? ok : name == "retryBtn" || name == "cancleBtn" ? retry : !ok && !retry;
+        if (auto btn = get<engine::Sprite>(spec.name)) btn->setVisible(shown);
+    }
     label_->setText(text);
     onShow();
 }

@@ -40,23 +40,22 @@ bool LoadingUI::buildFromLayout() {
                              : nullptr;
         if (!image) {
             removeChildren();
-            children.clear();
             return false;
         }
-        if (const char* name = e.attribute("n").value(); *name) {
-            image->setName(name);
-            children[name] = image;
-        }
+        if (const char* name = e.attribute("n").value(); *name) image->setName(name);
     }
-    if (!children.count("bar") || !children.count("cusor")) return false;
-    barScale_ = children["bar"]->scaleX();
+    // Both are optional in the layout: without them the plain bar stands in.
+    bar_ = find<engine::Image>("bar");
+    cusor_ = find<engine::Image>("cusor");
+    if (!bar_ || !cusor_) return false;
+    barScale_ = bar_->scaleX();
     return true;
 }
 
 // Without the packaged art: a bar of plain quads.
 void LoadingUI::buildPlain() {
     removeChildren();
-    children.clear();
+    barScale_ = 1;
     engine::TextFormat format;
     format.size = 28;
     format.color = 0xC8D2E0;
@@ -70,12 +69,12 @@ void LoadingUI::buildPlain() {
     bar->setPosition(BAR_X, BAR_Y);
     bar->setName("bar");
     addChild(bar);
-    children["bar"] = bar;
+    bar_ = bar;
     auto cusor = engine::Quad::create(CURSOR_BACK + 6, 32, 0xF0F6FF);
     cusor->setName("cusor");
     cusor->setY(BAR_Y - 6);
     addChild(cusor);
-    children["cusor"] = cusor;
+    cusor_ = cusor;
 }
 
 void LoadingUI::onStage() {
@@ -88,7 +87,6 @@ void LoadingUI::setRate(double rate) {
         removeFromParent();
         return;
     }
-    auto& bar = children["bar"];
-    bar->setScaleX(barScale_ * rate);
-    children["cusor"]->setX(bar->x() + BAR_WIDTH * rate - CURSOR_BACK);
+    bar_->setScaleX(barScale_ * rate);
+    cusor_->setX(bar_->x() + BAR_WIDTH * rate - CURSOR_BACK);
 }

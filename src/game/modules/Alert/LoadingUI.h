@@ -23,6 +23,9 @@ private:
     bool buildFromLayout();
     void buildPlain();
 
+    // An image of the layout's art, or a plain quad without it.
+    std::shared_ptr<engine::DisplayObject> bar_;
+    std::shared_ptr<engine::DisplayObject> cusor_;
     double rate_ = 0;
     // The bar's scale at full length.
     double barScale_ = 1;

@@ -1,7 +1,6 @@
 #include "game/modules/Alert/NetBusyUI.h"
 
 #include "engine/display/Quad.h"
-#include "game/com/timer/IntervalTimer.h"
 #include "game/manager/SceneMng.h"
 
 #include <cmath>
@@ -30,24 +29,19 @@ void NetBusyUI::initialize() {
     }
     circle->setPosition((SceneMng::stageWidth - SIZE) / 2, (SceneMng::stageHeight - SIZE) / 2);
     addChild(circle);
-    children["circle"] = circle;
+    circle_ = circle;
     // It turns about its centre in the same place.
     circle->setPivot(HALF, HALF);
     circle->setPosition(circle->x() + HALF, circle->y() + HALF);
 }
 
 void NetBusyUI::onStage() {
-    IntervalTimer::Register(
-        this, SPIN,
-        [this](TimerUnit&) {
-            auto& circle = children["circle"];
-            circle->setRotation(circle->rotation() + SPIN_STEP);
-        },
-        SPIN_TIME);
+    spin_ = IntervalTimer::Register(
+        this, SPIN, [this](TimerUnit&) { circle_->setRotation(circle_->rotation() + SPIN_STEP); }, SPIN_TIME);
     BaseUI::onStage();
 }
 
 void NetBusyUI::onClose() {
-    IntervalTimer::unRegister(this, SPIN);
+    spin_.reset();
     BaseUI::onClose();
 }

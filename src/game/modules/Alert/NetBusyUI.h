@@ -17,4 +17,7 @@ protected:
 private:
     friend class BaseUI;
     NetBusyUI() : BaseUI(TOP_LAYER) {}
+
+    std::shared_ptr<engine::Sprite> circle_;
+    TimerToken spin_;
 };

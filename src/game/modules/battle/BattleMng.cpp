@@ -1,17 +1,18 @@
 #include "game/modules/battle/BattleMng.h"
 
+#include "game/GameContext.h"
 #include "game/common/items/Buff.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 
 BattleMng::State& BattleMng::state() {
-    static State s;
-    return s;
+    return GameContext::state<State>();
 }
 
 void BattleMng::init() {
-    state() = State{};
-    NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_BATTLE_CMDS, setBattleCmds);
+    State& s = state();
+    s = State{};
+    s.reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_BATTLE_CMDS, setBattleCmds);
 }
 
 void BattleMng::setBattleCmds(const nlohmann::json& data) {

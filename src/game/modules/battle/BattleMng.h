@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Token.h"
+
 #include <map>
 #include <memory>
 
@@ -24,6 +26,7 @@ private:
         BuffTally left;
         BuffTally right;
         nlohmann::json cmds = nlohmann::json::array();
+        engine::Token reply;
     };
     static State& state();
 };

@@ -19,9 +19,6 @@ namespace {
 
 constexpr const char* CLIENT_VERSION = "1.0.1";
 constexpr const char* LOADING_ATLAS = "loading";
-const int HANDLED[] = {NetReceiveCmd::OVERRIDE_CONFIG, NetReceiveCmd::SET_SERVER_LIST,
-                       NetReceiveCmd::SET_NOTICE, NetReceiveCmd::SET_ALL_USER_INFO,
-                       NetReceiveCmd::SET_WHO_I_AM};
 
 engine::TextFormat format(int size, std::uint32_t color) {
     engine::TextFormat f;
@@ -51,15 +48,14 @@ void LoginUI::initialize() {
     status_->setPosition((SceneMng::stageWidth - 800) / 2, 420);
     addChild(status_);
 
-    NetMng::registerReceiveCmd(NetReceiveCmd::OVERRIDE_CONFIG, ItemMng::initItemConfig, this);
-    NetMng::registerReceiveCmd(
-        NetReceiveCmd::SET_SERVER_LIST, [this](const nlohmann::json& d) { setServerList(d); }, this);
-    NetMng::registerReceiveCmd(
-        NetReceiveCmd::SET_NOTICE, [this](const nlohmann::json& d) { setNotice(d); }, this);
-    NetMng::registerReceiveCmd(
-        NetReceiveCmd::SET_ALL_USER_INFO, [this](const nlohmann::json& d) { setUserAllInfo(d); }, this);
-    NetMng::registerReceiveCmd(
-        NetReceiveCmd::SET_WHO_I_AM, [this](const nlohmann::json& d) { setWhoIam(d); }, this);
+    auto bind = [this](int num, NetMng::Handler handler) {
+        replies_.push_back(NetMng::registerReceiveCmd(num, std::move(handler), this));
+    };
+    bind(NetReceiveCmd::OVERRIDE_CONFIG, ItemMng::initItemConfig);
+    bind(NetReceiveCmd::SET_SERVER_LIST, [this](const nlohmann::json& d) { setServerList(d); });
+    bind(NetReceiveCmd::SET_NOTICE, [this](const nlohmann::json& d) { setNotice(d); });
+    bind(NetReceiveCmd::SET_ALL_USER_INFO, [this](const nlohmann::json& d) { setUserAllInfo(d); });
+    bind(NetReceiveCmd::SET_WHO_I_AM, [this](const nlohmann::json& d) { setWhoIam(d); });
     // The first login screen of a run starts the publisher's sign-in.
     if (!PlatHarloMng::isInited()) {
         PlatHarloMng::init();
@@ -126,8 +122,7 @@ void LoginUI::setUserAllInfo(const nlohmann::json& data) {
 
 void LoginUI::destroy() {
     auto keep = shared_from_this();
-    for (int num : HANDLED)
-        NetMng::unRegisterCmd(num, this);
+    replies_.clear();
     AssetMng::disposeTmpTextureAtlas(LOADING_ATLAS);
     status_ = nullptr;
     if (instance<LoginUI>().get() == this) instance<LoginUI>() = nullptr;

@@ -3,6 +3,7 @@
 #include "game/common/display/BaseUI.h"
 
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,4 +48,5 @@ private:
     bool serverChosen_ = false;
     std::string notice_;
     std::shared_ptr<engine::TextField> status_;
+    std::vector<engine::Token> replies_;
 };

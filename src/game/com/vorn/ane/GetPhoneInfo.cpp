@@ -1,6 +1,7 @@
 #include "game/com/vorn/ane/GetPhoneInfo.h"
 
 #include "engine/ext/ExtensionContext.h"
+#include "game/GameContext.h"
 
 #include <SDL.h>
 
@@ -14,8 +15,7 @@ struct Cache {
 };
 
 Cache& cache() {
-    static Cache c;
-    return c;
+    return GameContext::state<Cache>();
 }
 
 struct Model {
@@ -68,8 +68,4 @@ std::string GetPhoneInfo::phoneType() {
 std::string GetPhoneInfo::phoneOS() {
     if (!cache().os) ask();
     return cache().os.value_or("");
-}
-
-void GetPhoneInfo::reset() {
-    cache() = {};
 }

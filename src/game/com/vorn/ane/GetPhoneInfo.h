@@ -18,8 +18,6 @@ public:
     static std::string modelName(const std::string& code);
     // The extension's "model___os" (iOS) or "model__os" reply; the system part is none without one.
     static std::pair<std::string, std::optional<std::string>> parse(const std::string& text);
-    // Forgets the cached texts (tests).
-    static void reset();
 
 private:
     static void ask();
