@@ -137,6 +137,7 @@ void App::setKeepAwake(bool on) {
 void App::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
+    if (!active) touches_->cancelTouches();
     // The pause does not count as frame time.
     lastFrameMs_ = -1;
     dispatchEventWith(active ? App::activate : App::deactivate);
