@@ -1,11 +1,14 @@
 // A screen of 3000 Chinese characters in 150 glowing labels, drawn again after its first frame,
-// against 3000 image quads of the same size drawn through the display tree.
+// against image quads of exactly the sizes and places of the glyph quads the labels draw (the glow's
+// among them), drawn through the display tree from one texture.
+//
+// Two ratios: cpu_ratio, the walk, batching and submission into the renderer's command queue (not yet
+// drawn), and frame_ratio, the whole frame with its drawing.
+#include "engine/app/App.h"
 #include "engine/display/Image.h"
-#include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
-#include "engine/display/TextureRoot.h"
-#include "engine/render/Batcher.h"
+#include "engine/text/GlyphPage.h"
 #include "engine/text/Ttf.h"
 #include "engine/text/Utf8.h"
 
@@ -13,30 +16,45 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
+#include <cmath>
+#include <map>
 #include <memory>
+#include <utility>
 
 using namespace engine;
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
 
 constexpr int labels = 150;
 constexpr int charsPerLabel = 20;
 constexpr int fontSize = 20;
 bool failed = false;
 
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The quads of a frame as drawn, one by one.
+struct QuadSink : RenderSupport {
+    std::vector<SDL_Vertex> vertices;
+    void addQuads(std::span<const SDL_Vertex> v, TextureRoot*, BlendMode, ColorFilter) override {
+        vertices.insert(vertices.end(), v.begin(), v.end());
+    }
+    void pushClip(const Rect&) override {}
+    void popClip() override {}
+};
+
 struct Scene {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1190, 700, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    std::unique_ptr<Batcher> batcher;
-    std::shared_ptr<Sprite> text = Sprite::create();
-    std::shared_ptr<Sprite> images = Sprite::create();
+    App app{AppConfig{.width = 1190, .height = 700, .headless = true}};
+    SpritePtr text = Sprite::create();
+    SpritePtr images = Sprite::create();
+    std::size_t glyphQuads = 0;
 
     Scene() {
-        TextureRoot::setRenderer(renderer);
-        batcher = std::make_unique<Batcher>(renderer);
         // Measure the walk of the tree, not the replay of an unchanged frame.
-        batcher->setFrameReuse(false);
+        app.batcher().setFrameReuse(false);
         TextFormat format;
         format.font = "STHeitiSC-Medium";
         format.size = fontSize;
@@ -51,67 +69,110 @@ struct Scene {
             field->setPosition(i % 3 * 396, i / 3 * 14);
             text->addChild(field);
         }
-        SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(tile, nullptr, 0xFF8040C0);
+        frame(*text); // lays out and rasterises
+        mirrorGlyphQuads();
+        frame(*images);
+    }
+
+    // One image per glyph quad: a region of the glyph's texel size, scaled onto the glyph's place.
+    void mirrorGlyphQuads() {
+        QuadSink sink;
+        text->render(sink, RenderState{});
+        SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(tile, nullptr, SDL_MapRGBA(tile->format, 0xC0, 0x40, 0x80, 0xFF));
         auto sheet = Texture::fromSurface(*tile);
         SDL_FreeSurface(tile);
-        auto cell = Texture::fromTexture(sheet, {8, 8, fontSize + 4, fontSize + 8});
-        for (int i = 0; i < labels * charsPerLabel; ++i) {
-            auto image = Image::create(cell);
-            image->setPosition(i % 60 * 19.8, i / 60 * 14.0);
+        std::map<std::pair<int, int>, std::shared_ptr<Texture>> regions;
+        glyphQuads = sink.vertices.size() / 4;
+        for (std::size_t q = 0; q < glyphQuads; ++q) {
+            const SDL_Vertex* v = &sink.vertices[q * 4];
+            const int texelsW =
+                static_cast<int>(std::lround((v[3].tex_coord.x - v[0].tex_coord.x) * GlyphPage::size));
+            const int texelsH =
+                static_cast<int>(std::lround((v[3].tex_coord.y - v[0].tex_coord.y) * GlyphPage::size));
+            auto& region = regions[{texelsW, texelsH}];
+            if (!region) region = Texture::fromTexture(sheet, {0, 0, double(texelsW), double(texelsH)});
+            auto image = Image::create(region);
+            image->setPosition(v[0].position.x, v[0].position.y);
+            image->setScale((v[3].position.x - v[0].position.x) / texelsW,
+                            (v[3].position.y - v[0].position.y) / texelsH);
             images->addChild(image);
         }
     }
-    ~Scene() {
-        text.reset();
-        images.reset();
-        batcher.reset();
-        TextureRoot::setRenderer(nullptr);
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(target);
+
+    SDL_Renderer* renderer() { return app.renderer(); }
+    void clear() {
+        SDL_SetRenderDrawColor(renderer(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer());
     }
-    double frameMs(Sprite& root) {
-        const auto start = std::chrono::steady_clock::now();
-        SDL_RenderClear(renderer);
-        batcher->render(root);
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    void frame(Sprite& root) {
+        clear();
+        app.batcher().render(root);
+        SDL_RenderFlush(renderer());
     }
 };
 
-void BM_TextSecondFrame(benchmark::State& state) {
-    Scene scene;
-    scene.frameMs(*scene.text); // lays out and rasterises
-    scene.frameMs(*scene.images);
+Scene& scene() {
+    static Scene instance;
+    return instance;
+}
+
+void report(benchmark::State& state, const char* name, double textMs, double imageMs) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters[std::string(name) + "_ratio"] = imageMs > 0 ? textMs / imageMs : 0;
+    state.counters["text_ms"] = textMs / n;
+    state.counters["image_ms"] = imageMs / n;
+    state.counters["glyph_quads"] = static_cast<double>(scene().glyphQuads);
+}
+
+// Walk, batching and submission: the commands are queued, drawn outside the timing.
+void BM_TextCpu(benchmark::State& state) {
+    Scene& s = scene();
     const auto calls = Ttf::calls();
     double textMs = 0, imageMs = 0;
-    int textCalls = 0, imageCalls = 0;
     for (auto _ : state) {
-        textMs += scene.frameMs(*scene.text);
-        textCalls = scene.batcher->drawCallsLastFrame();
-        imageMs += scene.frameMs(*scene.images);
-        imageCalls = scene.batcher->drawCallsLastFrame();
+        s.clear();
+        auto t0 = Clock::now();
+        s.app.batcher().render(*s.text);
+        textMs += msSince(t0);
+        SDL_RenderFlush(s.renderer());
+        s.clear();
+        t0 = Clock::now();
+        s.app.batcher().render(*s.images);
+        imageMs += msSince(t0);
+        SDL_RenderFlush(s.renderer());
     }
-    const auto extra = Ttf::calls() - calls;
-    if (extra != 0) {
+    if (Ttf::calls() != calls) {
         failed = true;
         state.SkipWithError("SDL_ttf was called on a frame with unchanged labels");
     }
-    state.counters["ratio"] = imageMs > 0 ? textMs / imageMs : 0;
-    state.counters["textMs"] = textMs / static_cast<double>(state.iterations());
-    state.counters["imageMs"] = imageMs / static_cast<double>(state.iterations());
-    state.counters["ttfCalls"] = static_cast<double>(extra);
-    state.counters["textDrawCalls"] = textCalls;
-    state.counters["imageDrawCalls"] = imageCalls;
+    report(state, "cpu", textMs, imageMs);
 }
-BENCHMARK(BM_TextSecondFrame)->Unit(benchmark::kMillisecond);
+
+// The whole frame, drawing included.
+void BM_TextFrame(benchmark::State& state) {
+    Scene& s = scene();
+    double textMs = 0, imageMs = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        s.frame(*s.text);
+        textMs += msSince(t0);
+        t0 = Clock::now();
+        s.frame(*s.images);
+        imageMs += msSince(t0);
+    }
+    report(state, "frame", textMs, imageMs);
+}
+
+BENCHMARK(BM_TextCpu)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
-    SDL_Init(SDL_INIT_VIDEO);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    SDL_Quit();
     return failed ? 1 : 0;
 }

@@ -99,6 +99,7 @@ void App::setKeepAwake(bool on) {
 void App::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
+    if (!active) touches_->cancelTouches();
     // The pause does not count as frame time.
     step_->restart();
     forceDraw_ = true;

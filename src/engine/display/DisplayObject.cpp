@@ -10,16 +10,17 @@
 namespace engine {
 namespace {
 
-template <typename T> void assign(T& field, T value) {
-    if (field == value) return;
+template <typename T> bool assign(T& field, T value) {
+    if (field == value) return false;
     field = value;
     requestRedraw();
+    return true;
 }
 
 // Geometry from outside (layouts, server numbers) may be NaN or infinite: such a value is ignored
 // rather than carried into vertices and pixel coordinates.
-void assignFinite(double& field, double value) {
-    if (std::isfinite(value)) assign(field, value);
+bool assignFinite(double& field, double value) {
+    return std::isfinite(value) && assign(field, value);
 }
 
 } // namespace
@@ -32,15 +33,9 @@ DisplayObject::~DisplayObject() {
     requestRedraw();
 }
 
-void DisplayObject::setX(double v) {
-    assignFinite(x_, v);
-}
-void DisplayObject::setY(double v) {
-    assignFinite(y_, v);
-}
 void DisplayObject::setPosition(double x, double y) {
-    setX(x);
-    setY(y);
+    const bool changedX = assignFinite(x_, x);
+    if (assignFinite(y_, y) || changedX) onPositionChanged();
 }
 void DisplayObject::setPivotX(double v) {
     assignFinite(pivotX_, v);
@@ -52,15 +47,9 @@ void DisplayObject::setPivot(double x, double y) {
     setPivotX(x);
     setPivotY(y);
 }
-void DisplayObject::setScaleX(double v) {
-    assignFinite(scaleX_, v);
-}
-void DisplayObject::setScaleY(double v) {
-    assignFinite(scaleY_, v);
-}
-void DisplayObject::setScale(double v) {
-    setScaleX(v);
-    setScaleY(v);
+void DisplayObject::setScale(double x, double y) {
+    const bool changedX = assignFinite(scaleX_, x);
+    if (assignFinite(scaleY_, y) || changedX) onScaleChanged();
 }
 void DisplayObject::setRotation(double radians) {
     assignFinite(rotation_, radians);
@@ -69,7 +58,15 @@ void DisplayObject::setAlpha(double v) {
     assign(alpha_, std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0));
 }
 void DisplayObject::setVisible(bool v) {
-    assign(visible_, v);
+    if (assign(visible_, v)) onVisibleChanged();
+}
+void DisplayObject::setTouchable(bool v) {
+    if (touchable_ == v) return;
+    touchable_ = v;
+    // A touch held on this subtree ends here rather than in a node that can no longer be touched.
+    if (!v)
+        if (Stage* s = stage()) s->subtreeLocked(*this);
+    onTouchableChanged();
 }
 void DisplayObject::setBlendMode(BlendMode mode) {
     assign(blendMode_, mode);
@@ -97,18 +94,28 @@ double DisplayObject::height() const {
     return getBounds(parent_).height;
 }
 
+double DisplayObject::naturalSize(bool horizontal) {
+    // The size at scale 1 along that axis; with a rotation it is not the size over the scale.
+    double& scale = horizontal ? scaleX_ : scaleY_;
+    const double kept = scale;
+    scale = 1;
+    const double natural = horizontal ? width() : height();
+    scale = kept;
+    return natural;
+}
+
 void DisplayObject::setWidth(double w) {
     if (!std::isfinite(w)) return;
-    setScaleX(1);
-    const double natural = width();
-    if (natural != 0) setScaleX(w / natural);
+    const double before = width(), natural = naturalSize(true);
+    setScale(natural != 0 ? w / natural : 1, scaleY_);
+    if (width() != before) onSizeChanged();
 }
 
 void DisplayObject::setHeight(double h) {
     if (!std::isfinite(h)) return;
-    setScaleY(1);
-    const double natural = height();
-    if (natural != 0) setScaleY(h / natural);
+    const double before = height(), natural = naturalSize(false);
+    setScale(scaleX_, natural != 0 ? h / natural : 1);
+    if (height() != before) onSizeChanged();
 }
 
 DisplayObject* DisplayObject::root() {
@@ -126,15 +133,9 @@ void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }
 
-Matrix DisplayObject::transformationMatrix() const {
-    Matrix m;
-    if (rotation_ == 0) {
-        m.a = scaleX_;
-        m.d = scaleY_;
-    } else {
-        const double cos = std::cos(rotation_), sin = std::sin(rotation_);
-        m = {cos * scaleX_, sin * scaleX_, -sin * scaleY_, cos * scaleY_, 0, 0};
-    }
+Matrix DisplayObject::rotatedMatrix() const {
+    const double cos = std::cos(rotation_), sin = std::sin(rotation_);
+    Matrix m{cos * scaleX_, sin * scaleX_, -sin * scaleY_, cos * scaleY_, 0, 0};
     m.tx = x_ - (pivotX_ * m.a + pivotY_ * m.c);
     m.ty = y_ - (pivotX_ * m.b + pivotY_ * m.d);
     return m;
@@ -173,19 +174,7 @@ DisplayObject* DisplayObject::hitTest(Point local) {
 void DisplayObject::render(RenderSupport& support, const RenderState& parentState) {
     if (!visible_ || alpha_ <= 0 || scaleX_ == 0 || scaleY_ == 0) return;
     RenderState state;
-    const Matrix& p = parentState.matrix;
-    if (rotation_ == 0) {
-        // The common case without trigonometry or a full product.
-        const double tx = x_ - pivotX_ * scaleX_, ty = y_ - pivotY_ * scaleY_;
-        state.matrix = {p.a * scaleX_,
-                        p.b * scaleX_,
-                        p.c * scaleY_,
-                        p.d * scaleY_,
-                        p.a * tx + p.c * ty + p.tx,
-                        p.b * tx + p.d * ty + p.ty};
-    } else {
-        state.matrix = p * transformationMatrix();
-    }
+    state.matrix = parentState.matrix * transformationMatrix();
     state.alpha = parentState.alpha * alpha_;
     state.blendMode = blendMode_ != BlendMode::normal ? blendMode_ : parentState.blendMode;
     state.filter = filter_ != ColorFilter::none ? filter_ : parentState.filter;

@@ -23,6 +23,10 @@ class Stage;
 // or builds vertices with makeQuad(..., state.matrix, ...) and calls support.addQuads. It must
 // call requestRedraw() whenever what it draws changes, and localBounds() must cover what it draws
 // (hit tests and bounds use it).
+//
+// Change hooks: the setters of visibility, touchability, position, scale and size call a protected
+// virtual hook once the value has really changed (a setter that changes nothing calls none). A widget
+// extends a property by overriding its hook, calling the inherited one, never by hiding the setter.
 class DisplayObject : public EventDispatcher,
                       public TweenTarget,
                       public std::enable_shared_from_this<DisplayObject> {
@@ -45,27 +49,29 @@ public:
     ColorFilter filter() const { return filter_; }
 
     // Geometry setters ignore NaN and infinities.
-    void setX(double v);
-    void setY(double v);
+    void setX(double v) { setPosition(v, y_); }
+    void setY(double v) { setPosition(x_, v); }
     void setPosition(double x, double y);
     void setPivotX(double v);
     void setPivotY(double v);
     void setPivot(double x, double y);
-    void setScaleX(double v);
-    void setScaleY(double v);
-    void setScale(double v);
+    void setScaleX(double v) { setScale(v, scaleY_); }
+    void setScaleY(double v) { setScale(scaleX_, v); }
+    void setScale(double v) { setScale(v, v); }
+    void setScale(double x, double y);
     void setRotation(double radians);
     // Clamped to 0..1.
     void setAlpha(double v);
     void setVisible(bool v);
     // An untouchable node hides its whole subtree from touches.
-    void setTouchable(bool v) { touchable_ = v; }
+    void setTouchable(bool v);
     void setName(std::string name);
     void setBlendMode(BlendMode mode);
     // Applies to the node and, where they set none of their own, its descendants.
     void setFilter(ColorFilter filter);
 
-    // Size of the bounds in the parent's space; setting one scales the node to it.
+    // Size of the bounds in the parent's space; setting one scales the node to it (onScaleChanged),
+    // then calls onSizeChanged.
     double width() const;
     double height() const;
     void setWidth(double w);
@@ -77,8 +83,12 @@ public:
     Stage* stage();
     void removeFromParent();
 
-    // Own transform: pivot, scale, rotation, then position.
-    Matrix transformationMatrix() const;
+    // Own transform: pivot, scale, rotation, then position. Drawing, bounds, hit tests and touch
+    // locations all take it from here.
+    Matrix transformationMatrix() const {
+        if (rotation_ == 0) return {scaleX_, 0, 0, scaleY_, x_ - pivotX_ * scaleX_, y_ - pivotY_ * scaleY_};
+        return rotatedMatrix();
+    }
     // From this node's space to targetSpace's; nullptr means the root's (stage pixels on stage).
     Matrix getTransformationMatrix(const DisplayObject* targetSpace) const;
     virtual Rect getBounds(const DisplayObject* targetSpace) const;
@@ -98,6 +108,17 @@ public:
 
 protected:
     DisplayObject();
+
+    // Change hooks, called after the setter stored a different value; the base does nothing.
+    virtual void onVisibleChanged() {}
+    virtual void onTouchableChanged() {}
+    // x or y, once per setPosition.
+    virtual void onPositionChanged() {}
+    // scaleX or scaleY, once per setScale (also when setWidth or setHeight rescale).
+    virtual void onScaleChanged() {}
+    // After setWidth or setHeight changed the width or height.
+    virtual void onSizeChanged() {}
+
     // What this node draws, in its own space.
     virtual Rect localBounds() const { return {}; }
     virtual void draw(RenderSupport& support, const RenderState& state);
@@ -109,6 +130,8 @@ private:
     friend class Sprite;
     friend class QuadBatch;
     void setParent(Sprite* parent) { parent_ = parent; }
+    Matrix rotatedMatrix() const;
+    double naturalSize(bool horizontal);
 
     double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
     bool visible_ = true;

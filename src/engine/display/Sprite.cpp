@@ -124,6 +124,16 @@ DisplayObjectPtr Sprite::getChildByName(std::string_view name) const {
     return nullptr;
 }
 
+DisplayObjectPtr Sprite::findDescendant(std::string_view name) const {
+    if (name.empty()) return nullptr; // unnamed nodes are not a name
+    for (const auto& child : children_) {
+        if (child->name() == name) return child;
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get()))
+            if (auto found = sprite->findDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
 bool Sprite::contains(const DisplayObject* node) const {
     for (; node; node = node->parent())
         if (node == this) return true;

@@ -3,7 +3,9 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/display/RenderSnapshot.h"
 
+#include <memory>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -33,6 +35,17 @@ public:
     void swapChildrenAt(int a, int b);
     // The first child of that name, or nullptr.
     DisplayObjectPtr getChildByName(std::string_view name) const;
+    // The first child of that name if it is a T; nullptr when there is none or it is another type.
+    template <typename T> std::shared_ptr<T> getChildByName(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(getChildByName(name));
+    }
+    // The first node of that name below this sprite, depth-first in child order (a child before its
+    // own children, those before the next child); nullptr when there is none or `name` is empty.
+    DisplayObjectPtr findDescendant(std::string_view name) const;
+    // That node if it is a T; nullptr when there is none or it is another type.
+    template <typename T> std::shared_ptr<T> findDescendant(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(findDescendant(name));
+    }
     bool contains(const DisplayObject* node) const;
 
     // In this sprite's own coordinates; drawing and touches outside it are cut off.

@@ -2,6 +2,7 @@
 
 #include "engine/display/EventType.h"
 #include "engine/display/Redraw.h"
+#include "engine/display/TouchProcessor.h"
 
 namespace engine {
 
@@ -25,6 +26,14 @@ void Stage::setColor(std::uint32_t rgb) {
 
 void Stage::advanceTime(double elapsedMs) {
     dispatchEventWith(eventType::enterFrame, false, elapsedMs);
+}
+
+void Stage::cancelTouches() {
+    if (touches_) touches_->cancelTouches();
+}
+
+void Stage::subtreeLocked(const DisplayObject& node) {
+    if (touches_) touches_->cancelInside(node);
 }
 
 Rect Stage::getBounds(const DisplayObject* targetSpace) const {

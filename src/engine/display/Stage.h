@@ -7,6 +7,8 @@
 namespace engine {
 
 // The root of what is drawn; its size is the render target's in pixels.
+class TouchProcessor;
+
 class Stage : public Sprite {
 public:
     static std::shared_ptr<Stage> create(int width, int height);
@@ -21,6 +23,12 @@ public:
     // Dispatches the enter-frame event on the stage with the elapsed milliseconds.
     void advanceTime(double elapsedMs);
 
+    // Sends the touch in progress a cancelled phase and forgets it (the app calls it on
+    // deactivation). Nothing happens without a touch processor or a touch.
+    void cancelTouches();
+    // A node of this stage became untouchable: a touch held inside it is cancelled.
+    void subtreeLocked(const DisplayObject& node);
+
     Rect getBounds(const DisplayObject* targetSpace) const override;
     // The stage itself when no child is hit but the point lies on it.
     DisplayObject* hitTest(Point local) override;
@@ -29,9 +37,13 @@ protected:
     Stage(int width, int height) : width_(width), height_(height) {}
 
 private:
+    friend class TouchProcessor;
+
     int width_;
     int height_;
     std::uint32_t color_ = 0;
+    // The processor feeding this stage, set while it lives.
+    TouchProcessor* touches_ = nullptr;
 };
 
 using StagePtr = std::shared_ptr<Stage>;

@@ -1,5 +1,6 @@
 #include "engine/display/TouchProcessor.h"
 
+#include "engine/display/EventType.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TouchEvent.h"
 
@@ -13,12 +14,23 @@ std::shared_ptr<DisplayObject> hit(Stage& stage, double x, double y) {
 
 } // namespace
 
+TouchProcessor::TouchProcessor(Stage& stage) : stage_(stage) {
+    stage_.touches_ = this;
+}
+
+TouchProcessor::~TouchProcessor() {
+    if (stage_.touches_ == this) stage_.touches_ = nullptr;
+}
+
 void TouchProcessor::pointerDown(double x, double y) {
     if (down_) return;
     down_ = true;
     auto target = hit(stage_, x, y);
     captured_ = target;
     hovered_.reset();
+    if (target)
+        capturedLeaves_ =
+            target->addEventListener(eventType::removedFromStage, [this](Event&) { cancelTouches(); });
     dispatch(target, TouchPhase::began, x, y);
 }
 
@@ -44,7 +56,25 @@ void TouchProcessor::pointerUp(double x, double y) {
     down_ = false;
     auto target = captured_.lock();
     captured_.reset();
+    capturedLeaves_.reset();
     dispatch(target, TouchPhase::ended, x, y);
+}
+
+void TouchProcessor::cancelTouches() {
+    if (!down_) return;
+    // Reset first: a listener of the cancel may press, lock or remove again.
+    down_ = false;
+    auto target = captured_.lock();
+    captured_.reset();
+    hovered_.reset();
+    capturedLeaves_.reset();
+    dispatch(target, TouchPhase::cancelled, lastX_, lastY_);
+}
+
+void TouchProcessor::cancelInside(const DisplayObject& node) {
+    auto target = captured_.lock();
+    for (const DisplayObject* n = target.get(); n; n = n->parent())
+        if (n == &node) return cancelTouches();
 }
 
 void TouchProcessor::dispatch(const std::shared_ptr<DisplayObject>& target, TouchPhase phase, double x,

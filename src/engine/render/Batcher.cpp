@@ -22,9 +22,10 @@ SDL_Rect pixelRect(const Rect& r) {
     return {left, top, toPixel(std::ceil(r.right())) - left, toPixel(std::ceil(r.bottom())) - top};
 }
 
+// All four sides: clips that differ in one only (nested clips of another height) cut differently.
 bool sameClip(const std::optional<SDL_Rect>& a, const std::optional<SDL_Rect>& b) {
     if (a.has_value() != b.has_value()) return false;
-    return !a || (a->x == b->x && a->y == b->y && a->w == b->w && a->h == b->h);
+    return !a || SDL_RectEquals(&*a, &*b);
 }
 
 bool sameColor(SDL_Color a, SDL_Color b) {

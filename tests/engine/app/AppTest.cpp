@@ -51,6 +51,16 @@ protected:
         send(e);
     }
 
+    // A 50 x 50 button at (100, 100) on the stage whose touch phases go to `phases`.
+    Token watchButton(std::vector<TouchPhase>& phases) {
+        auto button = Quad::create(50, 50);
+        button->setPosition(100, 100);
+        app.stage().addChild(button);
+        return button->addEventListener(eventType::touch, [&phases, b = button.get()](Event& e) {
+            if (const Touch* t = static_cast<TouchEvent&>(e).getTouch(b)) phases.push_back(t->phase);
+        });
+    }
+
     ManualClock clock{1000};
     App app{AppConfig{.width = 320, .height = 200, .headless = true}};
 };
@@ -226,19 +236,24 @@ TEST_F(AppTest, FrameHookMayRemoveItself) {
 }
 
 TEST_F(AppTest, MouseBecomesTouchesOnTheStage) {
-    auto button = Quad::create(50, 50);
-    button->setPosition(100, 100);
-    app.stage().addChild(button);
     std::vector<TouchPhase> phases;
-    auto token = button->addEventListener(eventType::touch, [&](Event& e) {
-        if (const Touch* t = static_cast<TouchEvent&>(e).getTouch(button.get())) phases.push_back(t->phase);
-    });
+    const Token token = watchButton(phases);
     mouse(SDL_MOUSEMOTION, 110, 110);
     mouse(SDL_MOUSEBUTTONDOWN, 110, 110);
     mouse(SDL_MOUSEMOTION, 300, 10);
     mouse(SDL_MOUSEBUTTONUP, 300, 10);
     EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::hover, TouchPhase::began, TouchPhase::moved,
                                                TouchPhase::ended}));
+}
+
+TEST_F(AppTest, DeactivationCancelsTheHeldTouch) {
+    std::vector<TouchPhase> phases;
+    const Token token = watchButton(phases);
+    mouse(SDL_MOUSEBUTTONDOWN, 110, 110);
+    app.setActive(false);
+    app.setActive(true);
+    mouse(SDL_MOUSEBUTTONUP, 110, 110); // the release of a touch already over
+    EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::began, TouchPhase::cancelled}));
 }
 
 TEST_F(AppTest, LostDeviceRunsTheRestoreHooks) {

@@ -8,6 +8,7 @@
 
 #include <SDL_image.h>
 
+#include <array>
 #include <filesystem>
 #include <numbers>
 
@@ -40,6 +41,12 @@ SDL_Color pixelAt(SDL_Surface* s, int x, int y) {
     SDL_Color c;
     SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
     return c;
+}
+
+constexpr SDL_Color background{0x20, 0x28, 0x38, 255};
+
+void expectColor(SDL_Color c, SDL_Color want, const char* where) {
+    EXPECT_EQ((std::array{c.r, c.g, c.b}), (std::array{want.r, want.g, want.b})) << where;
 }
 
 TEST(ScreenshotTest, SmallSceneIsSavedAsPng) {
@@ -126,6 +133,38 @@ TEST(ScreenshotTest, SmallSceneIsSavedAsPng) {
     const SDL_Color g = pixelAt(shot, 190, 25);
     EXPECT_EQ(g.r, g.g);
     EXPECT_EQ(g.g, g.b);
+
+    // Rotated a quarter turn's half about its centre (140, 36): a diamond. Its top corner is the
+    // white border, the red lies right of the centre, and the corner of the unturned box is empty.
+    expectColor(pixelAt(shot, 140, 15), {255, 255, 255}, "rotated: top corner");
+    expectColor(pixelAt(shot, 149, 34), {220, 40, 40}, "rotated: red right of the centre");
+    expectColor(pixelAt(shot, 124, 20), background, "rotated: outside the diamond");
+
+    // Scaled twice: the checker's 8 px cells are 16 px, starting green at (230, 20).
+    const SDL_Color green{40, 200, 80, 255}, blue{40, 80, 220, 255};
+    expectColor(pixelAt(shot, 230, 20), green, "scaled: first cell");
+    expectColor(pixelAt(shot, 245, 35), green, "scaled: first cell's last pixel");
+    expectColor(pixelAt(shot, 246, 20), blue, "scaled: second cell");
+    expectColor(pixelAt(shot, 230, 36), blue, "scaled: second row");
+    expectColor(pixelAt(shot, 293, 83), green, "scaled: last pixel");
+    expectColor(pixelAt(shot, 294, 40), background, "scaled: beyond its 64 px");
+
+    // The text: yellow glyphs edged with the dark glow inside its box, nothing of it below.
+    int yellow = 0, dark = 0, below = 0;
+    for (int y = 200; y < 300; ++y)
+        for (int x = 20; x < 380; ++x) {
+            const SDL_Color c = pixelAt(shot, x, y);
+            const bool isYellow = c.r > 200 && c.g > 180 && c.b < 120;
+            if (y >= 260) {
+                below += isYellow;
+                continue;
+            }
+            yellow += isYellow;
+            dark += c.r < 0x18 && c.g < 0x18 && c.b < 0x18;
+        }
+    EXPECT_GT(yellow, 300);
+    EXPECT_GT(dark, 100);
+    EXPECT_EQ(below, 0);
     SDL_FreeSurface(shot);
 }
 

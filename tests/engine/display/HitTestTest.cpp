@@ -93,7 +93,7 @@ struct TouchLog {
                 entries.push_back(name + ":none");
                 return;
             }
-            const char* phases[] = {"hover", "began", "moved", "ended"};
+            const char* phases[] = {"hover", "began", "moved", "ended", "cancelled"};
             entries.push_back(name + ":" + phases[static_cast<int>(t->phase)]);
         }));
     }
@@ -157,19 +157,106 @@ TEST(TouchTest, HandlerMayDestroyItsTarget) {
     TouchLog log;
     log.watch(scene.stage, "stage");
     std::weak_ptr<Quad> weak = scene.button;
-    Token token = scene.button->addEventListener(eventType::touch, [&](Event&) {
+    Token token = scene.button->addEventListener(eventType::touch, [&](Event& e) {
+        if (static_cast<TouchEvent&>(e).touches().at(0).phase != TouchPhase::began) return;
         scene.button->removeFromParent();
         scene.button.reset();
     });
     TouchProcessor touches(*scene.stage);
     touches.pointerDown(65, 65);
     EXPECT_TRUE(weak.expired());
-    // The chain was fixed when the dispatch began, so the stage still hears it, though the touch's
-    // target is no longer inside it.
-    EXPECT_EQ(log.entries, (std::vector<std::string>{"stage:none"}));
+    // Leaving the stage cancels the touch while the button is still inside the stage. The chain of
+    // the began was fixed when its dispatch started, so the stage still hears it, though the
+    // touch's target is no longer inside it.
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"stage:cancelled", "stage:none"}));
+    // The touch is over: the pointer hovers, its release is nobody's.
     touches.pointerMove(70, 70);
     touches.pointerUp(70, 70);
-    EXPECT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"stage:cancelled", "stage:none", "stage:hover"}));
+}
+
+struct CancelCase {
+    std::string name;
+    std::function<void(Scene&)> interrupt;
+    bool cancels;
+};
+
+class TouchCancelCases : public testing::TestWithParam<CancelCase> {};
+
+TEST_P(TouchCancelCases, HeldTouchIsCancelledThroughItsChainAndForgotten) {
+    Scene scene;
+    TouchLog log;
+    log.watch(scene.button, "button");
+    log.watch(scene.panel, "panel");
+    TouchProcessor touches(*scene.stage);
+    touches.pointerDown(65, 65);
+    touches.pointerMove(70, 72);
+    log.entries.clear();
+
+    GetParam().interrupt(scene);
+    if (!GetParam().cancels) {
+        EXPECT_TRUE(log.entries.empty());
+        touches.pointerUp(70, 72);
+        EXPECT_EQ(log.entries, (std::vector<std::string>{"button:ended", "panel:ended"}));
+        return;
+    }
+    EXPECT_EQ(log.entries, (std::vector<std::string>{"button:cancelled", "panel:cancelled"}));
+    EXPECT_FALSE(touches.isDown());
+    // The release that follows belongs to no touch.
+    touches.pointerMove(5, 5);
+    touches.pointerUp(5, 5);
+    EXPECT_EQ(log.entries.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TouchCancelCases,
+    testing::Values(CancelCase{"targetRemoved", [](Scene& s) { s.button->removeFromParent(); }, true},
+                    CancelCase{"ancestorRemoved", [](Scene& s) { s.panel->removeFromParent(); }, true},
+                    CancelCase{"ancestorLocked", [](Scene& s) { s.panel->setTouchable(false); }, true},
+                    CancelCase{"targetLocked", [](Scene& s) { s.button->setTouchable(false); }, true},
+                    CancelCase{"rootLocked", [](Scene& s) { s.stage->setTouchable(false); }, true},
+                    CancelCase{"cancelTouches", [](Scene& s) { s.stage->cancelTouches(); }, true},
+                    CancelCase{"siblingLocked", [](Scene& s) { s.cover->setTouchable(false); }, false},
+                    CancelCase{"siblingRemoved", [](Scene& s) { s.cover->removeFromParent(); }, false}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TouchTest, CancelledTouchCarriesItsLastPositionAndANewPressWorks) {
+    Scene scene;
+    std::vector<Touch> seen;
+    Token token = scene.panel->addEventListener(
+        eventType::touch, [&](Event& e) { seen.push_back(static_cast<TouchEvent&>(e).touches().at(0)); });
+    TouchProcessor touches(*scene.stage);
+    touches.pointerDown(65, 65);
+    touches.pointerMove(71, 73);
+    scene.stage->cancelTouches();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2].phase, TouchPhase::cancelled);
+    EXPECT_EQ(seen[2].globalX, 71);
+    EXPECT_EQ(seen[2].globalY, 73);
+    EXPECT_EQ(seen[2].target, scene.button.get());
+    scene.stage->cancelTouches(); // nothing held: nothing sent
+    EXPECT_EQ(seen.size(), 3u);
+
+    touches.pointerDown(65, 65);
+    touches.pointerUp(65, 65);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[3].phase, TouchPhase::began);
+    EXPECT_EQ(seen[4].phase, TouchPhase::ended);
+}
+
+TEST(TouchTest, ListenerOfTheCancelMayLockAgain) {
+    Scene scene;
+    int cancels = 0;
+    Token token = scene.button->addEventListener(eventType::touch, [&](Event& e) {
+        if (static_cast<TouchEvent&>(e).touches().at(0).phase != TouchPhase::cancelled) return;
+        ++cancels;
+        scene.stage->setTouchable(false);
+        scene.button->removeFromParent();
+    });
+    TouchProcessor touches(*scene.stage);
+    touches.pointerDown(65, 65);
+    scene.panel->setTouchable(false);
+    EXPECT_EQ(cancels, 1);
 }
 
 } // namespace

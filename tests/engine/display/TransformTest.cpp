@@ -3,9 +3,14 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
 
+#include "RecordingSupport.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <numbers>
+#include <string>
 
 namespace engine {
 namespace {
@@ -32,6 +37,83 @@ TEST(TransformTest, PivotScaleRotationThenPosition) {
     EXPECT_NEAR(corner.x, 200 + 50, 1e-9);
     EXPECT_NEAR(corner.y, 100 + 100, 1e-9);
 }
+
+struct DrawCase {
+    std::string name;
+    std::function<void(Sprite& parent, Quad& quad)> place;
+};
+
+class DrawsWhereBoundsSay : public testing::TestWithParam<DrawCase> {};
+
+// The vertices drawn and the bounds come from the same transform: the drawn quad's corners span
+// exactly the node's bounds on the stage, and its drawn centre hits the node.
+TEST_P(DrawsWhereBoundsSay, DrawnCornersSpanTheBounds) {
+    auto stage = Stage::create(800, 600);
+    auto parent = Sprite::create();
+    auto quad = Quad::create(60, 30);
+    stage->addChild(parent);
+    parent->addChild(quad);
+    GetParam().place(*parent, *quad);
+
+    RecordingSupport support;
+    stage->render(support, RenderState{});
+    ASSERT_EQ(support.quads.size(), 1u);
+    const SDL_Vertex* v = support.quads[0].v;
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (int i = 0; i < 4; ++i) {
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    const Rect bounds = quad->getBounds(nullptr);
+    EXPECT_NEAR(minX, bounds.x, 1e-3);
+    EXPECT_NEAR(minY, bounds.y, 1e-3);
+    EXPECT_NEAR(maxX, bounds.right(), 1e-3);
+    EXPECT_NEAR(maxY, bounds.bottom(), 1e-3);
+    // Each drawn corner is where localToGlobal puts the corner of the quad.
+    const Point corners[] = {{0, 0}, {60, 0}, {0, 30}, {60, 30}};
+    for (int i = 0; i < 4; ++i) {
+        const Point g = quad->localToGlobal(corners[i]);
+        EXPECT_NEAR(v[i].position.x, g.x, 1e-3) << i;
+        EXPECT_NEAR(v[i].position.y, g.y, 1e-3) << i;
+    }
+    const Point centre{(v[0].position.x + v[3].position.x) / 2.0, (v[0].position.y + v[3].position.y) / 2.0};
+    EXPECT_EQ(stage->hitTest(centre), quad.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawsWhereBoundsSay,
+                         testing::Values(DrawCase{"pivotAndScale",
+                                                  [](Sprite&, Quad& q) {
+                                                      q.setPivot(30, 15);
+                                                      q.setScale(1.5, 0.5);
+                                                      q.setPosition(200, 100);
+                                                  }},
+                                         DrawCase{"pivotScaleAndRotation",
+                                                  [](Sprite&, Quad& q) {
+                                                      q.setPivot(30, 15);
+                                                      q.setScale(2, 3);
+                                                      q.setRotation(0.7);
+                                                      q.setPosition(300, 200);
+                                                  }},
+                                         DrawCase{"mirroredAboutAPivot",
+                                                  [](Sprite&, Quad& q) {
+                                                      q.setPivot(10, 5);
+                                                      q.setScale(-2, 1);
+                                                      q.setPosition(300, 200);
+                                                  }},
+                                         DrawCase{"insideAPivotedScaledRotatedParent",
+                                                  [](Sprite& p, Quad& q) {
+                                                      p.setPivot(50, 40);
+                                                      p.setScale(0.8);
+                                                      p.setRotation(-0.4);
+                                                      p.setPosition(400, 300);
+                                                      q.setPivot(30, 15);
+                                                      q.setScale(1.25);
+                                                      q.setRotation(std::numbers::pi / 2);
+                                                      q.setPosition(20, 10);
+                                                  }}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(TransformTest, NegativeScaleMirrorsAboutThePivot) {
     auto quad = Quad::create(40, 10);

@@ -136,6 +136,61 @@ TEST_F(BatcherTest, NestedClipsIntersectAndEmptyClipsDrawNothing) {
     EXPECT_TRUE(frame().empty());
 }
 
+TEST_F(BatcherTest, NestedClipsThatDifferOnlyInHeightEachCutTheirOwnContent) {
+    auto strip = solid(10, 40, 255, 255, 255);
+    auto outer = Sprite::create();
+    auto inner = Sprite::create();
+    stage->addChild(outer);
+    outer->setClipRect(Rect{0, 0, 30, 30});
+    outer->addChild(inner);
+    inner->setClipRect(Rect{0, 0, 30, 12});
+    add(strip, 0, 0, inner);
+    add(strip, 15, 0, outer); // same texture, next in line: only the clip's height tells them apart
+    const auto& calls = frame();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].clip->h, 12);
+    EXPECT_EQ(calls[1].clip->h, 30);
+    EXPECT_EQ(pixel(5, 11).r, 255);
+    EXPECT_EQ(pixel(5, 12).r, 0);
+    EXPECT_EQ(pixel(20, 12).r, 255);
+    EXPECT_EQ(pixel(20, 29).r, 255);
+    EXPECT_EQ(pixel(20, 30).r, 0);
+}
+
+struct ClipCase {
+    const char* name;
+    Rect second; // the first sibling's clip is {4, 4, 20, 20}
+    std::size_t calls;
+};
+
+class BatcherClipCases : public BatcherTest, public testing::WithParamInterface<ClipCase> {};
+
+// Sibling sprites drawing the same texture share a run only when their clips agree on all four sides.
+TEST_P(BatcherClipCases, SiblingClipsMergeOnlyWhenEqual) {
+    auto sheet = solid(8, 8, 255, 255, 255);
+    const Rect clips[] = {{4, 4, 20, 20}, GetParam().second};
+    for (const Rect& clip : clips) {
+        auto sprite = Sprite::create();
+        sprite->setClipRect(clip);
+        stage->addChild(sprite);
+        add(sheet, 6, 6, sprite);
+    }
+    const auto& calls = frame();
+    ASSERT_EQ(calls.size(), GetParam().calls);
+    const SDL_Rect last = *calls.back().clip;
+    const Rect& want = GetParam().second;
+    EXPECT_EQ((std::array{last.x, last.y, last.w, last.h}),
+              (std::array{int(want.x), int(want.y), int(want.width), int(want.height)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BatcherClipCases,
+                         testing::Values(ClipCase{"equal", {4, 4, 20, 20}, 1},
+                                         ClipCase{"left", {5, 4, 20, 20}, 2},
+                                         ClipCase{"top", {4, 5, 20, 20}, 2},
+                                         ClipCase{"width", {4, 4, 21, 20}, 2},
+                                         ClipCase{"height", {4, 4, 20, 21}, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BatcherTest, UnchangedFrameIsSubmittedAgainAndChangesAreSeen) {
     auto sheet = solid(8, 8, 255, 255, 255);
     auto image = add(sheet);

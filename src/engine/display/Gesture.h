@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/core/Timeouts.h"
+#include "engine/core/Token.h"
+#include "engine/display/Point.h"
+
+#include <functional>
+#include <memory>
+
+namespace engine {
+
+class DisplayObject;
+struct Touch;
+
+// How far a press may move before it strays.
+enum class StrayRule {
+    fromStart,     // more than `strayDistance` from where it began along either axis
+    sideways,      // more than `strayDistance` from where it began along x
+    outsideBounds, // at least `strayDistance` outside the node's stage bounds on any side
+};
+
+struct GestureOptions {
+    StrayRule stray = StrayRule::fromStart;
+    // In stage pixels.
+    double strayDistance = 30;
+    // How long a press must be held, without straying, to become a long press; 0 or less: never.
+    double longPressMs = 0;
+};
+
+// How a press ended, reported once per press.
+enum class GestureEnd {
+    tap,       // released without straying or a long press
+    longPress, // released after the long press was reported
+    stray,     // released after straying, without a long press
+    cancelled, // the touch was cancelled, whatever came before
+};
+
+// One press on a node (touches on it or inside it), told apart as a tap, a long press or a stray:
+// buttons, long-pressed cells, lists and drag cells build on it with their own distances and times.
+// It listens to the node's touch events and owns its long-press timeout; both end with it. Handlers
+// may destroy the gesture.
+class Gesture {
+public:
+    Gesture(DisplayObject& node, GestureOptions options, Timeouts& timeouts = Timeouts::shared());
+    ~Gesture();
+    Gesture(const Gesture&) = delete;
+    Gesture& operator=(const Gesture&) = delete;
+
+    // The touch began on the node.
+    std::function<void(const Touch&)> onPress;
+    // Every move of a press, after onStray when this move strays.
+    std::function<void(const Touch&)> onMove;
+    // Once a press, on the move that strays; a pending long press is dropped.
+    std::function<void(const Touch&)> onStray;
+    // The press was held `longPressMs` without straying; the touch's latest global position.
+    std::function<void(Point)> onLongPress;
+    // The release or the cancel; `touch` is the touch of that phase.
+    std::function<void(GestureEnd, const Touch&)> onEnd;
+
+    GestureOptions& options() { return options_; }
+    bool pressed() const { return pressed_; }
+    bool strayed() const { return strayed_; }
+    bool longPressed() const { return longPressed_; }
+    // Global positions where the press began and where it is now.
+    Point start() const { return start_; }
+    Point position() const { return position_; }
+    // Forgets the press in progress without reporting anything; its release is then ignored.
+    void reset();
+
+private:
+    void handle(const Touch& touch);
+    bool straysAt(Point global) const;
+
+    DisplayObject& node_;
+    GestureOptions options_;
+    Timeouts& timeouts_;
+    Token listener_;
+    Token longPressTimeout_;
+    // Expires with the gesture, so a handler that destroys it stops the dispatch here.
+    std::shared_ptr<int> alive_ = std::make_shared<int>();
+    bool pressed_ = false;
+    bool strayed_ = false;
+    bool longPressed_ = false;
+    Point start_;
+    Point position_;
+};
+
+} // namespace engine
