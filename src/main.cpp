@@ -3,9 +3,10 @@
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/settings/Settings.h"
-#include "engine/storage/DataDir.h"
 #include "engine/storage/KeyValueDb.h"
 #include "game/StartUp.h"
+#include "game/configs/FileMng.h"
+#include "game/manager/ItemMng.h"
 #include "game/manager/ShareMng.h"
 #include "game/net/NetMng.h"
 #include "game/platformHarlo/PlatHarloMng.h"
@@ -14,11 +15,40 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 namespace {
 
 // How long the exit waits for EXITING to leave; nothing waits for its reply.
 constexpr Uint32 EXIT_SEND_MS = 500;
+
+// The first packaged file the client cannot use ends it, named on stderr, with a non-zero exit.
+struct UnusableFiles {
+    engine::App* app = nullptr;
+    bool seen = false;
+
+    UnusableFiles() {
+        FileMng::onUnusable = [this](const std::string& message) {
+            if (!seen) std::cerr << "elmstride: " << message << "\n";
+            seen = true;
+            if (app) app->quit();
+        };
+    }
+    ~UnusableFiles() { FileMng::onUnusable = nullptr; }
+    UnusableFiles(const UnusableFiles&) = delete;
+    UnusableFiles& operator=(const UnusableFiles&) = delete;
+
+    // Before a window opens: an empty or wrong --assets-dir ends here.
+    bool packagedFilesFound() {
+        if (!engine::PackagedFiles::exists(ItemMng::CLIENT_CONFIG))
+            FileMng::reportUnusable(ItemMng::CLIENT_CONFIG, "not found");
+        return !seen;
+    }
+};
+
+void logLoginServer(const std::string& host, int port) {
+    std::cerr << "elmstride: login server " << (host.empty() ? "(none set)" : host) << ":" << port << "\n";
+}
 
 } // namespace
 
@@ -40,12 +70,13 @@ int main(int argc, char** argv) {
         ShareMng::dataFile = std::filesystem::path(settings.get("data.dir")) / "local.db";
     PlatHarloMng::ids = {settings.get("publisher.appId"), settings.get("publisher.appKey"),
                          settings.get("publisher.channelId")};
+    UnusableFiles unusableFiles;
+    if (!unusableFiles.packagedFilesFound()) return 1;
     // The desktop publisher stand-in keeps its generated user id in the same local database.
     engine::KeyValueDb publisherStore;
-    if (!publisherStore.open(ShareMng::dataFile.empty() ? engine::defaultDataDir() / "local.db"
-                                                        : ShareMng::dataFile))
-        std::cerr << "elmstride: local storage unavailable\n";
-    engine::ExtensionContext::setHost({&settings, publisherStore.isOpen() ? &publisherStore : nullptr});
+    // Without storage the player's identity would not outlive the session: the client does not run.
+    if (!ShareMng::openDatabase(publisherStore, ShareMng::databaseFile())) return 1;
+    engine::ExtensionContext::setHost({&settings, &publisherStore});
 
     engine::AppConfig config;
     if (auto size = settings.getSize("window")) {
@@ -58,9 +89,11 @@ int main(int argc, char** argv) {
         std::cerr << "elmstride: " << app.error() << "\n";
         return 1;
     }
+    unusableFiles.app = &app;
     auto transport = std::make_unique<engine::CurlTransport>();
     engine::CurlTransport* curl = transport.get();
     {
+        logLoginServer(settings.get("login.host"), settings.getInt("login.port", 80));
         StartUp startUp(app, std::move(transport),
                         {settings.get("login.host"), settings.getInt("login.port", 80), {}});
         app.run();
@@ -70,5 +103,5 @@ int main(int argc, char** argv) {
             SDL_Delay(5);
         }
     }
-    return 0;
+    return unusableFiles.seen ? 1 : 0;
 }

@@ -131,12 +131,12 @@ bool AssetMng::buildAtlas(const std::string& name, std::vector<std::uint8_t> byt
     std::string error;
     auto texture = engine::Texture::fromBytes(bytes, &error);
     if (!texture) {
-        DebugMng::debug(name + " texture unreadable: " + error, SOURCE, DebugMng::ERROR);
+        FileMng::reportUnusable(ATLAS_PATH + name + ".atf", "texture unreadable: " + error);
         return false;
     }
     std::shared_ptr<engine::TextureAtlas> atlas = engine::TextureAtlas::fromXml(texture, xml, &error);
     if (!atlas) {
-        DebugMng::debug(name + " atlas description unreadable: " + error, SOURCE, DebugMng::ERROR);
+        FileMng::reportUnusable(ItemMng::CLIENT_CONFIG, name + ".xml atlas description unreadable: " + error);
         return false;
     }
     // After a lost device the pixels come from the file again, never from the byte cache.
@@ -174,9 +174,12 @@ bool AssetMng::addTextureAtlas(const std::string& name, double rate, std::functi
             xml = out.str();
             found = true;
             if (cached) s.cach[name] = Cached{bytes, xml};
+        } else if (!file) {
+            // Reported; unless that ends the client, the next atlas still loads and the loading screen
+            // moves on.
+            FileMng::reportUnusable(ATLAS_PATH + name + ".atf", "atlas texture missing");
         } else {
-            // Skipped: the next atlas still loads and the loading screen moves on.
-            DebugMng::debug(name + " atlas texture or description missing", SOURCE, DebugMng::ERROR);
+            FileMng::reportUnusable(ItemMng::CLIENT_CONFIG, "no atlas description " + name + ".xml in it");
         }
     }
     DebugMng::debug("get " + name + " cost: " + elapsed(start), SOURCE);
