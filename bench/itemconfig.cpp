@@ -160,6 +160,9 @@ void BM_ClientConfigLoadVsParse(benchmark::State& state) {
         doc.load_buffer(xml.data(), xml.size());
         benchmark::DoNotOptimize(doc.first_child());
         auto t1 = Clock::now();
+        // As at start-up: the load starts from empty tables, as the parse from an empty document.
+        ItemMng::clear();
+        AssetMng::init();
         std::string copy = xml;
         auto t2 = Clock::now();
         ItemMng::loadClientConfig(std::move(copy));
