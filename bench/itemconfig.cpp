@@ -153,9 +153,8 @@ std::string clientConfigXml() {
 }
 
 void BM_ClientConfigLoadVsParse(benchmark::State& state) {
-    GameContext::Scope scope;
     const std::string xml = clientConfigXml();
-    AssetMng::init();
+    std::optional<GameContext::Scope> fresh;
     double parseTime = 0, loadTime = 0;
     for (auto _ : state) {
         auto t0 = Clock::now();
@@ -163,6 +162,10 @@ void BM_ClientConfigLoadVsParse(benchmark::State& state) {
         doc.load_buffer(xml.data(), xml.size());
         benchmark::DoNotOptimize(doc.first_child());
         auto t1 = Clock::now();
+        // As at start-up: the load starts from empty tables, as the parse from an empty document.
+        fresh.reset();
+        fresh.emplace();
+        AssetMng::init();
         std::string copy = xml;
         auto t2 = Clock::now();
         ItemMng::loadClientConfig(std::move(copy));

@@ -2,11 +2,12 @@
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/settings/Settings.h"
-#include "engine/storage/DataDir.h"
 #include "engine/storage/KeyValueDb.h"
 #include "game/ClientOptions.h"
 #include "game/StartUp.h"
 #include "game/com/harlo/HarloStandIn.h"
+#include "game/configs/FileMng.h"
+#include "game/manager/ItemMng.h"
 #include "game/manager/ShareMng.h"
 #include "game/platformHarlo/PlatHarloMng.h"
 
@@ -14,11 +15,40 @@
 
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 namespace {
 
 // How long the exit waits for EXITING to leave; nothing waits for its reply.
 constexpr double EXIT_SEND_MS = 500;
+
+// The first packaged file the client cannot use ends it, named on stderr, with a non-zero exit.
+struct UnusableFiles {
+    engine::App* app = nullptr;
+    bool seen = false;
+
+    UnusableFiles() {
+        FileMng::onUnusable() = [this](const std::string& message) {
+            if (!seen) std::cerr << "elmstride: " << message << "\n";
+            seen = true;
+            if (app) app->quit();
+        };
+    }
+    ~UnusableFiles() { FileMng::onUnusable() = nullptr; }
+    UnusableFiles(const UnusableFiles&) = delete;
+    UnusableFiles& operator=(const UnusableFiles&) = delete;
+
+    // Before a window opens: an empty or wrong --assets-dir ends here.
+    bool packagedFilesFound() {
+        if (!engine::PackagedFiles::exists(ItemMng::CLIENT_CONFIG))
+            FileMng::reportUnusable(ItemMng::CLIENT_CONFIG, "not found");
+        return !seen;
+    }
+};
+
+void logLoginServer(const std::string& host, int port) {
+    std::cerr << "elmstride: login server " << (host.empty() ? "(none set)" : host) << ":" << port << "\n";
+}
 
 } // namespace
 
@@ -40,14 +70,13 @@ int main(int argc, char** argv) {
         ShareMng::dataFile() = std::filesystem::path(settings.get("data.dir")) / "local.db";
     PlatHarloMng::ids() = {settings.get("publisher.appId"), settings.get("publisher.appKey"),
                            settings.get("publisher.channelId")};
+    UnusableFiles unusableFiles;
+    if (!unusableFiles.packagedFilesFound()) return 1;
     // The desktop publisher stand-in keeps its generated user id in the same local database.
     engine::KeyValueDb publisherStore;
-    if (!publisherStore.open(ShareMng::dataFile().empty()
-                                 ? engine::defaultDataDir(ShareMng::PROGRAM) / "local.db"
-                                 : ShareMng::dataFile()))
-        std::cerr << "elmstride: local storage unavailable\n";
-    const engine::Token publisher = HarloStandIn::install(
-        {settings.get("publisher.user"), publisherStore.isOpen() ? &publisherStore : nullptr});
+    // Without storage the player's identity would not outlive the session: the client does not run.
+    if (!ShareMng::openDatabase(publisherStore, ShareMng::databaseFile())) return 1;
+    const engine::Token publisher = HarloStandIn::install({settings.get("publisher.user"), &publisherStore});
 
     engine::AppConfig config;
     config.title = "Elmstride";
@@ -61,12 +90,14 @@ int main(int argc, char** argv) {
         std::cerr << "elmstride: " << app.error() << "\n";
         return 1;
     }
+    unusableFiles.app = &app;
     auto transport = std::make_unique<engine::CurlTransport>();
     {
+        logLoginServer(settings.get("login.host"), settings.getInt("login.port", 80));
         StartUp startUp(app, std::move(transport),
                         {settings.get("login.host"), settings.getInt("login.port", 80), {}});
         app.run();
         startUp.flushExit(EXIT_SEND_MS);
     }
-    return 0;
+    return unusableFiles.seen ? 1 : 0;
 }

@@ -17,7 +17,7 @@ std::vector<engine::Settings::Option> clientOptions() {
         {"data.dir", "--data-dir", "ELMSTRIDE_DATA_DIR", "DIR", "", Kind::path,
          "local storage folder (default: $XDG_DATA_HOME/elmstride)"},
         {"assets.dir", "--assets-dir", "ELMSTRIDE_ASSETS_DIR", "DIR", "", Kind::path,
-         "folder holding assets/ (default: the binary's folder)"},
+         "folder holding assets/, or assets/ itself (default: the binary's folder)"},
         {"window", "--window", "ELMSTRIDE_WINDOW", "WIDTHxHEIGHT", "1190x700", Kind::size, "window size"},
         {"headless", "--headless", "ELMSTRIDE_HEADLESS", nullptr, "false", Kind::flag,
          "run without a window"},

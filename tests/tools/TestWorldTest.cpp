@@ -153,14 +153,30 @@ TEST_F(TestWorldTest, RejectsABodyThatIsNoRequest) {
         EXPECT_EQ(httpPost(port, body).status, 400) << body;
 }
 
-TEST_F(TestWorldTest, LogsEveryRequestBodyOnALine) {
+TEST_F(TestWorldTest, LogsEveryRequestOnALabelledLine) {
     const int port = start(R"({"1": [[]]})");
     ASSERT_GT(port, 0);
     httpPost(port, R"([1,"a","1.0.1",0])");
     httpPost(port, "[3,\n\"b\",\"name\"]");
     httpPost(port, "garbage");
     world_.terminate();
-    EXPECT_EQ(readAll(log()), "[1,\"a\",\"1.0.1\",0]\n[3,\\n\"b\",\"name\"]\ngarbage\n");
+    EXPECT_EQ(readAll(log()), "request cmd 1: [1,\"a\",\"1.0.1\",0]\n"
+                              "request cmd 3: [3,\\n\"b\",\"name\"]\n"
+                              "request (not a command): garbage\n");
+}
+
+TEST_F(TestWorldTest, RefusesAPortAlreadyInUse) {
+    const int port = start(R"({"1": [[]]})");
+    ASSERT_GT(port, 0);
+    std::ofstream(dir_ / "fixtures" / "world.json") << R"({"1": [[]]})";
+    const int code = ChildProcess::run({TESTWORLD, "--port", std::to_string(port), "--fixtures",
+                                        (dir_ / "fixtures").string(), "--time-limit", "5"},
+                                       dir_ / "second-out.txt", dir_ / "second-err.txt", 5000ms);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(readAll(dir_ / "second-out.txt"), "");
+    EXPECT_NE(readAll(dir_ / "second-err.txt").find("cannot listen on 127.0.0.1:" + std::to_string(port)),
+              std::string::npos)
+        << readAll(dir_ / "second-err.txt");
 }
 
 TEST_F(TestWorldTest, StopsAtItsTimeLimitEvenWhileHoldingARequest) {

@@ -67,6 +67,12 @@ int TestWorld::bind(int port) {
     // One request a connection: a client that reuses a connection retries one closed under it, which
     // would hide a refusal.
     server_.set_keep_alive_max_count(1);
+    // The library's default shares the port (SO_REUSEPORT), so a second world would bind a port already
+    // served and split the requests with it. Reusing the address only lets a restart rebind at once.
+    server_.set_socket_options([](int sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     port_ = port == 0 ? server_.bind_to_any_port("127.0.0.1")
                       : (server_.bind_to_port("127.0.0.1", port) ? port : -1);
     return port_;
@@ -81,8 +87,8 @@ void TestWorld::stop() {
     server_.stop();
 }
 
-void TestWorld::log(const std::string& body) {
-    std::string line;
+void TestWorld::log(const std::string& label, const std::string& body) {
+    std::string line = "request " + label + ": ";
     for (char c : body)
         line += c == '\n' ? "\\n" : c == '\r' ? "\\r" : std::string(1, c);
     std::lock_guard lock(logMutex_);
@@ -97,9 +103,11 @@ bool TestWorld::wait(int ms) {
 }
 
 void TestWorld::handle(const httplib::Request& req, httplib::Response& res) {
-    log(req.body);
     const auto body = nlohmann::json::parse(req.body, nullptr, false);
-    if (body.is_discarded() || !body.is_array() || body.size() < 2 || !body[0].is_number_integer()) {
+    const bool isCommand =
+        !body.is_discarded() && body.is_array() && body.size() >= 2 && body[0].is_number_integer();
+    log(isCommand ? "cmd " + std::to_string(body[0].get<int>()) : "(not a command)", req.body);
+    if (!isCommand) {
         res.status = 400;
         res.set_content("expected [command, id, args...]", "text/plain");
         return;

@@ -17,7 +17,8 @@ class TestWorld {
 public:
     explicit TestWorld(Fixtures& fixtures) : fixtures_(fixtures) {}
 
-    // Logs each request body on its own line to `path` (stderr when empty).
+    // Logs each request on its own line to `path` (stderr when empty): "request cmd N: BODY", or
+    // "request (not a command): BODY".
     bool openLog(const std::string& path, std::string* error);
     // Binds 127.0.0.1:`port` (0 picks a free port); the bound port, or -1.
     int bind(int port);
@@ -27,7 +28,7 @@ public:
 
 private:
     void handle(const httplib::Request& req, httplib::Response& res);
-    void log(const std::string& body);
+    void log(const std::string& label, const std::string& body);
     bool wait(int ms); // false when stopped meanwhile
 
     Fixtures& fixtures_;

@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     }
     const int bound = world.bind(static_cast<int>(port));
     if (bound < 0) {
-        std::cerr << "testworld: cannot listen on 127.0.0.1:" << port << "\n";
+        std::cerr << "testworld: cannot listen on 127.0.0.1:" << port << " (in use?)\n";
         return 1;
     }
     std::cout << "listening " << bound << std::endl;

@@ -1,5 +1,7 @@
 #include "engine/io/PackagedFiles.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -32,7 +34,19 @@ bool isInside(const std::filesystem::path& path, const std::filesystem::path& fo
 } // namespace
 
 void PackagedFiles::setRoot(std::filesystem::path root) {
+    std::error_code error;
+    // "dir/assets/" names the same root as "dir".
+    std::filesystem::path folder = root.lexically_normal();
+    if (!folder.has_filename()) folder = folder.parent_path();
+    if (folder.filename() == "assets" && !std::filesystem::is_directory(folder / "assets", error) &&
+        std::filesystem::is_directory(folder, error))
+        root = folder.parent_path().empty() ? std::filesystem::path(".") : folder.parent_path();
     rootPath() = std::move(root);
+}
+
+bool PackagedFiles::hasAssets() {
+    std::error_code error;
+    return std::filesystem::is_directory(rootPath() / "assets", error);
 }
 
 const std::filesystem::path& PackagedFiles::root() {
@@ -55,13 +69,18 @@ std::optional<std::filesystem::path> PackagedFiles::resolve(std::string_view nam
     return path;
 }
 
-std::optional<std::vector<std::uint8_t>> PackagedFiles::read(std::string_view name) {
+std::optional<std::vector<std::uint8_t>> PackagedFiles::read(std::string_view name, std::string* why) {
+    auto fail = [why](std::string reason) -> std::optional<std::vector<std::uint8_t>> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    if (!isSafeName(name)) return fail("not a packaged file name");
     const auto path = resolve(name);
-    if (!path) return std::nullopt;
+    if (!path) return fail("not found");
     std::ifstream in(*path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) return fail(std::string("unreadable: ") + std::strerror(errno));
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) return fail("unreadable: read error");
     return bytes;
 }
 

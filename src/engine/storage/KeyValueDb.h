@@ -23,8 +23,20 @@ public:
     KeyValueDb(const KeyValueDb&) = delete;
     KeyValueDb& operator=(const KeyValueDb&) = delete;
 
-    // Creates the file and its folders when missing. Closes a file opened before.
+    // What was wrong with a file that could not be used, and where it went.
+    struct MovedAside {
+        std::filesystem::path to;
+        std::string reason;
+    };
+
+    // Creates the file and its folders when missing. Closes a file opened before. On failure
+    // `error()` says why.
     bool open(const std::filesystem::path& file);
+    // As open, but a file that is no usable database (not one, damaged, unreadable, read-only) is
+    // renamed aside under a name not taken yet, never deleted, and a fresh database is made in its
+    // place; `moved` tells where it went and why. False only when no database can be had at all.
+    bool openOrMoveAside(const std::filesystem::path& file, std::optional<MovedAside>* moved);
+    const std::string& error() const { return error_; }
     void close();
     bool isOpen() const { return db_ != nullptr; }
 
@@ -47,6 +59,9 @@ private:
     // nullopt marks a removal.
     std::map<Key, std::optional<nlohmann::json>, KeyLess> pending_;
     sqlite3* db_ = nullptr;
+    std::string error_;
+    // The SQLite result of the last open.
+    int openCode_ = 0;
 };
 
 } // namespace engine

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace {
 constexpr const char* SOURCE = "AssetMng";
@@ -74,6 +76,53 @@ void AssetMng::init() {
     ItemMng::pictureConfig() = [](const pugi::xml_node& pic) { initPictureConfig(pic); };
 }
 
+namespace {
+// A picture record as its attributes give it; the links name other records.
+struct PictureFields {
+    const char* f = "";
+    std::int32_t w = 0, h = 0, t = 0, lx = 0, rx = 0, ly = 0, ry = 0;
+    std::uint32_t c = 0;
+    const char* l = "";
+    const char* u = "";
+    const char* o = "";
+    const char* d = "";
+};
+
+using FieldReader = void (*)(PictureFields&, const char* value);
+
+// One entry an attribute; an attribute not in the table is ignored.
+constexpr std::pair<std::string_view, FieldReader> PICTURE_FIELDS[] = {
+    {"f", [](PictureFields& p, const char* v) { p.f = v; }},
+    {"w", [](PictureFields& p, const char* v) { p.w = NumUtil::parseInt32(v); }},
+    {"h", [](PictureFields& p, const char* v) { p.h = NumUtil::parseInt32(v); }},
+    {"t", [](PictureFields& p, const char* v) { p.t = NumUtil::parseInt32(v); }},
+    // The colour keeps all 32 bits: 0xFF000000 is opaque black, not a negative number.
+    {"c",
+     [](PictureFields& p, const char* v) { p.c = NumUtil::toUint32(NumUtil::parseNumber(v).value_or(0)); }},
+    {"lx", [](PictureFields& p, const char* v) { p.lx = NumUtil::parseInt32(v); }},
+    {"rx", [](PictureFields& p, const char* v) { p.rx = NumUtil::parseInt32(v); }},
+    {"ly", [](PictureFields& p, const char* v) { p.ly = NumUtil::parseInt32(v); }},
+    {"ry", [](PictureFields& p, const char* v) { p.ry = NumUtil::parseInt32(v); }},
+    {"l", [](PictureFields& p, const char* v) { p.l = v; }},
+    {"u", [](PictureFields& p, const char* v) { p.u = v; }},
+    {"o", [](PictureFields& p, const char* v) { p.o = v; }},
+    {"d", [](PictureFields& p, const char* v) { p.d = v; }},
+};
+
+PictureFields readPictureFields(const pugi::xml_node& p) {
+    PictureFields fields;
+    for (pugi::xml_attribute a : p.attributes()) {
+        const std::string_view name = a.name();
+        for (const auto& [key, read] : PICTURE_FIELDS)
+            if (key == name) {
+                read(fields, a.value());
+                break;
+            }
+    }
+    return fields;
+}
+} // namespace
+
 void AssetMng::initPictureConfig(const pugi::xml_node& pic) {
     auto& dic = state().picDic;
     auto byName = [&dic](const char* name) -> std::shared_ptr<Picture> {
@@ -82,64 +131,15 @@ void AssetMng::initPictureConfig(const pugi::xml_node& pic) {
         return it == dic.end() ? nullptr : it->second;
     };
     for (pugi::xml_node p : pic.children("p")) {
-        // One pass over the attributes: the table holds thousands of records.
-        const char* f = "";
-        const char* links[4] = {"", "", "", ""};
-        std::int32_t w = 0, h = 0, t = 0, lx = 0, rx = 0, ly = 0, ry = 0;
-        std::uint32_t color = 0;
-        for (pugi::xml_attribute a : p.attributes()) {
-            const char* n = a.name();
-            const char* v = a.value();
-            if (!n[0]) continue;
-            if (!n[1]) {
-                switch (n[0]) {
-                case 'f':
-                    f = v;
-                    break;
-                case 'w':
-                    w = NumUtil::parseInt32(v);
-                    break;
-                case 'h':
-                    h = NumUtil::parseInt32(v);
-                    break;
-                case 't':
-                    t = NumUtil::parseInt32(v);
-                    break;
-                // The colour keeps all 32 bits: 0xFF000000 is opaque black, not a negative number.
-                case 'c':
-                    color = NumUtil::toUint32(NumUtil::parseNumber(v).value_or(0));
-                    break;
-                case 'l':
-                    links[0] = v;
-                    break;
-                case 'u':
-                    links[1] = v;
-                    break;
-                case 'o':
-                    links[2] = v;
-                    break;
-                case 'd':
-                    links[3] = v;
-                    break;
-                default:
-                    break;
-                }
-            } else if (!n[2] && n[1] == 'x') {
-                if (n[0] == 'l') lx = NumUtil::parseInt32(v);
-                if (n[0] == 'r') rx = NumUtil::parseInt32(v);
-            } else if (!n[2] && n[1] == 'y') {
-                if (n[0] == 'l') ly = NumUtil::parseInt32(v);
-                if (n[0] == 'r') ry = NumUtil::parseInt32(v);
-            }
-        }
-        auto picture = std::make_shared<Picture>(f, w, h, t, color, lx, rx, ly, ry);
+        const PictureFields f = readPictureFields(p);
+        auto picture = std::make_shared<Picture>(f.f, f.w, f.h, f.t, f.c, f.lx, f.rx, f.ly, f.ry);
         dic.insert_or_assign(picture->txtName, picture);
         state().records.push_back(picture);
         // Entered first, so a button may name itself or any record before it.
-        picture->lab = byName(links[0]);
-        picture->up = byName(links[1]);
-        picture->over = byName(links[2]);
-        picture->down = byName(links[3]);
+        picture->lab = byName(f.l);
+        picture->up = byName(f.u);
+        picture->over = byName(f.o);
+        picture->down = byName(f.d);
     }
 }
 
@@ -147,12 +147,12 @@ bool AssetMng::buildAtlas(const std::string& name, std::vector<std::uint8_t> byt
     std::string error;
     auto texture = engine::Texture::fromBytes(bytes, &error);
     if (!texture) {
-        DebugMng::debug(name + " texture unreadable: " + error, SOURCE, DebugMng::ERROR);
+        FileMng::reportUnusable(ATLAS_PATH + name + ".atf", "texture unreadable: " + error);
         return false;
     }
     std::shared_ptr<engine::TextureAtlas> atlas = engine::TextureAtlas::fromXml(texture, xml, &error);
     if (!atlas) {
-        DebugMng::debug(name + " atlas description unreadable: " + error, SOURCE, DebugMng::ERROR);
+        FileMng::reportUnusable(ItemMng::CLIENT_CONFIG, name + ".xml atlas description unreadable: " + error);
         return false;
     }
     // After a lost device the pixels come from the file again, never from the byte cache.
@@ -190,9 +190,12 @@ bool AssetMng::addTextureAtlas(const std::string& name, double rate, std::functi
             xml = out.str();
             found = true;
             if (cached) s.cach[name] = Cached{bytes, xml};
+        } else if (!file) {
+            // Reported; unless that ends the client, the next atlas still loads and the loading screen
+            // moves on.
+            FileMng::reportUnusable(ATLAS_PATH + name + ".atf", "atlas texture missing");
         } else {
-            // Skipped: the next atlas still loads and the loading screen moves on.
-            DebugMng::debug(name + " atlas texture or description missing", SOURCE, DebugMng::ERROR);
+            FileMng::reportUnusable(ItemMng::CLIENT_CONFIG, "no atlas description " + name + ".xml in it");
         }
     }
     DebugMng::debug("get " + name + " cost: " + elapsed(start), SOURCE);

@@ -208,6 +208,7 @@ void ItemMng::loadClientConfig(std::string xml) {
     if (!result) {
         DebugMng::debug(std::string("clientConfig解析错误: ") + result.description(), SOURCE,
                         DebugMng::ERROR);
+        FileMng::reportUnusable(CLIENT_CONFIG, std::string("not readable XML: ") + result.description());
         return;
     }
     for (pugi::xml_node entry : s.clientDoc.document_element().children("config")) {

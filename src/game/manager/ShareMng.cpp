@@ -6,6 +6,8 @@
 #include "game/configs/GameConfig.h"
 #include "game/net/DebugMng.h"
 
+#include <iostream>
+
 namespace {
 constexpr const char* SOURCE = "ShareMng";
 constexpr const char* GENERAL = "general";
@@ -36,15 +38,33 @@ engine::Hook<std::optional<int>()>& ShareMng::curServerIndex() {
 
 void ShareMng::initUDID() {
     State& s = state();
-    std::filesystem::path file =
-        s.dataFile.empty() ? engine::defaultDataDir(ShareMng::PROGRAM) / "local.db" : s.dataFile;
-    if (!s.db.isOpen() && !s.db.open(file)) {
-        DebugMng::debug("local storage unavailable: " + file.string(), SOURCE, DebugMng::ERROR);
-        return;
-    }
+    if (!s.db.isOpen() && !openDatabase(s.db, databaseFile())) return;
     auto stored = s.db.get(TMP, KEY_UDID);
     if (stored && stored->is_string() && !stored->get<std::string>().empty())
         UDID(stored->get<std::string>());
+}
+
+std::filesystem::path ShareMng::databaseFile() {
+    const std::filesystem::path& file = state().dataFile;
+    return file.empty() ? engine::defaultDataDir(PROGRAM) / "local.db" : file;
+}
+
+bool ShareMng::openDatabase(engine::KeyValueDb& db, const std::filesystem::path& file) {
+    std::optional<engine::KeyValueDb::MovedAside> moved;
+    const bool ok = db.openOrMoveAside(file, &moved);
+    if (moved) {
+        const std::string note = "local database " + file.string() + " could not be opened (" +
+                                 moved->reason + "); moved it to " + moved->to.string() +
+                                 " and started a fresh one";
+        DebugMng::debug(note, SOURCE, DebugMng::ERROR);
+        std::cerr << "elmstride: " << note << "\n";
+    }
+    if (!ok) {
+        const std::string note = "local storage unavailable at " + file.string() + ": " + db.error();
+        DebugMng::debug(note, SOURCE, DebugMng::ERROR);
+        std::cerr << "elmstride: " << note << "\n";
+    }
+    return ok;
 }
 
 const std::string& ShareMng::UDID() {

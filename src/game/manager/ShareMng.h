@@ -9,6 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+namespace engine {
+class KeyValueDb;
+}
+
 // The only access to local storage. Store "tmp" keeps the player identifier; each identifier has
 // its own general, lock and video stores. Keys are scoped to the chosen game server as
 // "s" + server index + "_" + key unless a caller asks for a user-wide key.
@@ -32,6 +36,11 @@ public:
 
     // Opens the database; a stored identifier opens its stores.
     static void initUDID();
+    // `dataFile`, or "local.db" in the default data folder.
+    static std::filesystem::path databaseFile();
+    // Opens `file`; one that is no usable database is moved aside and a fresh one made, which stderr
+    // reports with the old file's new name and why. False, also on stderr, when no database can be had.
+    static bool openDatabase(engine::KeyValueDb& db, const std::filesystem::path& file);
     // "" until an identifier was stored.
     static const std::string& UDID();
     // Stores the identifier, then opens its stores.

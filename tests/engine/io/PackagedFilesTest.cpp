@@ -82,6 +82,31 @@ TEST_F(PackagedFilesTest, SafeNameTable) {
         EXPECT_EQ(PackagedFiles::isSafeName(c.name), c.safe) << c.name;
 }
 
+TEST_F(PackagedFilesTest, TheRootMayBeGivenAsItsAssetsFolder) {
+    for (const fs::path& given : {root_ / "assets", fs::path((root_ / "assets").string() + "/"), root_,
+                                  fs::path(root_.string() + "/")}) {
+        PackagedFiles::setRoot(given);
+        EXPECT_TRUE(PackagedFiles::hasAssets()) << given;
+        EXPECT_TRUE(PackagedFiles::exists("assets/configs/itemConfig")) << given;
+    }
+    // A root whose own packaged files sit in assets/assets/ stays as given.
+    writeFile(base_ / "assets/assets/configs/itemConfig", "nested");
+    PackagedFiles::setRoot(base_ / "assets");
+    EXPECT_EQ(PackagedFiles::root(), base_ / "assets");
+    PackagedFiles::setRoot(base_ / "empty");
+    EXPECT_FALSE(PackagedFiles::hasAssets());
+}
+
+TEST_F(PackagedFilesTest, AFailedReadSaysWhy) {
+    std::string why;
+    EXPECT_FALSE(PackagedFiles::read("assets/configs/missing", &why));
+    EXPECT_EQ(why, "not found");
+    EXPECT_FALSE(PackagedFiles::read("../secret", &why));
+    EXPECT_EQ(why, "not a packaged file name");
+    EXPECT_FALSE(PackagedFiles::read("assets/out", &why)); // leads out of the root
+    EXPECT_EQ(why, "not found");
+}
+
 TEST_F(PackagedFilesTest, ALinkInsideTheRootIsAFile) {
     const auto bytes = PackagedFiles::read("assets/in");
     ASSERT_TRUE(bytes);

@@ -2,14 +2,18 @@
 #include "engine/storage/DataDir.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -147,6 +151,136 @@ TEST_F(KeyValueDbTest, FlushWithoutADatabaseKeepsTheWrites) {
     std::ofstream(dir_ / "garbage.db") << std::string(8192, 'g');
     EXPECT_FALSE(db.open(dir_ / "garbage.db"));
     EXPECT_FALSE(db.isOpen());
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A real database whose second page is overwritten: the schema reads, the table does not.
+std::string damagedDatabase(const fs::path& scratch) {
+    {
+        KeyValueDb db;
+        EXPECT_TRUE(db.open(scratch));
+        for (int i = 0; i < 200; ++i)
+            db.set("s", "key" + std::to_string(i), std::string(100, 'x'));
+        EXPECT_TRUE(db.flush());
+    }
+    std::string bytes = readBytes(scratch);
+    EXPECT_GT(bytes.size(), 3u * 4096);
+    for (std::size_t i = 4096; i < 2 * 4096 && i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(0xA5);
+    return bytes;
+}
+
+TEST_F(KeyValueDbTest, AnUnusableFileIsMovedAsideAndAFreshOneMade) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"not a database", std::string(8192, 'g')},
+        {"a text file", "udid=p1\n"},
+        {"damaged", damagedDatabase(dir_ / "scratch.db")},
+    };
+    std::set<fs::path> movedTo;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(file_.parent_path());
+        std::ofstream(file_, std::ios::binary) << c.bytes;
+        KeyValueDb db;
+        std::optional<KeyValueDb::MovedAside> moved;
+        ASSERT_TRUE(db.openOrMoveAside(file_, &moved)) << db.error();
+        ASSERT_TRUE(moved);
+        EXPECT_FALSE(moved->reason.empty());
+        EXPECT_EQ(moved->to.parent_path(), file_.parent_path());
+        EXPECT_EQ(readBytes(moved->to), c.bytes) << "moved unchanged, never rewritten";
+        EXPECT_TRUE(movedTo.insert(moved->to).second) << "each one under a name of its own";
+        // The fresh file keeps what is written from now on.
+        EXPECT_FALSE(db.get("tmp", "udid"));
+        db.set("tmp", "udid", "p2");
+        ASSERT_TRUE(db.flush());
+        db.close();
+        ASSERT_TRUE(db.open(file_));
+        EXPECT_EQ(db.get("tmp", "udid"), json("p2"));
+        db.close();
+        fs::remove(file_);
+    }
+    for (const auto& path : movedTo)
+        EXPECT_TRUE(fs::exists(path)) << path;
+}
+
+TEST_F(KeyValueDbTest, AHealthyFileOrAFolderIsLeftInPlace) {
+    {
+        KeyValueDb db;
+        ASSERT_TRUE(db.open(file_));
+        db.set("tmp", "udid", "p1");
+        ASSERT_TRUE(db.flush());
+    }
+    KeyValueDb db;
+    std::optional<KeyValueDb::MovedAside> moved;
+    ASSERT_TRUE(db.openOrMoveAside(file_, &moved));
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(db.get("tmp", "udid"), json("p1"));
+
+    fs::create_directories(dir_ / "folder.db");
+    EXPECT_FALSE(db.openOrMoveAside(dir_ / "folder.db", &moved));
+    EXPECT_FALSE(moved);
+    EXPECT_TRUE(fs::is_directory(dir_ / "folder.db"));
+    EXPECT_FALSE(db.error().empty());
+}
+
+// Every row of the table, as the file holds it, read through a connection of its own.
+std::vector<std::string> rows(const fs::path& file) {
+    sqlite3* db = nullptr;
+    std::vector<std::string> out;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT store || '/' || key || '=' || value FROM kv ORDER BY store, key", -1,
+                           &stmt, nullptr);
+        while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+            out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+TEST_F(KeyValueDbTest, AFlushThatFailsPartWayLeavesTheDatabaseAsBefore) {
+    KeyValueDb db;
+    ASSERT_TRUE(db.open(file_));
+    db.set("s", "a", 1);
+    db.set("s", "b", 2);
+    db.set("s", "z", 26);
+    ASSERT_TRUE(db.flush());
+    const auto before = rows(file_);
+    ASSERT_EQ(before.size(), 3u);
+
+    // The write of "poison" fails after "a" and "b" were written and before "z" is removed.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "CREATE TRIGGER fail BEFORE INSERT ON kv WHEN NEW.key = 'poison' "
+                           "BEGIN SELECT RAISE(ABORT, 'injected'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    db.set("s", "a", 10);
+    db.set("s", "b", nullptr);
+    db.set("s", "new", 3);
+    db.set("s", "poison", 0);
+    db.remove("s", "z");
+    EXPECT_FALSE(db.flush());
+    EXPECT_EQ(rows(file_), before);
+    // The writes still wait, and reads still see them.
+    EXPECT_TRUE(db.hasPending());
+    EXPECT_EQ(db.get("s", "a"), json(10));
+    EXPECT_FALSE(db.get("s", "z"));
+
+    ASSERT_EQ(sqlite3_exec(raw, "DROP TRIGGER fail", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(raw);
+    EXPECT_TRUE(db.flush());
+    EXPECT_EQ(rows(file_), (std::vector<std::string>{"s/a=10", "s/b=null", "s/new=3", "s/poison=0"}));
 }
 
 TEST(DataDirTest, FollowsXdgDataHome) {

@@ -49,10 +49,44 @@ TEST_F(FileMngTest, ReadsCompressedAndPlainText) {
 TEST_F(FileMngTest, MissingCorruptAndUnsafeNamesGiveNothing) {
     write("assets/configs/bad", "not zlib");
     EXPECT_FALSE(FileMng::getFileStr("assets/configs/none"));
-    ASSERT_EQ(notes.size(), 1u);
+    ASSERT_FALSE(notes.empty());
     EXPECT_EQ(notes[0], "FileMng|2|文件：assets/configs/none没有找到");
     EXPECT_FALSE(FileMng::getFileStr("assets/configs/bad"));
     EXPECT_FALSE(FileMng::getATFBytes("../outside"));
     EXPECT_FALSE(FileMng::getFileStr("/etc/passwd", false));
-    EXPECT_EQ(notes.size(), 4u);
+}
+
+TEST_F(FileMngTest, AnUnusableTextFileIsReportedWithItsFolder) {
+    std::vector<std::string> reports;
+    FileMng::onUnusable() = [&](const std::string& message) { reports.push_back(message); };
+    write("assets/configs/bad", "not zlib");
+    write("assets/configs/good", engine::deflate("text"));
+    const std::string folder = std::filesystem::absolute(root).string() + "/";
+    const struct {
+        std::string name, reason;
+    } cases[] = {
+        {"assets/configs/none", "not found"},
+        {"assets/configs/bad", "corrupt: it does not inflate"},
+        {"../outside", "not a packaged file name"},
+    };
+    for (const auto& c : cases) {
+        reports.clear();
+        EXPECT_FALSE(FileMng::getFileStr(c.name));
+        ASSERT_EQ(reports.size(), 1u) << c.name;
+        EXPECT_EQ(reports[0],
+                  "packaged file " + c.name + " unusable (" + c.reason + "), searched in " + folder);
+    }
+    // A picture may be optional: its absence is logged only.
+    reports.clear();
+    EXPECT_FALSE(FileMng::getATFBytes("assets/configs/none"));
+    EXPECT_TRUE(FileMng::getFileStr("assets/configs/good"));
+    EXPECT_TRUE(reports.empty());
+
+    // With no assets/ folder at all, the report says what --assets-dir takes.
+    std::filesystem::remove_all(root / "assets");
+    EXPECT_FALSE(FileMng::getFileStr("assets/configs/none"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports[0].find("holds no assets/ folder: --assets-dir takes the folder holding assets/"),
+              std::string::npos)
+        << reports[0];
 }

@@ -16,60 +16,36 @@ Hero::Hero(const Item* item) {
 
 void Hero::parseDesc(std::string_view desc) {
     using namespace ItemConst;
-    forEachField(desc, [this](std::string_view key, const std::string& value) {
-        if (key == NAME)
-            name = value;
-        else if (key == CARD_QULITY)
-            quality = toInt(value);
-        else if (key == IS_SPECIAL)
-            isSpecial = toInt(value) == 1;
-        else if (key == HERO_MAJOR)
-            major = toInt(value);
-        else if (key == HERO_GROWTH)
-            heroGrowth_ = toReal(value);
-        else if (key == STAR_GROWTH)
-            starGrowth_ = toReal(value);
-        else if (key == STAR_HP_GROWTH)
-            starHPGrowth_ = toReal(value);
-        else if (key == ORI_STR)
-            oriStr_ = toReal(value);
-        else if (key == ORI_INT)
-            oriInt_ = toReal(value);
-        else if (key == ORI_AGI)
-            oriAgi_ = toReal(value);
-        else if (key == ORI_NIM)
-            oriNim_ = toReal(value);
-        else if (key == ORI_HP)
-            oriHP_ = toReal(value);
-        else if (key == STR_GROWTH)
-            strGrowth_ = toReal(value);
-        else if (key == INT_GROWTH)
-            intGrowth_ = toReal(value);
-        else if (key == AGI_GROWTH)
-            agiGrowth_ = toReal(value);
-        else if (key == NIM_GROWTH)
-            nimGrowth_ = toReal(value);
-        else if (key == HP_GROWTH)
-            HPGrowth_ = toReal(value);
-        else if (key == ORI_STAR)
-            setStar(toInt(value));
-        else if (key == HOLES)
-            holes = toInt(value);
-        else if (key == SKILL_ID)
-            setSkillId(toInt(value));
-        else if (key == ROLE)
-            setRole(value);
-        else if (key == ROLE_NAME)
-            nameRole = value;
-        else if (key == COUNTRY)
-            country = toInt(value);
-        else if (key == SPECIAL_EXP)
-            specialExp = toInt(value);
-        else if (key == SPECIAL_PRICE)
-            specialPrice = toInt(value);
-        else if (key == MAX_STAR)
-            maxStar = toInt(value);
-    });
+    using F = Field<Hero>;
+    static const std::vector<F> fields = {
+        F::text(NAME, &Hero::name),
+        F::integer(CARD_QULITY, &Hero::quality),
+        F::flag(IS_SPECIAL, &Hero::isSpecial),
+        F::integer(HERO_MAJOR, &Hero::major),
+        F::real(HERO_GROWTH, &Hero::heroGrowth_),
+        F::real(STAR_GROWTH, &Hero::starGrowth_),
+        F::real(STAR_HP_GROWTH, &Hero::starHPGrowth_),
+        F::real(ORI_STR, &Hero::oriStr_),
+        F::real(ORI_INT, &Hero::oriInt_),
+        F::real(ORI_AGI, &Hero::oriAgi_),
+        F::real(ORI_NIM, &Hero::oriNim_),
+        F::real(ORI_HP, &Hero::oriHP_),
+        F::real(STR_GROWTH, &Hero::strGrowth_),
+        F::real(INT_GROWTH, &Hero::intGrowth_),
+        F::real(AGI_GROWTH, &Hero::agiGrowth_),
+        F::real(NIM_GROWTH, &Hero::nimGrowth_),
+        F::real(HP_GROWTH, &Hero::HPGrowth_),
+        {ORI_STAR, [](Hero& h, const std::string& v) { h.setStar(toInt(v)); }},
+        F::integer(HOLES, &Hero::holes),
+        {SKILL_ID, [](Hero& h, const std::string& v) { h.setSkillId(toInt(v)); }},
+        {ROLE, [](Hero& h, const std::string& v) { h.setRole(v); }},
+        F::text(ROLE_NAME, &Hero::nameRole),
+        F::integer(COUNTRY, &Hero::country),
+        F::integer(SPECIAL_EXP, &Hero::specialExp),
+        F::integer(SPECIAL_PRICE, &Hero::specialPrice),
+        F::integer(MAX_STAR, &Hero::maxStar),
+    };
+    readFields(desc, *this, fields);
 }
 
 void Hero::addProps(const std::shared_ptr<Prop>& prop, bool isAdd) {

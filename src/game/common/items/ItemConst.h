@@ -148,6 +148,38 @@ double toReal(std::string_view value); // no number gives NaN (unset)
 std::vector<std::string> split(std::string_view s, std::string_view sep);
 std::vector<std::string> splitDot(std::string_view s); // at ",", "，" or "|"
 
+// One field of a record kind: its key and how its value is stored. A record kind reads its
+// description through one table of these; a key not in the table is skipped.
+template <class Record> struct Field {
+    std::string_view key;
+    std::function<void(Record&, const std::string& value)> read;
+
+    static Field text(std::string_view key, std::string Record::*member) {
+        return {key, [member](Record& r, const std::string& v) { r.*member = v; }};
+    }
+    static Field integer(std::string_view key, int Record::*member) {
+        return {key, [member](Record& r, const std::string& v) { r.*member = toInt(v); }};
+    }
+    static Field real(std::string_view key, double Record::*member) {
+        return {key, [member](Record& r, const std::string& v) { r.*member = toReal(v); }};
+    }
+    // Only 1 is true.
+    static Field flag(std::string_view key, bool Record::*member) {
+        return {key, [member](Record& r, const std::string& v) { r.*member = toInt(v) == 1; }};
+    }
+};
+
+template <class Record>
+void readFields(std::string_view desc, Record& record, const std::vector<Field<Record>>& table) {
+    forEachField(desc, [&](std::string_view key, const std::string& value) {
+        for (const auto& field : table)
+            if (field.key == key) {
+                field.read(record, value);
+                return;
+            }
+    });
+}
+
 // Element `index` of a server array as a real: NaN when missing or not a number.
 double jsonReal(const nlohmann::json& array, std::size_t index);
 

@@ -13,40 +13,27 @@ Monster::Monster(const Item* item) {
 
 void Monster::parseDesc(std::string_view desc) {
     using namespace ItemConst;
-    forEachField(desc, [this](std::string_view key, const std::string& value) {
-        if (key == NAME)
-            name = value;
-        else if (key == LEVEL)
-            setLevel(toInt(value));
-        else if (key == IS_BOSS)
-            isBoss = toInt(value) == 2;
-        else if (key == MONSTER_QUALITY)
-            quality = toInt(value);
-        else if (key == MONSTER_TYPE)
-            major = toInt(value);
-        else if (key == STR)
-            strength = toInt(value);
-        else if (key == INT)
-            intelligence = toInt(value);
-        else if (key == AGI)
-            agility = toInt(value);
-        else if (key == NIM)
-            nimbly = toInt(value);
-        else if (key == ItemConst::HP)
-            HP = toInt(value);
-        else if (key == SKILL_ID)
-            skillId_ = toInt(value);
-        else if (key == ROLE)
-            setRole(value);
-        else if (key == ROLE_NAME)
-            nameRole = value;
-        else if (key == COUNTRY)
-            country = toInt(value);
-        else if (key == DROP_HERO)
-            dropHeroIds_ = readDropIds(value);
-        else if (key == DROP_PROP)
-            dropPropIds_ = readDropIds(value);
-    });
+    using F = Field<Monster>;
+    static const std::vector<F> fields = {
+        F::text(NAME, &Monster::name),
+        {LEVEL, [](Monster& m, const std::string& v) { m.setLevel(toInt(v)); }},
+        // A boss is marked 2.
+        {IS_BOSS, [](Monster& m, const std::string& v) { m.isBoss = toInt(v) == 2; }},
+        F::integer(MONSTER_QUALITY, &Monster::quality),
+        F::integer(MONSTER_TYPE, &Monster::major),
+        F::integer(STR, &Monster::strength),
+        F::integer(INT, &Monster::intelligence),
+        F::integer(AGI, &Monster::agility),
+        F::integer(NIM, &Monster::nimbly),
+        F::integer(ItemConst::HP, &Monster::HP),
+        F::integer(SKILL_ID, &Monster::skillId_),
+        {ROLE, [](Monster& m, const std::string& v) { m.setRole(v); }},
+        F::text(ROLE_NAME, &Monster::nameRole),
+        F::integer(COUNTRY, &Monster::country),
+        {DROP_HERO, [](Monster& m, const std::string& v) { m.dropHeroIds_ = readDropIds(v); }},
+        {DROP_PROP, [](Monster& m, const std::string& v) { m.dropPropIds_ = readDropIds(v); }},
+    };
+    readFields(desc, *this, fields);
 }
 
 std::vector<int> Monster::readDropIds(std::string_view value) {

@@ -26,67 +26,59 @@ Prop::Prop(const Item* item) {
 
 void Prop::parseDesc(std::string_view text) {
     using namespace ItemConst;
-    forEachField(text, [this](std::string_view key, const std::string& value) {
-        if (key == NAME)
-            name = value;
-        else if (key == PROP_TYPE)
-            type = toInt(value);
-        else if (key == ROLE)
-            setRole(value);
-        else if (key == ROLE_NAME)
-            nameRole = value;
-        else if (key == PROP_QUALITY)
-            quality = toInt(value);
-        else if (key == PROP_GROWTH)
-            growth = toReal(value);
-        else if (key == ORI_STR)
-            oriBase_[0] = toInt(value);
-        else if (key == ORI_INT)
-            oriBase_[1] = toInt(value);
-        else if (key == ORI_AGI)
-            oriBase_[2] = toInt(value);
-        else if (key == ORI_NIM)
-            oriBase_[3] = toInt(value);
-        else if (key == ORI_HP)
-            oriBase_[4] = toInt(value);
-        else if (key == NORMAL_ATTACK_DEFENCE)
-            oriSpecial_[0] = toInt(value);
-        else if (key == SKILL_ATTACK_DEFENCE)
-            oriSpecial_[1] = toInt(value);
-        else if (key == NORMAL_DAMAGE)
-            oriSpecial_[2] = toInt(value);
-        else if (key == SKILL_DAMAGE)
-            oriSpecial_[3] = toInt(value);
-        else if (key == IGNORE_DEFENCE)
-            oriSpecial_[4] = toInt(value);
-        else if (key == SPECIAL_EFFECT)
-            specialText_ = value;
-        else if (key == SPECIAL_EFFECT_CHANCE) {
-            if (value == "0") return;
-            auto codes = split(specialText_.value_or(""), "|");
-            auto chances = split(value, "|");
-            specialText_.reset();
-            for (std::size_t i = 0; i < codes.size(); ++i) {
-                double chance = i < chances.size() ? toReal(chances[i]) : UNSET;
-                int code = toInt(codes[i]);
-                if (code == DOUBLE_ATTACK)
-                    oriDoubleAttack_ = chance;
-                else if (code == ORI_ANGRY)
-                    oriAngry_ = chance;
-            }
-        } else if (key == DESC)
-            desc = value;
-        else if (key == SPECIAL_EXP)
-            specialExp = toInt(value);
-        else if (key == SPECIAL_PRICE)
-            specialPrice = toInt(value);
-        else if (key == SPECIAL_DESC) {
-            if (engine::utf8::utf16Length(value) == 1)
-                specialText_.reset();
-            else
-                specialText_ = value;
-        }
-    });
+    using F = Field<Prop>;
+    auto base = [](std::string_view key, std::size_t i) {
+        return F{key, [i](Prop& p, const std::string& v) { p.oriBase_[i] = toInt(v); }};
+    };
+    auto special = [](std::string_view key, std::size_t i) {
+        return F{key, [i](Prop& p, const std::string& v) { p.oriSpecial_[i] = toInt(v); }};
+    };
+    static const std::vector<F> fields = {
+        F::text(NAME, &Prop::name),
+        F::integer(PROP_TYPE, &Prop::type),
+        {ROLE, [](Prop& p, const std::string& v) { p.setRole(v); }},
+        F::text(ROLE_NAME, &Prop::nameRole),
+        F::integer(PROP_QUALITY, &Prop::quality),
+        F::real(PROP_GROWTH, &Prop::growth),
+        base(ORI_STR, 0),
+        base(ORI_INT, 1),
+        base(ORI_AGI, 2),
+        base(ORI_NIM, 3),
+        base(ORI_HP, 4),
+        special(NORMAL_ATTACK_DEFENCE, 0),
+        special(SKILL_ATTACK_DEFENCE, 1),
+        special(NORMAL_DAMAGE, 2),
+        special(SKILL_DAMAGE, 3),
+        special(IGNORE_DEFENCE, 4),
+        {SPECIAL_EFFECT, [](Prop& p, const std::string& v) { p.specialText_ = v; }},
+        // The chances of the effect codes read just before.
+        {SPECIAL_EFFECT_CHANCE,
+         [](Prop& p, const std::string& value) {
+             if (value == "0") return;
+             auto codes = split(p.specialText_.value_or(""), "|");
+             auto chances = split(value, "|");
+             p.specialText_.reset();
+             for (std::size_t i = 0; i < codes.size(); ++i) {
+                 double chance = i < chances.size() ? toReal(chances[i]) : UNSET;
+                 int code = toInt(codes[i]);
+                 if (code == DOUBLE_ATTACK)
+                     p.oriDoubleAttack_ = chance;
+                 else if (code == ORI_ANGRY)
+                     p.oriAngry_ = chance;
+             }
+         }},
+        F::text(DESC, &Prop::desc),
+        F::integer(SPECIAL_EXP, &Prop::specialExp),
+        F::integer(SPECIAL_PRICE, &Prop::specialPrice),
+        {SPECIAL_DESC,
+         [](Prop& p, const std::string& value) {
+             if (engine::utf8::utf16Length(value) == 1)
+                 p.specialText_.reset();
+             else
+                 p.specialText_ = value;
+         }},
+    };
+    readFields(text, *this, fields);
 }
 
 std::string Prop::getSpecialAttriNameByType(int type) {

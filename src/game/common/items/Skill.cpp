@@ -11,38 +11,30 @@ Skill::Skill(const Item* item) {
 
 void Skill::parseDesc(std::string_view text) {
     using namespace ItemConst;
-    forEachField(text, [this](std::string_view key, const std::string& value) {
-        if (key == NAME)
-            name = value;
-        else if (key == NAME_ANIMATION)
-            nameAnimation = value;
-        else if (key == BEGIN_ANIMATION)
-            beginAnimation = value;
-        else if (key == FLY_ANIMATION)
-            flyAnimation = value;
-        else if (key == FLY_SND)
-            flysnd = value;
-        else if (key == BE_HIT_ANIMATION)
-            hitAnimation = value;
-        else if (key == HIT_SND)
-            hitsnd = value;
-        else if (key == EFFECT_TYPE)
-            effecType = toInt(value);
-        else if (key == CORORDINATE) {
-            if (value.find(',') == std::string::npos) return;
-            // "first|x,y"; without the "|" there is no point to read.
-            auto parts = split(value, "|");
-            if (parts.size() < 2) return;
-            auto xy = split(parts[1], ",");
-            x = toInt(xy[0]);
-            if (xy.size() > 1) y = toInt(xy[1]);
-        } else if (key == SKILL_DESC)
-            desc = value;
-        else if (key == SHAKE_SCREEN)
-            isShake = toInt(value) == 1;
-        else if (key == BLACK_BG)
-            isBlack = toInt(value) == 1;
-        else if (key == RED_WHITE)
-            isRedWhite = toInt(value) == 1;
-    });
+    using F = Field<Skill>;
+    static const std::vector<F> fields = {
+        F::text(NAME, &Skill::name),
+        F::text(NAME_ANIMATION, &Skill::nameAnimation),
+        F::text(BEGIN_ANIMATION, &Skill::beginAnimation),
+        F::text(FLY_ANIMATION, &Skill::flyAnimation),
+        F::text(FLY_SND, &Skill::flysnd),
+        F::text(BE_HIT_ANIMATION, &Skill::hitAnimation),
+        F::text(HIT_SND, &Skill::hitsnd),
+        F::integer(EFFECT_TYPE, &Skill::effecType),
+        {CORORDINATE,
+         [](Skill& s, const std::string& value) {
+             if (value.find(',') == std::string::npos) return;
+             // "first|x,y"; without the "|" there is no point to read.
+             auto parts = split(value, "|");
+             if (parts.size() < 2) return;
+             auto xy = split(parts[1], ",");
+             s.x = toInt(xy[0]);
+             if (xy.size() > 1) s.y = toInt(xy[1]);
+         }},
+        F::text(SKILL_DESC, &Skill::desc),
+        F::flag(SHAKE_SCREEN, &Skill::isShake),
+        F::flag(BLACK_BG, &Skill::isBlack),
+        F::flag(RED_WHITE, &Skill::isRedWhite),
+    };
+    readFields(text, *this, fields);
 }

@@ -7,41 +7,25 @@ Vip::Vip(const Item* item) {
     if (!item) return;
     bId = item->bid;
     using namespace ItemConst;
-    forEachField(item->desc, [this](std::string_view key, const std::string& value) {
-        const int n = toInt(value);
-        if (key == NAME)
-            name = value;
-        else if (key == EXP)
-            curExp = n;
-        else if (key == SIXTH)
-            is6thOn = n == 1;
-        else if (key == POCKET_NUM)
-            extraPocketNum = n;
-        else if (key == VIGOUR_LIMIT)
-            extraTotalVigour = n;
-        else if (key == VIGOUR_BUY_NUM)
-            extraBuyVigourNum = n;
-        else if (key == SPECIAL_COPY_FREE)
-            freeSpecialCopyNum = n;
-        else if (key == ACCELLERATE2)
-            isAcclerate2 = n == 1;
-        else if (key == ACCELERATE3)
-            isAcclerate3 = n == 1;
-        else if (key == LOTTERY10)
-            isLottery10 = n == 1;
-        else if (key == LOTTERY50)
-            isLottery50 = n == 1;
-        else if (key == BARATHRUM_FREE)
-            freeBarathrumNum = n;
-        else if (key == LOTTERY_FREE)
-            freeLotteryNum = n;
-        else if (key == BARATHRUM10)
-            isBarathrum10 = n == 1;
-        else if (key == BARATHRUM50)
-            isBarathrum50 = n == 1;
-        else if (key == BARATHRUM_SUPER)
-            isSuperBarathrum = n == 1;
-        else if (key == BARATHRUM_SUPER_50)
-            isSuperBarathrum50 = n == 1;
-    });
+    using F = Field<Vip>;
+    static const std::vector<F> fields = {
+        F::text(NAME, &Vip::name),
+        F::integer(EXP, &Vip::curExp),
+        F::flag(SIXTH, &Vip::is6thOn),
+        F::integer(POCKET_NUM, &Vip::extraPocketNum),
+        F::integer(VIGOUR_LIMIT, &Vip::extraTotalVigour),
+        F::integer(VIGOUR_BUY_NUM, &Vip::extraBuyVigourNum),
+        F::integer(SPECIAL_COPY_FREE, &Vip::freeSpecialCopyNum),
+        F::flag(ACCELLERATE2, &Vip::isAcclerate2),
+        F::flag(ACCELERATE3, &Vip::isAcclerate3),
+        F::flag(LOTTERY10, &Vip::isLottery10),
+        F::flag(LOTTERY50, &Vip::isLottery50),
+        F::integer(BARATHRUM_FREE, &Vip::freeBarathrumNum),
+        F::integer(LOTTERY_FREE, &Vip::freeLotteryNum),
+        F::flag(BARATHRUM10, &Vip::isBarathrum10),
+        F::flag(BARATHRUM50, &Vip::isBarathrum50),
+        F::flag(BARATHRUM_SUPER, &Vip::isSuperBarathrum),
+        F::flag(BARATHRUM_SUPER_50, &Vip::isSuperBarathrum50),
+    };
+    readFields(item->desc, *this, fields);
 }

@@ -15,6 +15,8 @@
 #include "game/platformHarlo/PlatHarloMng.h"
 #include "game/utils/NumUtil.h"
 
+#include <iostream>
+
 namespace {
 
 constexpr const char* CLIENT_VERSION = "1.0.1";
@@ -91,6 +93,8 @@ void LoginUI::setServerList(const nlohmann::json& data) {
     if (!chosen) return;
     serverChosen_ = true;
     lastServerIndex_ = number((*chosen)[0]);
+    std::cerr << "elmstride: game server " << lastServerIndex_ << " at " << (*chosen)[3].get<std::string>()
+              << ":" << number((*chosen)[4]) << "\n";
     NetMng::resetUrl((*chosen)[3].get<std::string>(), number((*chosen)[4]));
     status_->setText((*chosen)[1].is_string() ? (*chosen)[1].get<std::string>() : "");
 }
