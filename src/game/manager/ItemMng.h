@@ -41,8 +41,12 @@ public:
     static constexpr const char* CLIENT_CONFIG = "assets/configs/clientconfig";
 
     static void initClientConfig();
-    // Handler of reply -1: element 0 is the list of override record texts.
+    // Handler of reply -1: element 0 is the list of override record texts. A packaged item
+    // configuration that is missing or unreadable builds nothing: the error names the file and
+    // goes to `itemConfigFailed`.
     static void initItemConfig(const nlohmann::json& data);
+    static const std::optional<std::string>& itemConfigError();
+    static inline std::function<void(const std::string& message)> itemConfigFailed;
 
     // The same loads from texts already in memory (tests, fuzzing, benchmarks).
     static void loadClientConfig(std::string xml);

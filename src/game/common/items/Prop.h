@@ -26,6 +26,9 @@ public:
 
     // Finds the player's hero of an instance id; the hero collection installs it.
     static inline std::function<std::shared_ptr<Hero>(int)> findOwner;
+    // Recomputes the bonuses of the player, who wears the pieces of owner 0; the user manager
+    // installs it.
+    static inline std::function<void()> resetPlayerBonuses;
 
     Prop() = default;
     explicit Prop(const Item* item);
@@ -36,7 +39,8 @@ public:
     int other = 0;
     int other2 = 0;
     int exp = 0;
-    int price = 0;
+    // Silver a sale gives; none when the quality lies outside the price table.
+    std::optional<int> price;
     int specialPrice = 0;
     int specialExp = 0;
     int quality = 0;

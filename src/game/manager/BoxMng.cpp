@@ -1,0 +1,84 @@
+#include "game/manager/BoxMng.h"
+
+#include <algorithm>
+
+#include "game/GameContext.h"
+#include "game/common/items/Box.h"
+#include "game/common/items/ItemConst.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/ScreenLinks.h"
+#include "game/manager/ShareMng.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetReceiveCmd.h"
+#include "game/utils/NumUtil.h"
+#include "game/utils/Sort.h"
+
+BoxMng::State& BoxMng::state() {
+    return GameContext::state<State>();
+}
+
+void BoxMng::init() {
+    NetMng::registerReceiveCmd(NetReceiveCmd::SET_BOXES_INFO, setMyBoxes);
+    NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_BOX, [](const nlohmann::json& data) { update(data); });
+}
+
+void BoxMng::append(const std::shared_ptr<Box>& box, bool notice) {
+    State& s = state();
+    s.list.push_back(box);
+    s.index[box->id] = box;
+    if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);
+}
+
+void BoxMng::add(const nlohmann::json& element, bool notice) {
+    auto box = ItemMng::getItemByBId<Box>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
+    if (!box) return;
+    box->id = NumUtil::toInt32(ItemConst::jsonReal(element, 1));
+    box->isLocked = ShareMng::getLock(std::to_string(box->id));
+    append(box, notice);
+}
+
+void BoxMng::setMyBoxes(const nlohmann::json& data) {
+    State& s = state();
+    s.built = true;
+    s.list.clear();
+    s.index.clear();
+    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
+    for (const auto& element : data[0])
+        add(element, false);
+}
+
+void BoxMng::update(const nlohmann::json& data) {
+    State& s = state();
+    if (!s.built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
+    const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
+    if (mode == 1) {
+        for (const auto& element : data[1])
+            if (!s.index.count(NumUtil::toInt32(ItemConst::jsonReal(element, 1)))) add(element, true);
+        return;
+    }
+    if (mode == 2) return; // ready records come through the other update
+    for (const auto& element : data[1]) {
+        if (!element.is_number()) continue;
+        const int id = NumUtil::toInt32(element.get<double>());
+        auto it = s.index.find(id);
+        if (it == s.index.end()) continue;
+        auto box = it->second;
+        s.index.erase(it);
+        s.list.erase(std::remove(s.list.begin(), s.list.end(), box), s.list.end());
+        ShareMng::deleteLock(std::to_string(id));
+    }
+    ShareMng::flushLock();
+}
+
+void BoxMng::update(const std::vector<std::shared_ptr<Box>>& records) {
+    State& s = state();
+    if (!s.built) return;
+    for (const auto& box : records)
+        if (box && !s.index.count(box->id)) append(box, true);
+}
+
+std::vector<std::shared_ptr<Box>> BoxMng::getBoxesByType(int) {
+    auto list = state().list;
+    Sort::sortItems(list, Sort::sortBoxes);
+    return list;
+}
