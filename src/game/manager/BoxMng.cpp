@@ -22,26 +22,18 @@ void BoxMng::init() {
     NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_BOX, [](const nlohmann::json& data) { update(data); });
 }
 
-void BoxMng::append(const std::shared_ptr<Box>& box, bool notice) {
-    State& s = state();
-    s.list.push_back(box);
-    s.index[box->id] = box;
-    if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);
-}
-
 void BoxMng::add(const nlohmann::json& element, bool notice) {
     auto box = ItemMng::getItemByBId<Box>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
     if (!box) return;
     box->id = NumUtil::toInt32(ItemConst::jsonReal(element, 1));
     box->isLocked = ShareMng::getLock(std::to_string(box->id));
-    append(box, notice);
+    state().append(box);
+    if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);
 }
 
 void BoxMng::setMyBoxes(const nlohmann::json& data) {
     State& s = state();
-    s.built = true;
-    s.list.clear();
-    s.index.clear();
+    s.reset();
     if (!data.is_array() || data.empty() || !data[0].is_array()) return;
     for (const auto& element : data[0])
         add(element, false);
@@ -57,24 +49,14 @@ void BoxMng::update(const nlohmann::json& data) {
         return;
     }
     if (mode == 2) return; // ready records come through the other update
-    for (const auto& element : data[1]) {
-        if (!element.is_number()) continue;
-        const int id = NumUtil::toInt32(element.get<double>());
-        auto it = s.index.find(id);
-        if (it == s.index.end()) continue;
-        auto box = it->second;
-        s.index.erase(it);
-        s.list.erase(std::remove(s.list.begin(), s.list.end(), box), s.list.end());
-        ShareMng::deleteLock(std::to_string(id));
-    }
-    ShareMng::flushLock();
+    s.removeIds(data[1]);
 }
 
 void BoxMng::update(const std::vector<std::shared_ptr<Box>>& records) {
     State& s = state();
     if (!s.built) return;
-    for (const auto& box : records)
-        if (box && !s.index.count(box->id)) append(box, true);
+    for (const auto& box : s.appendNew(records))
+        ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);
 }
 
 std::vector<std::shared_ptr<Box>> BoxMng::getBoxesByType(int) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "game/manager/ItemCollection.h"
 
 class Box;
 
@@ -21,12 +22,7 @@ public:
     static std::vector<std::shared_ptr<Box>> getBoxesByType(int kind = 0);
 
 private:
-    struct State {
-        bool built = false;
-        std::vector<std::shared_ptr<Box>> list;
-        std::unordered_map<int, std::shared_ptr<Box>> index;
-    };
+    struct State : ItemCollection<Box> {};
     static State& state();
     static void add(const nlohmann::json& element, bool notice);
-    static void append(const std::shared_ptr<Box>& box, bool notice);
 };

@@ -30,18 +30,14 @@ void HeroMng::add(const nlohmann::json& element, bool notice) {
     auto hero = ItemMng::getItemByBId<Hero>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
     if (!hero) return;
     hero->update(element);
-    State& s = state();
-    s.list.push_back(hero);
-    s.index[hero->id] = hero;
+    state().append(hero);
     hero->isLocked = ShareMng::getLock(std::to_string(hero->id));
     if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, hero->name, hero->quality, 1);
 }
 
 void HeroMng::setAllHeros(const nlohmann::json& data) {
     State& s = state();
-    s.built = true;
-    s.list.clear();
-    s.index.clear();
+    s.reset();
     if (!data.is_array() || data.empty() || !data[0].is_array()) return;
     for (const auto& element : data[0])
         add(element, false);
@@ -63,34 +59,18 @@ void HeroMng::update(const nlohmann::json& data) {
         return;
     }
     if (mode == 2) return; // ready records come through the other update
-    for (const auto& element : list) {
-        if (!element.is_number()) continue;
-        const int id = NumUtil::toInt32(element.get<double>());
-        auto it = s.index.find(id);
-        if (it == s.index.end()) continue;
-        auto hero = it->second;
-        s.index.erase(it);
-        s.list.erase(std::remove(s.list.begin(), s.list.end(), hero), s.list.end());
-        ShareMng::deleteLock(std::to_string(id));
-    }
-    ShareMng::flushLock();
+    s.removeIds(list);
 }
 
 void HeroMng::update(const std::vector<std::shared_ptr<Hero>>& records) {
     State& s = state();
     if (!s.built) return;
-    for (const auto& hero : records) {
-        if (!hero || s.index.count(hero->id)) continue;
-        s.list.push_back(hero);
-        s.index[hero->id] = hero;
+    for (const auto& hero : s.appendNew(records))
         ScreenLinks::tell(ScreenLinks::get().gainNotice, hero->name, hero->quality, 1);
-    }
 }
 
 std::shared_ptr<Hero> HeroMng::getHeroById(int id) {
-    auto& index = state().index;
-    auto it = index.find(id);
-    return it == index.end() ? nullptr : it->second;
+    return state().find(id);
 }
 
 std::shared_ptr<Hero> HeroMng::getHeroByType(int kind) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "game/manager/ItemCollection.h"
 
 class Hero;
 
@@ -36,11 +37,7 @@ public:
     static bool needSwallowGuide();
 
 private:
-    struct State {
-        bool built = false;
-        std::vector<std::shared_ptr<Hero>> list;
-        std::unordered_map<int, std::shared_ptr<Hero>> index;
-    };
+    struct State : ItemCollection<Hero> {};
     static State& state();
     static void add(const nlohmann::json& element, bool notice);
 };

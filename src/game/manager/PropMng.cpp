@@ -53,18 +53,14 @@ void PropMng::add(const nlohmann::json& element, bool notice) {
     }
     prop->ownerId = owner;
     prop->isLocked = ShareMng::getLock(std::to_string(prop->id));
-    State& s = state();
-    s.list.push_back(prop);
-    s.index[prop->id] = prop;
+    state().append(prop);
     attach(prop, owner, true);
     if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, prop->name, prop->quality, 1);
 }
 
 void PropMng::setMyProps(const nlohmann::json& data) {
     State& s = state();
-    s.built = true;
-    s.list.clear();
-    s.index.clear();
+    s.reset();
     if (!data.is_array() || data.empty() || !data[0].is_array()) return;
     for (const auto& element : data[0])
         add(element, false);
@@ -96,35 +92,19 @@ void PropMng::update(const nlohmann::json& data) {
         return;
     }
     if (mode == 2) return; // ready records come through the other update
-    for (const auto& element : list) {
-        if (!element.is_number()) continue;
-        const int id = NumUtil::toInt32(element.get<double>());
-        auto it = s.index.find(id);
-        if (it == s.index.end()) continue;
-        auto prop = it->second;
-        s.index.erase(it);
-        s.list.erase(std::remove(s.list.begin(), s.list.end(), prop), s.list.end());
-        ShareMng::deleteLock(std::to_string(id));
-    }
-    ShareMng::flushLock();
+    s.removeIds(list);
 }
 
 void PropMng::update(const std::vector<std::shared_ptr<Prop>>& records) {
     State& s = state();
     if (!s.built) return;
-    for (const auto& prop : records) {
-        if (!prop || s.index.count(prop->id)) continue;
-        s.list.push_back(prop);
-        s.index[prop->id] = prop;
+    for (const auto& prop : s.appendNew(records))
         ScreenLinks::tell(ScreenLinks::get().gainNotice, prop->name, prop->quality, 1);
-    }
     MusicMng::playEffect(MusicMng::GET_PROPS);
 }
 
 std::shared_ptr<Prop> PropMng::getPropById(int id) {
-    auto& index = state().index;
-    auto it = index.find(id);
-    return it == index.end() ? nullptr : it->second;
+    return state().find(id);
 }
 
 std::vector<std::shared_ptr<Prop>> PropMng::getPropsByType(int type, int scope, int order) {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "game/manager/ItemCollection.h"
 
 class Prop;
 
@@ -31,11 +32,7 @@ public:
     static void clearAllProps(int kind = 0, int targetId = 0);
 
 private:
-    struct State {
-        bool built = false;
-        std::vector<std::shared_ptr<Prop>> list;
-        std::unordered_map<int, std::shared_ptr<Prop>> index;
-    };
+    struct State : ItemCollection<Prop> {};
     static State& state();
     static void add(const nlohmann::json& element, bool notice);
     static void attach(const std::shared_ptr<Prop>& prop, int owner, bool isAdd);

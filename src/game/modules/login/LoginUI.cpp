@@ -130,6 +130,15 @@ void LoginUI::next(const std::string&) {
 
 void LoginUI::setUserAllInfo(const nlohmann::json& data) {
     auto keep = std::static_pointer_cast<LoginUI>(shared_from_this());
+    handOver(data);
+    int index = lastServerIndex_;
+    removeFromParent();
+    destroy();
+    UserMng::changePlace();
+    NetMng::sendMainServerMsg(NetSendCmd::LOGIN_SERVER_INDEX, {index}, {}, false);
+}
+
+void LoginUI::handOver(const nlohmann::json& data) {
     CopyMng::init(false);
     JJCMng::init();
     auto part = [&](std::size_t i) {
@@ -144,11 +153,6 @@ void LoginUI::setUserAllInfo(const nlohmann::json& data) {
     AuctionMng::setMyAuctionInfo(part(5));
     BoxMng::setMyBoxes(part(6));
     CopyMng::setMyActives(part(7));
-    int index = lastServerIndex_;
-    removeFromParent();
-    destroy();
-    UserMng::changePlace();
-    NetMng::sendMainServerMsg(NetSendCmd::LOGIN_SERVER_INDEX, {index}, {}, false);
 }
 
 void LoginUI::destroy() {
