@@ -8,12 +8,18 @@
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
+#include "game/manager/AwardsMng.h"
+#include "game/manager/BoxMng.h"
+#include "game/manager/CopyMng.h"
+#include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/JJCMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/PoolMng.h"
+#include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/manager/UserMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/LoadingUI.h"
 #include "game/modules/Alert/NetBusyUI.h"
@@ -118,6 +124,12 @@ void Index::start() {
     ItemMng::initClientConfig();
     step("clientConfig");
     PoolMng::init();
+    UserMng::init();
+    HeroMng::init();
+    PropMng::init();
+    BoxMng::init();
+    CopyMng::init();
+    AwardsMng::init();
     AuctionMng::init();
     JJCMng::init();
     BattleMng::init();

@@ -242,12 +242,13 @@ protected:
     fs::path smallSource() {
         const fs::path src = dir_ / "src";
         fs::remove_all(src);
-        for (const char* sub : {"art", "pictures", "clientconfig", "spec"})
+        for (const char* sub : {"art", "pictures", "clientconfig", "spec", "items"})
             fs::create_directories(src / sub);
         std::ofstream(src / "art/palette.txt") << "ink #000000\n";
         std::ofstream(src / "art/one.atlas") << "icon dot 9 9 fill=ink\n";
         std::ofstream(src / "pictures/a.xml") << R"(<pic><p f="dot" w="9" h="9" t="0"/></pic>)";
         std::ofstream(src / "sounds.txt") << "";
+        std::ofstream(src / "items/itemConfig.txt") << "1001_0:#升级所需求经验:100#";
         return src;
     }
     std::string errors() const { return readAll(dir_ / "err.txt"); }
@@ -298,6 +299,13 @@ TEST_F(Packer, SaysSoWhenLameIsMissing) {
     const std::vector<std::string> env = {"PATH=" + (dir_ / "empty").string()};
     EXPECT_EQ(pack(src, dir_ / "out", &env), 1);
     EXPECT_NE(errors().find("lame not found"), std::string::npos) << errors();
+}
+
+TEST_F(Packer, FailsWithoutTheItemConfiguration) {
+    const fs::path src = smallSource();
+    fs::remove(src / "items/itemConfig.txt");
+    EXPECT_EQ(pack(src, dir_ / "out"), 1);
+    EXPECT_NE(errors().find("itemConfig.txt"), std::string::npos) << errors();
 }
 
 TEST_F(Packer, RefusesANameThatIsNoPlainWord) {

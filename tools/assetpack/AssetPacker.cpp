@@ -261,7 +261,8 @@ bool AssetPacker::checkReferences() {
 bool AssetPacker::packItems() {
     std::string text, packed;
     const fs::path source = src_ / "items" / "itemConfig.txt";
-    if (fs::exists(source) && !readFile(source, text)) return fail("cannot read " + source.string());
+    if (!fs::exists(source)) return fail("missing " + source.string());
+    if (!readFile(source, text)) return fail("cannot read " + source.string());
     if (!deflate(text, packed) || !writeFile(out_ / "configs" / "itemConfig", packed))
         return fail("cannot write configs/itemConfig");
     return true;

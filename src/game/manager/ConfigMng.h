@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Hero;
@@ -37,6 +38,13 @@ public:
     static constexpr double ITEM_BESOLD_QUALITY_RATIO[] = {0, 2.1, 2.2, 2.4, 2.7, 1, 1};
     static constexpr double ITEM_BESOLD_STAR_RATIO[] = {0, 2, 3.1, 5.3, 7.6, 9};
     static constexpr double ITEM_ENHANCED_QUALITY_RATIO[] = {69.7, 137.7, 266.9, 302.6};
+    static constexpr int BUY_SILVER_COST[] = {10, 20, 40, 80, 160, 300};
+    static constexpr int BUY_VIGOUR_COST[] = {50, 100, 150};
+    static constexpr int LOTTERY_COST[] = {100, 150, 200, 250, 270};
+    static constexpr int BARATHRUM_COST[] = {120, 240, 360};
+    static constexpr int BARATHRUM_LEVEL_UP_RATIO[] = {90, 60, 50, 30, 0};
+    static constexpr int BARATHRUM_LEVEL_DOWN_RATIO[] = {0, 10, 20, 50, 80};
+    static constexpr int STAR_LEVLE_UP_COST[] = {5000, 10000, 30000, 100000};
 
     // Level tables: index N holds the requirement of level N, index 0 is 0.
     static std::vector<double>& userExps() { return state().userExps; }
@@ -54,14 +62,30 @@ public:
     static double getCurLevelExp(int level);
     static int getHeroBeSwallowedExp(const Hero& hero);
     static int getPropBeSwallowedExp(const Prop& prop);
-    static int getItemBeSoldSilver(const Hero& hero);
-    static int getItemBeSoldSilver(const Prop& prop);
-    static int getItemBeEnhancedCost(const Prop& prop);
+    // Prices are none when a quality or star lies outside its table: the action has no price.
+    static std::optional<int> getItemBeSoldSilver(const Hero& hero);
+    static std::optional<int> getItemBeSoldSilver(const Prop& prop);
+    static std::optional<int> getItemBeEnhancedCost(const Prop& prop);
+    static int getBuySilverCost();
+    static int getBuyVigourCost();
+    static int getLotteryCost(int num);
+    static int getBarathrumCost(int kind);
+    // At the player's soul-split level for -1; none outside the table.
+    static std::optional<int> getBarathrumUpRatio(int level = -1);
+    static std::optional<int> getBarathrumDownRatio(int level = -1);
+    static std::optional<int> getStarLevelUpCost(int star);
+    static int getRobGraveCost();
+    static int getCityOccupedExpRate(int index);
     static void setHeroLevel(double totalExp, int quality, Hero& hero);
     static void setPropLevel(double totalExp, int quality, Prop& prop);
     // The VIP record of a VIP experience, with its level and next threshold written; null while
     // the VIP list is empty.
     static std::shared_ptr<Vip> getVip(double value);
+    static bool isPocketFull();
+    // The buy-vigour flow, the not-enough-gold prompt and the not-enough-silver prompt.
+    static void guideVigourGuy();
+    static void guideGoldBuy(int gold, const std::string& text = "");
+    static void guideSilverBuy(const std::string& text);
 
 private:
     struct State {

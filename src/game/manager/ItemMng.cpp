@@ -30,6 +30,7 @@ using ClientEntry = std::variant<pugi::xml_node, std::string>;
 
 struct State {
     bool itemsBuilt = false;
+    std::optional<std::string> itemConfigError;
     std::string itemText; // pending records point into these
     std::vector<std::string> overrideTexts;
     // The table's nodes live in one arena: thousands of records are indexed at once and kept for
@@ -238,7 +239,17 @@ void ItemMng::initItemConfig(const nlohmann::json& data) {
             if (record.is_string()) overrides.push_back(record.get<std::string>());
     }
     auto text = FileMng::getFileStr(ITEM_CONFIG);
-    loadItemConfig(text ? std::move(*text) : std::string(), std::move(overrides));
+    if (!text) {
+        // Without the item table nothing can be shown: the start stops with this message.
+        state().itemConfigError = std::string("cannot read the item configuration ") + ITEM_CONFIG;
+        DebugMng::debug(*state().itemConfigError, SOURCE, DebugMng::ERROR);
+        return;
+    }
+    loadItemConfig(std::move(*text), std::move(overrides));
+}
+
+const std::optional<std::string>& ItemMng::itemConfigError() {
+    return state().itemConfigError;
 }
 
 void ItemMng::loadItemConfig(std::string fileText, std::vector<std::string> overrides) {

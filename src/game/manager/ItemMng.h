@@ -42,8 +42,11 @@ public:
     static constexpr const char* CLIENT_CONFIG = "assets/configs/clientconfig";
 
     static void initClientConfig();
-    // Handler of reply -1: element 0 is the list of override record texts.
+    // Handler of reply -1: element 0 is the list of override record texts. A packaged item
+    // configuration that is missing or unreadable builds nothing: the file is reported unusable
+    // (FileMng) and the error names it.
     static void initItemConfig(const nlohmann::json& data);
+    static const std::optional<std::string>& itemConfigError();
 
     // The same loads from texts already in memory (tests, fuzzing, benchmarks).
     static void loadClientConfig(std::string xml);

@@ -1,5 +1,12 @@
 #include "ItemTestSupport.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/io/PackagedFiles.h"
+#include "engine/io/Zlib.h"
+#include "game/configs/FileMng.h"
+
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Item.h"
@@ -126,10 +133,52 @@ TEST_F(ItemConfigTest, DerivedListsKeepRecordOrder) {
     EXPECT_EQ(ConfigMng::vips()[0]->curExp, 0);
 }
 
-TEST_F(ItemConfigTest, InitItemConfigTakesTheReplyList) {
+// The packaged item configuration in a folder of its own.
+class PackagedItemConfigTest : public ItemConfigTest {
+protected:
+    void SetUp() override {
+        ItemConfigTest::SetUp();
+        savedRoot = engine::PackagedFiles::root();
+        root = std::filesystem::temp_directory_path() /
+               ("items-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(root / "assets/configs");
+        engine::PackagedFiles::setRoot(root);
+    }
+    void TearDown() override {
+        engine::PackagedFiles::setRoot(savedRoot);
+        std::filesystem::remove_all(root);
+        ItemConfigTest::TearDown();
+    }
+    std::filesystem::path savedRoot, root;
+};
+
+TEST_F(PackagedItemConfigTest, InitItemConfigTakesTheReplyList) {
+    std::ofstream(root / "assets/configs/itemConfig", std::ios::binary)
+        << engine::deflate("6002_6:#名称:包内#");
     ItemMng::initItemConfig(nlohmann::json::array({nlohmann::json::array({"6001_6:#名称:服务器#", 5})}));
-    auto found5 = required<Monster>(6001, false);
-    EXPECT_EQ(found5->name, "服务器");
+    EXPECT_EQ(required<Monster>(6001, false)->name, "服务器");
+    EXPECT_EQ(required<Monster>(6002, false)->name, "包内");
+    EXPECT_FALSE(ItemMng::itemConfigError());
+}
+
+TEST_F(PackagedItemConfigTest, MissingOrCorruptConfigurationStopsWithTheFileName) {
+    for (const char* bytes : {"", "not zlib"}) {
+        GameContext::Scope fresh;
+        std::filesystem::remove(root / "assets/configs/itemConfig");
+        if (*bytes) std::ofstream(root / "assets/configs/itemConfig", std::ios::binary) << bytes;
+        std::string told;
+        FileMng::onUnusable() = [&](const std::string& message) { told = message; };
+        ItemMng::initItemConfig(nlohmann::json::array({nlohmann::json::array({"6001_6:#名称:服务器#"})}));
+        ASSERT_TRUE(ItemMng::itemConfigError()) << bytes;
+        EXPECT_NE(told.find("assets/configs/itemConfig"), std::string::npos) << told;
+        // Nothing was built, so a later reply may still build it.
+        EXPECT_FALSE(ItemMng::getItemByBId<Monster>(6001, false));
+        std::ofstream(root / "assets/configs/itemConfig", std::ios::binary)
+            << engine::deflate("6002_6:#名称:包内#");
+        ItemMng::initItemConfig(nlohmann::json::array());
+        EXPECT_TRUE(ItemMng::getItemByBId<Monster>(6002, false)) << bytes;
+    }
 }
 
 class ClientConfigTest : public ItemConfigTest {};

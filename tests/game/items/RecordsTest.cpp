@@ -34,8 +34,9 @@ TEST_F(ItemConfigTest, BoxTipLines) {
                         "#道具ID和概率:10002,5|10001,5##道具数量:1|1##道具数量最大值:1|1#");
     auto box = required<Box>(140001);
     EXPECT_EQ(box->levelShow(), "lv5");
-    // 100003 has no chance part and is not listed; 4242 is unknown; the line of 苍岚王 holds 苍岚.
-    ASSERT_EQ(lines(*box), (std::vector<std::string>{"银子 *100~300", "苍岚王 *1"}));
+    // 100003 has no chance part and is not listed; 4242 is unknown; 苍岚 is its own name, though the
+    // line of 苍岚王 holds it.
+    ASSERT_EQ(lines(*box), (std::vector<std::string>{"银子 *100~300", "苍岚王 *1", "苍岚 *1"}));
     EXPECT_EQ(box->tipContent()[0]->color, 0xFFFFFFu);
     EXPECT_EQ(box->tipContent()[1]->color, 0x00CC00u);
     EXPECT_EQ(&box->tipContent(), &box->tipContent());

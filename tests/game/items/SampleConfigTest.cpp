@@ -1,5 +1,6 @@
 #include "ItemTestSupport.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -122,4 +123,55 @@ TEST(PackagedConfigTest, ReadsThroughThePackagedFiles) {
     EXPECT_EQ(ConfigMng::heroExps().size(), 100u);
     EXPECT_TRUE(ItemMng::getItemByBId<Scene>(5999, false));
     engine::PackagedFiles::setRoot(savedRoot);
+}
+
+// The sample data reads like a game's: cards of higher quality grow faster and may rise to more
+// stars, each type leads with its own attribute, and no value carries float noise.
+TEST_F(SampleConfigTest, SampleCardsFollowQualityAndType) {
+    std::vector<std::shared_ptr<Hero>> cards;
+    for (int bid = 10001; bid <= 10012; ++bid)
+        if (auto hero = ItemMng::getItemByBId<Hero>(bid)) cards.push_back(hero);
+    ASSERT_FALSE(cards.empty());
+    auto grown = [](const Hero& h) {
+        auto copy = std::static_pointer_cast<Hero>(h.clone());
+        copy->setStar(1);
+        copy->setLevel(50);
+        const auto a = copy->attris();
+        return a[0] + a[1] + a[2] + a[3];
+    };
+    for (const auto& a : cards) {
+        EXPECT_GE(a->maxStar, a->star()) << a->name;
+        for (const auto& b : cards) {
+            if (a->quality <= b->quality) continue;
+            EXPECT_GT(a->maxStar, b->maxStar) << a->name << " " << b->name;
+            if (a->major == b->major) {
+                EXPECT_GT(grown(*a), grown(*b)) << a->name << " " << b->name;
+            }
+        }
+    }
+    const int leading[] = {0, 0, 2, 1, 3}; // type 1 strength, 2 agility, 3 intelligence, 4 nimbleness
+    for (const auto& h : cards) {
+        if (h->major < 1 || h->major > 4) continue;
+        auto copy = std::static_pointer_cast<Hero>(h->clone());
+        copy->setLevel(30);
+        const auto a = copy->attris();
+        EXPECT_EQ(std::max_element(a.begin(), a.begin() + 4) - a.begin(), leading[h->major]) << h->name;
+    }
+    const std::string config = readFile(SOURCE / "assets-src/items/itemConfig.txt");
+    EXPECT_EQ(config.find("00000000"), std::string::npos);
+    EXPECT_EQ(config.find("99999999"), std::string::npos);
+}
+
+TEST_F(SampleConfigTest, SideGamesFightMonstersOfTheirLevelAndSchedulesCoverEvenDates) {
+    bool evenDates = false;
+    for (const auto& dungeon : ItemMng::allCopys()) {
+        evenDates = evenDates || (dungeon->type == Copy::ACTIVITY && dungeon->nextTimeType == 2);
+        if (dungeon->type != Copy::SMALL_GAME) continue;
+        for (const auto& scene : dungeon->scenes()) {
+            auto boss = scene->boss();
+            ASSERT_TRUE(boss) << scene->name;
+            EXPECT_NEAR(boss->level(), dungeon->requiredLevel, 3) << scene->name;
+        }
+    }
+    EXPECT_TRUE(evenDates);
 }

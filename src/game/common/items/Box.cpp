@@ -60,12 +60,13 @@ const std::vector<std::shared_ptr<BoxGetVO>>& Box::tipContent() {
         if (!item) continue;
         bool listed = false;
         for (const auto& line : tips_)
-            listed = listed || line->content.find(item->name) != std::string::npos;
+            listed = listed || line->name == item->name;
         if (listed) continue;
         std::string min = i < contentMins_.size() ? contentMins_[i] : "";
         std::string max = i < contentMaxs_.size() ? contentMaxs_[i] : "";
         std::string text = item->name + " *" + (min != max ? min + "~" + max : min);
-        tips_.push_back(std::make_shared<BoxGetVO>(text, ConfigConst::qualityColor(qualityOf(*item))));
+        tips_.push_back(
+            std::make_shared<BoxGetVO>(text, ConfigConst::qualityColor(qualityOf(*item)), item->name));
     }
     if (tips_.size() == MAX_TIP_LINES) tips_.push_back(std::make_shared<BoxGetVO>("......", 0xFFFFFF));
     contentIds_.clear();

@@ -13,6 +13,7 @@
 #include "game/manager/ItemMng.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
+#include "game/utils/Sort.h"
 #include "game/utils/StrUtil.h"
 
 namespace {
@@ -104,8 +105,7 @@ std::vector<std::shared_ptr<Scene>> Copy::scenes() {
             if (auto scene = ItemMng::getItemByBId<Scene>(ItemConst::toInt(sceneId), false))
                 list.push_back(scene);
         }
-        std::stable_sort(list.begin(), list.end(),
-                         [](const auto& a, const auto& b) { return a->sort < b->sort; });
+        Sort::sortItems(list, Sort::sortScene);
         scenes_.assign(list.begin(), list.end());
         return list;
     }

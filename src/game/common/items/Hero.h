@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -30,7 +31,8 @@ public:
     bool isLocked = false;
     int other = 0;
     int exp = 0;
-    int price = 0;
+    // Silver a sale gives; none when the quality or star lies outside the price tables.
+    std::optional<int> price;
     int specialPrice = 0;
     int specialExp = 0;
     int swallow = 0;

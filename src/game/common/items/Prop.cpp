@@ -154,7 +154,9 @@ void Prop::resetAttributes() {
     if (!std::isnan(oriAngry_)) angriy = oriAngry_ + (L - 1) * ORI_ANGRY_CHANCE;
     exp = type == SOUL ? ConfigMng::getPropBeSwallowedExp(*this) : 0;
     price = ConfigMng::getItemBeSoldSilver(*this);
-    if (ownerId >= 0) {
+    if (ownerId == 0) {
+        resetPlayerBonuses()();
+    } else if (ownerId > 0) {
         if (auto owner = findOwner()(ownerId)) owner->resetAddAttributes();
     }
 }

@@ -28,6 +28,9 @@ public:
 
     // Finds the player's hero of an instance id; the hero collection installs it.
     static engine::Hook<std::shared_ptr<Hero>(int)>& findOwner() { return hooks().findOwner; }
+    // Recomputes the bonuses of the player, who wears the pieces of owner 0; the user manager
+    // installs it.
+    static engine::Hook<void()>& resetPlayerBonuses() { return hooks().resetPlayerBonuses; }
 
     Prop() = default;
     explicit Prop(const Item* item);
@@ -38,7 +41,8 @@ public:
     int other = 0;
     int other2 = 0;
     int exp = 0;
-    int price = 0;
+    // Silver a sale gives; none when the quality lies outside the price table.
+    std::optional<int> price;
     int specialPrice = 0;
     int specialExp = 0;
     int quality = 0;
@@ -96,6 +100,7 @@ private:
 
     struct Hooks {
         engine::Hook<std::shared_ptr<Hero>(int)> findOwner{"Prop::findOwner"};
+        engine::Hook<void()> resetPlayerBonuses{"Prop::resetPlayerBonuses"};
     };
     static Hooks& hooks() { return GameContext::state<Hooks>(); }
 };

@@ -2,12 +2,19 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
+#include "game/common/items/User.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
+#include "game/manager/AwardsMng.h"
+#include "game/manager/BoxMng.h"
+#include "game/manager/CopyMng.h"
+#include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/JJCMng.h"
+#include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
+#include "game/manager/UserMng.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
@@ -95,6 +102,13 @@ void LoginUI::setServerList(const nlohmann::json& data) {
     lastServerIndex_ = number((*chosen)[0]);
     std::cerr << "elmstride: game server " << lastServerIndex_ << " at " << (*chosen)[3].get<std::string>()
               << ":" << number((*chosen)[4]) << "\n";
+    ServerVO server;
+    server.index = lastServerIndex_;
+    server.name = (*chosen)[1].is_string() ? (*chosen)[1].get<std::string>() : "";
+    server.state = number((*chosen)[2]);
+    server.host = (*chosen)[3].get<std::string>();
+    server.port = number((*chosen)[4]);
+    UserMng::curServer(server);
     NetMng::resetUrl((*chosen)[3].get<std::string>(), number((*chosen)[4]));
     status_->setText((*chosen)[1].is_string() ? (*chosen)[1].get<std::string>() : "");
 }
@@ -116,12 +130,29 @@ void LoginUI::next(const std::string&) {
 
 void LoginUI::setUserAllInfo(const nlohmann::json& data) {
     auto keep = std::static_pointer_cast<LoginUI>(shared_from_this());
-    JJCMng::init();
-    if (data.is_array() && data.size() > 5) AuctionMng::setMyAuctionInfo(nlohmann::json::array({data[5]}));
+    handOver(data);
     int index = lastServerIndex_;
     removeFromParent();
     destroy();
+    UserMng::changePlace();
     NetMng::sendMainServerMsg(NetSendCmd::LOGIN_SERVER_INDEX, {index}, {}, false);
+}
+
+void LoginUI::handOver(const nlohmann::json& data) {
+    CopyMng::init(false);
+    JJCMng::init();
+    auto part = [&](std::size_t i) {
+        return nlohmann::json::array(
+            {data.is_array() && i < data.size() ? data[i] : nlohmann::json::array()});
+    };
+    UserMng::bindUser(std::make_shared<User>(data.is_array() && !data.empty() ? data[0] : nlohmann::json()));
+    HeroMng::setAllHeros(part(1));
+    PropMng::setMyProps(part(2));
+    CopyMng::setMyScenes(part(3));
+    AwardsMng::setMyAwards(part(4));
+    AuctionMng::setMyAuctionInfo(part(5));
+    BoxMng::setMyBoxes(part(6));
+    CopyMng::setMyActives(part(7));
 }
 
 void LoginUI::destroy() {

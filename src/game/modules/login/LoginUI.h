@@ -31,6 +31,8 @@ public:
     void setWhoIam(const nlohmann::json& data);
     void next(const std::string& name = "");
     void setUserAllInfo(const nlohmann::json& data);
+    // The sign-in reply's arrays to the managers of the player's state, in the order they need.
+    static void handOver(const nlohmann::json& data);
     void destroy() override;
 
     int lastServerIndex() const { return lastServerIndex_; }

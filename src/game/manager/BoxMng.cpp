@@ -1,0 +1,69 @@
+#include "game/manager/BoxMng.h"
+
+#include <algorithm>
+
+#include "game/GameContext.h"
+#include "game/common/items/Box.h"
+#include "game/common/items/ItemConst.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/ScreenLinks.h"
+#include "game/manager/ShareMng.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetReceiveCmd.h"
+#include "game/utils/NumUtil.h"
+#include "game/utils/Sort.h"
+
+BoxMng::State& BoxMng::state() {
+    return GameContext::state<State>();
+}
+
+void BoxMng::init() {
+    auto& replies = state().replies;
+    replies.clear();
+    replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_BOXES_INFO, setMyBoxes));
+    replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_BOX,
+                                                 [](const nlohmann::json& data) { update(data); }));
+}
+
+void BoxMng::add(const nlohmann::json& element, bool notice) {
+    auto box = ItemMng::getItemByBId<Box>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
+    if (!box) return;
+    box->id = NumUtil::toInt32(ItemConst::jsonReal(element, 1));
+    box->isLocked = ShareMng::getLock(std::to_string(box->id));
+    state().append(box);
+    if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);
+}
+
+void BoxMng::setMyBoxes(const nlohmann::json& data) {
+    State& s = state();
+    s.reset();
+    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
+    for (const auto& element : data[0])
+        add(element, false);
+}
+
+void BoxMng::update(const nlohmann::json& data) {
+    State& s = state();
+    if (!s.built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
+    const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
+    if (mode == 1) {
+        for (const auto& element : data[1])
+            if (!s.index.count(NumUtil::toInt32(ItemConst::jsonReal(element, 1)))) add(element, true);
+        return;
+    }
+    if (mode == 2) return; // ready records come through the other update
+    s.removeIds(data[1]);
+}
+
+void BoxMng::update(const std::vector<std::shared_ptr<Box>>& records) {
+    State& s = state();
+    if (!s.built) return;
+    for (const auto& box : s.appendNew(records))
+        ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);
+}
+
+std::vector<std::shared_ptr<Box>> BoxMng::getBoxesByType(int) {
+    auto list = state().list;
+    Sort::sortItems(list, Sort::sortBoxes);
+    return list;
+}

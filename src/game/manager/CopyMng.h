@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Token.h"
+#include <memory>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class Copy;
+class Scene;
+
+// The dungeons: the scenes the player opened, the story and elite dungeons reached, the event
+// dungeons open now and the mini-game dungeons.
+class CopyMng {
+public:
+    // First call binds replies 9, 13 and 17; later calls (each sign-in) lock the previous
+    // player's scenes again and send the choosers back to their first tab and page.
+    static void init(bool first = true);
+    static void setMyScenes(const nlohmann::json& data);
+    static void setMyActives(const nlohmann::json& data);
+    // [mode, list]: mode 1 scene elements, any other mode instance ids to remove.
+    static void update(const nlohmann::json& data);
+
+    // 1 story, 2 elite, 3 event, any other the mini-games; reset and sorted.
+    static const std::vector<std::shared_ptr<Copy>>& getMyCopysByType(int type);
+    static bool getIsTheLastOne(const Copy& copy, int type = 1);
+    static std::shared_ptr<Copy> getCopyBySceneBId(int sceneBId);
+    static const std::vector<std::shared_ptr<Scene>>& openedScenes();
+
+private:
+    struct State {
+        bool built = false;
+        std::vector<std::shared_ptr<Scene>> scenes;
+        std::vector<std::shared_ptr<Copy>> story;
+        std::vector<std::shared_ptr<Copy>> elite;
+        std::vector<std::shared_ptr<Copy>> actives;
+        std::vector<std::shared_ptr<Copy>> smallGames;
+        std::vector<engine::Token> replies;
+    };
+    static State& state();
+    static void add(const nlohmann::json& element);
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/manager/ShareMng.h"
+#include "game/utils/NumUtil.h"
+
+// The player's items of one kind in arrival order, indexed by instance id. Empty and not built
+// until the first list reply.
+template <class T> struct ItemCollection {
+    bool built = false;
+    std::vector<std::shared_ptr<T>> list;
+    std::unordered_map<int, std::shared_ptr<T>> index;
+
+    void reset() {
+        built = true;
+        list.clear();
+        index.clear();
+    }
+    std::shared_ptr<T> find(int id) const {
+        auto it = index.find(id);
+        return it == index.end() ? nullptr : it->second;
+    }
+    void append(const std::shared_ptr<T>& item) {
+        list.push_back(item);
+        index[item->id] = item;
+    }
+    // Appends the records not yet indexed; answers those it took.
+    std::vector<std::shared_ptr<T>> appendNew(const std::vector<std::shared_ptr<T>>& records) {
+        std::vector<std::shared_ptr<T>> taken;
+        for (const auto& item : records) {
+            if (!item || index.count(item->id)) continue;
+            append(item);
+            taken.push_back(item);
+        }
+        return taken;
+    }
+    // Removes the listed instance ids with their lock entries, then writes the lock store once.
+    void removeIds(const nlohmann::json& ids) {
+        for (const auto& element : ids) {
+            if (!element.is_number()) continue;
+            auto it = index.find(NumUtil::toInt32(element.get<double>()));
+            if (it == index.end()) continue;
+            auto item = it->second;
+            index.erase(it);
+            list.erase(std::remove(list.begin(), list.end(), item), list.end());
+            ShareMng::deleteLock(std::to_string(item->id));
+        }
+        ShareMng::flushLock();
+    }
+};

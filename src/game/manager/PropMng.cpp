@@ -1,0 +1,157 @@
+#include "game/manager/PropMng.h"
+
+#include <algorithm>
+
+#include "game/GameContext.h"
+#include "game/common/items/Hero.h"
+#include "game/common/items/ItemConst.h"
+#include "game/common/items/Prop.h"
+#include "game/common/items/User.h"
+#include "game/manager/HeroMng.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/MusicMng.h"
+#include "game/manager/ScreenLinks.h"
+#include "game/manager/ShareMng.h"
+#include "game/manager/UserMng.h"
+#include "game/net/DebugMng.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetReceiveCmd.h"
+#include "game/utils/NumUtil.h"
+#include "game/utils/Sort.h"
+
+PropMng::State& PropMng::state() {
+    return GameContext::state<State>();
+}
+
+void PropMng::init() {
+    auto& replies = state().replies;
+    replies.clear();
+    replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_PROP_INFO, setMyProps));
+    replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_PROPS,
+                                                 [](const nlohmann::json& data) { update(data); }));
+}
+
+void PropMng::attach(const std::shared_ptr<Prop>& prop, int owner, bool isAdd) {
+    if (owner == PLAYER) {
+        if (auto user = UserMng::bindUser()) user->addProps(prop, isAdd);
+    } else if (owner > 0) {
+        if (auto hero = HeroMng::getHeroById(owner)) {
+            hero->addProps(prop, isAdd);
+            HeroMng::checkHero(*hero);
+        }
+    }
+}
+
+void PropMng::add(const nlohmann::json& element, bool notice) {
+    auto prop = ItemMng::getItemByBId<Prop>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
+    if (!prop) return;
+    prop->id = NumUtil::toInt32(ItemConst::jsonReal(element, 1));
+    prop->setTotalExp(ItemConst::jsonReal(element, 2));
+    int owner = NumUtil::toInt32(ItemConst::jsonReal(element, 3));
+    if (owner > 0 && !HeroMng::getHeroById(owner)) {
+        DebugMng::debug("无主Prop:" + prop->name + " id:" + std::to_string(prop->id) +
+                            " ownerId:" + std::to_string(owner),
+                        "PropMng");
+        owner = FREE;
+    }
+    prop->ownerId = owner;
+    prop->isLocked = ShareMng::getLock(std::to_string(prop->id));
+    state().append(prop);
+    attach(prop, owner, true);
+    if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, prop->name, prop->quality, 1);
+}
+
+void PropMng::setMyProps(const nlohmann::json& data) {
+    State& s = state();
+    s.reset();
+    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
+    for (const auto& element : data[0])
+        add(element, false);
+}
+
+void PropMng::update(const nlohmann::json& data) {
+    State& s = state();
+    if (!s.built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
+    const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
+    const nlohmann::json& list = data[1];
+    if (mode == 1) {
+        for (const auto& element : list) {
+            auto it = s.index.find(NumUtil::toInt32(ItemConst::jsonReal(element, 1)));
+            if (it == s.index.end()) {
+                add(element, true);
+                continue;
+            }
+            auto prop = it->second;
+            prop->setTotalExp(ItemConst::jsonReal(element, 2));
+            const int from = prop->ownerId;
+            const int to = NumUtil::toInt32(ItemConst::jsonReal(element, 3));
+            if (from == to) continue;
+            // The prop leaves its old owner's list before it joins the new one.
+            attach(prop, from, false);
+            prop->ownerId = to;
+            attach(prop, to, true);
+        }
+        MusicMng::playEffect(MusicMng::GET_PROPS);
+        return;
+    }
+    if (mode == 2) return; // ready records come through the other update
+    s.removeIds(list);
+}
+
+void PropMng::update(const std::vector<std::shared_ptr<Prop>>& records) {
+    State& s = state();
+    if (!s.built) return;
+    for (const auto& prop : s.appendNew(records))
+        ScreenLinks::tell(ScreenLinks::get().gainNotice, prop->name, prop->quality, 1);
+    MusicMng::playEffect(MusicMng::GET_PROPS);
+}
+
+std::shared_ptr<Prop> PropMng::getPropById(int id) {
+    return state().find(id);
+}
+
+std::vector<std::shared_ptr<Prop>> PropMng::getPropsByType(int type, int scope, int order) {
+    std::vector<std::shared_ptr<Prop>> list;
+    for (const auto& prop : state().list) {
+        if (type != Prop::BOUTH && prop->type != type) continue;
+        if (scope >= 1 && prop->ownerId != FREE) continue;
+        if (scope == 2 && prop->isLocked) continue;
+        list.push_back(prop);
+    }
+    Sort::sortItems(list, order == 0 ? Sort::sortProp : Sort::sortSwallowedProp);
+    return list;
+}
+
+std::vector<std::shared_ptr<Prop>> PropMng::getFewPropsByType(int kind) {
+    std::vector<std::shared_ptr<Prop>> list;
+    for (const auto& prop : state().list) {
+        if (kind == 1 && prop->isInlayed == 1) list.push_back(prop);
+        if (kind == 2 && prop->isEnhanced == 1) return {prop};
+    }
+    return list;
+}
+
+void PropMng::clearAllProps(int kind, int targetId) {
+    State& s = state();
+    if (kind == 4) {
+        for (auto it = s.list.begin(); it != s.list.end();) {
+            if ((*it)->ownerId == targetId) {
+                s.index.erase((*it)->id);
+                it = s.list.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        return;
+    }
+    for (const auto& prop : s.list) {
+        if (kind == 0)
+            prop->swallow = 0;
+        else if (kind == 1)
+            prop->isInlayed = 0;
+        else if (kind == 2 && prop->ownerId == targetId)
+            prop->ownerId = FREE;
+        else if (kind == 3)
+            prop->swallow = prop->id == targetId ? 2 : (prop->swallow == 2 ? 0 : prop->swallow);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "game/GameContext.h"
+
+// What the managers of the player's state ask of screens that sit above them (the hub, the shops,
+// the card screens, the dungeon choosers, the gain notices). Each screen fills its own entries
+// when it is built; an empty entry is a screen that does not exist, so it is not shown and
+// nothing is redrawn on it.
+struct ScreenLinks {
+    std::function<bool()> hubShown;
+    std::function<bool()> hubExists;
+    std::function<void()> showHub;
+    std::function<void()> setNumSp;
+    std::function<void(int cur, int total)> setVigour;
+    std::function<void(const std::string& min, const std::string& sec)> setVigourTime;
+    std::function<void()> resetAlertShow;
+
+    std::function<void(const std::string& place)> showBattle;
+
+    std::function<bool()> buySilverShown;
+    std::function<void()> resetBuySilver;
+    std::function<void()> showBuySilver;
+    std::function<bool()> swallowShown;
+    std::function<void()> resetSwallow;
+    std::function<bool()> enhanceShown;
+    std::function<void()> resetEnhance;
+
+    // The formation screen's enter-battle request is outstanding: no silver gain notice.
+    std::function<bool()> cancleSilver;
+    // The dungeon chooser back to its first tab, the scene chooser to its first page.
+    std::function<void()> resetCopyTab;
+    std::function<void()> resetScenePage;
+    std::function<bool()> copyChooserShown;
+    std::function<void()> rereadCopyChooser;
+
+    std::function<void(const std::string& name, int quality, int count)> gainNotice;
+    std::function<void(const std::string& text)> notice;
+    std::function<void()> unipay;
+
+    static ScreenLinks& get() { return GameContext::state<ScreenLinks>(); }
+
+    // True only when the screen exists and says so.
+    static bool ask(const std::function<bool()>& query) { return query && query(); }
+    template <class... Args, class... Given>
+    static void tell(const std::function<void(Args...)>& fn, Given&&... args) {
+        if (fn) fn(std::forward<Given>(args)...);
+    }
+};

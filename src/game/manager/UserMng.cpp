@@ -1,0 +1,274 @@
+#include "game/manager/UserMng.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/GameContext.h"
+#include "game/com/timer/IntervalTimer.h"
+#include "game/common/items/ItemConst.h"
+#include "game/common/items/Prop.h"
+#include "game/common/items/System.h"
+#include "game/common/items/User.h"
+#include "game/common/items/Vip.h"
+#include "game/manager/ConfigMng.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/JJCMng.h"
+#include "game/manager/LangMng.h"
+#include "game/manager/MusicMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/manager/ScreenLinks.h"
+#include "game/manager/ShareMng.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/modules/login/LoginUI.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetReceiveCmd.h"
+#include "game/net/ServerTimeMng.h"
+#include "game/utils/NumUtil.h"
+
+namespace {
+constexpr const char* RENDER_TIMER = "UserMng.render";
+
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+bool holds(const std::vector<int>& flags, std::initializer_list<int> codes) {
+    return std::any_of(flags.begin(), flags.end(),
+                       [&](int f) { return std::find(codes.begin(), codes.end(), f) != codes.end(); });
+}
+} // namespace
+
+UserMng::State& UserMng::state() {
+    return GameContext::state<State>();
+}
+
+void UserMng::init() {
+    state().updateFlags.clear();
+    auto& replies = state().replies;
+    replies.clear();
+    replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_USER, update));
+    replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::ERROR, error));
+    installHooks();
+}
+
+void UserMng::installHooks() {
+    ConfigMng::userLevel().install([]() -> std::optional<int> {
+        if (auto user = bindUser()) return user->level();
+        return std::nullopt;
+    });
+    ConfigMng::userLastCopyPassed().install([] {
+        auto user = bindUser();
+        return user ? user->isLastCopyPassed : 0;
+    });
+    ShareMng::curServerIndex().install([]() -> std::optional<int> {
+        if (const auto& server = curServer()) return server->index;
+        return std::nullopt;
+    });
+    Prop::resetPlayerBonuses().install([] {
+        if (auto user = bindUser()) user->resetAddAttributes();
+    });
+}
+
+std::shared_ptr<User> UserMng::bindUser() {
+    return state().user;
+}
+
+void UserMng::bindUser(std::shared_ptr<User> user) {
+    State& s = state();
+    s.user = std::move(user);
+    if (!s.user) return;
+    updateVigour(false);
+    s.renderTimer = IntervalTimer::Register(
+        &s, RENDER_TIMER, [](TimerUnit&) { render(); }, RENDER_DELAY);
+}
+
+const std::optional<ServerVO>& UserMng::curServer() {
+    return state().server;
+}
+
+void UserMng::curServer(std::optional<ServerVO> server) {
+    state().server = std::move(server);
+}
+
+const std::vector<int>& UserMng::updateFlags() {
+    return state().updateFlags;
+}
+
+void UserMng::showGain(int bId, int count) {
+    auto item = ItemMng::getItemByBId<System>(bId, false);
+    ScreenLinks::tell(ScreenLinks::get().gainNotice, item ? item->name : std::string(),
+                      item ? item->quality : 0, count);
+}
+
+void UserMng::update(const nlohmann::json& change) {
+    State& s = state();
+    User* user = s.user.get();
+    if (!user || !change.is_array() || change.empty()) return;
+    const int code = NumUtil::toInt32(ItemConst::jsonReal(change, 0));
+    const nlohmann::json value = change.size() > 1 ? change[1] : nlohmann::json();
+    const double real = ItemConst::jsonReal(change, 1);
+    const int integer = NumUtil::toInt32(real);
+    ScreenLinks& links = ScreenLinks::get();
+    switch (code) {
+    case 1: {
+        bool shown = false;
+        if (integer > user->silver && ScreenLinks::ask(links.hubShown) &&
+            !ScreenLinks::ask(links.cancleSilver)) {
+            showGain(SILVER_BID, NumUtil::toInt32(integer - user->silver));
+            shown = true;
+        }
+        user->silver = integer;
+        if (shown) {
+            if (ScreenLinks::ask(links.swallowShown)) ScreenLinks::tell(links.resetSwallow);
+            if (ScreenLinks::ask(links.enhanceShown)) ScreenLinks::tell(links.resetEnhance);
+        }
+        break;
+    }
+    case 2:
+        if (real > user->gold) {
+            MusicMng::playEffect(MusicMng::GET_GOLD);
+            showGain(GOLD_BID, NumUtil::toInt32(integer - user->gold));
+        }
+        user->gold = real;
+        break;
+    case 3:
+        user->curVigour = NumUtil::toInt32(ItemConst::jsonReal(value, 0));
+        user->nextVigourTime = ItemConst::jsonReal(value, 1);
+        break;
+    case 4:
+        user->totalVigour = integer;
+        if (user->nextVigourTime == -1)
+            user->nextVigourTime = static_cast<double>(ServerTimeMng::getTime()) + User::VIGOUR_TIME;
+        break;
+    case 6:
+        user->curExp = real;
+        break;
+    case 7:
+        user->setLevel(integer);
+        break;
+    case 8: {
+        const int before = user->vip ? user->vip->level : -1;
+        const bool had = user->vip != nullptr;
+        user->setVipNum(integer);
+        if (had && user->vip && user->vip->level > before) MusicMng::playEffect(MusicMng::VIP_LEVELUP);
+        break;
+    }
+    case 9:
+        user->strength = integer;
+        break;
+    case 10:
+        user->intelligence = integer;
+        break;
+    case 11:
+        user->agility = integer;
+        break;
+    case 12:
+        user->nimbly = integer;
+        break;
+    case 13:
+        user->inPlace = value.is_string() ? value.get<std::string>() : std::string();
+        changePlace();
+        break;
+    case 26:
+        if (integer > user->honour && !JJCMng::cancleHonour()) showGain(HONOUR_BID, integer - user->honour);
+        user->honour = integer;
+        break;
+    case 31:
+        user->curRobGraveTime = real;
+        break;
+    default: {
+        int* counters[] = {&user->buySilverNum,   &user->buyPocketNum,      &user->buyVigourNum,
+                           &user->freeLotteryNum, &user->freeBarathrumNum,  &user->lotteryNum,
+                           &user->barathrumNum,   &user->freeSpcialCopyNum, &user->specialCopyNum,
+                           &user->baraLevel,      &user->isLastCopyPassed,  &user->JJCRank};
+        int* arena[] = {&user->JJCNum, &user->buyJJCNum, &user->isJJCRewardGotten, &user->lastJJCRank};
+        if (code >= 14 && code <= 25)
+            *counters[code - 14] = integer;
+        else if (code >= 27 && code <= 30)
+            *arena[code - 27] = integer;
+        else if (code == 32)
+            user->goldStopRobGraveCount = integer;
+        break;
+    }
+    }
+    s.updateFlags.push_back(code);
+}
+
+void UserMng::render() {
+    State& s = state();
+    User* user = s.user.get();
+    if (!user) return;
+    ScreenLinks& links = ScreenLinks::get();
+    auto& flags = s.updateFlags;
+    if (!flags.empty()) {
+        if (holds(flags, {1, 2, 6, 7, 8, 14})) {
+            if (ScreenLinks::ask(links.hubShown)) ScreenLinks::tell(links.setNumSp);
+            if (holds(flags, {14}) && ScreenLinks::ask(links.buySilverShown))
+                ScreenLinks::tell(links.resetBuySilver);
+            if (holds(flags, {8}) && ScreenLinks::ask(links.hubExists))
+                ScreenLinks::tell(links.resetAlertShow);
+        }
+        if (holds(flags, {3, 4}) && ScreenLinks::ask(links.hubShown))
+            ScreenLinks::tell(links.setVigour, user->curVigour, user->totalVigour);
+        flags.clear();
+    }
+    if (user->nextVigourTime != -1) updateVigour(true);
+}
+
+void UserMng::updateVigour(bool redraw) {
+    User* user = state().user.get();
+    if (!user) return;
+    if (user->nextVigourTime == -1) {
+        user->nextMin = user->nextSec = "00";
+        user->curVigour = user->totalVigour;
+        return;
+    }
+    const double now = static_cast<double>(ServerTimeMng::getTime());
+    const double d = now - user->nextVigourTime + User::VIGOUR_TIME;
+    const int k = NumUtil::toInt32(d / User::VIGOUR_TIME);
+    if (k > 0) {
+        user->curVigour += k;
+        user->nextVigourTime += User::VIGOUR_TIME * k;
+    }
+    if (user->curVigour >= user->totalVigour) {
+        user->curVigour = user->totalVigour;
+        user->nextVigourTime = -1;
+        user->nextMin = user->nextSec = "00";
+    } else {
+        // The time left until the next point, read from the point's own time.
+        const double seconds = std::max(0.0, (user->nextVigourTime - now) / 1000);
+        user->nextMin = twoDigits(NumUtil::toInt32(seconds / 60));
+        user->nextSec = twoDigits(NumUtil::toInt32(std::fmod(seconds, 60)));
+    }
+    ScreenLinks& links = ScreenLinks::get();
+    if (redraw && ScreenLinks::ask(links.hubShown)) {
+        ScreenLinks::tell(links.setVigour, user->curVigour, user->totalVigour);
+        ScreenLinks::tell(links.setVigourTime, user->nextMin, user->nextSec);
+    }
+}
+
+void UserMng::changePlace() {
+    User* user = state().user.get();
+    if (!user) return;
+    SceneMng::clearAll();
+    ScreenLinks& links = ScreenLinks::get();
+    if (user->inPlace.empty()) {
+        ScreenLinks::tell(links.showHub);
+        MusicMng::playBg(MusicMng::UI);
+    } else {
+        ScreenLinks::tell(links.showBattle, user->inPlace);
+        MusicMng::playBg(MusicMng::BATTLE);
+    }
+}
+
+void UserMng::error(const nlohmann::json& data) {
+    const double code = ItemConst::jsonReal(data, 0);
+    if (code == 0) {
+        Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::VERSION_ERROR);
+    } else if (code == 1) {
+        Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::RESTART, [] {
+            SceneMng::clearAll();
+            LoginUI::Myself()->onShow();
+        });
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Token.h"
+#include "game/com/timer/IntervalTimer.h"
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/common/vo/ServerVO.h"
+
+class User;
+
+// Holds the signed-in player's record and the chosen server, applies the server's user updates,
+// regenerates vigour and refreshes the hub's numbers once a second.
+class UserMng {
+public:
+    static constexpr double RENDER_DELAY = 1000;
+    static constexpr int SILVER_BID = 100002;
+    static constexpr int GOLD_BID = 100003;
+    static constexpr int HONOUR_BID = 100005;
+
+    // Binds replies 14 and 1 and installs the player hooks of the records and stores.
+    static void init();
+
+    static std::shared_ptr<User> bindUser();
+    // Stores the record, brings vigour up to the server clock and (re)starts the refresh tick.
+    static void bindUser(std::shared_ptr<User> user);
+    static const std::optional<ServerVO>& curServer();
+    static void curServer(std::optional<ServerVO> server);
+    // The field codes applied since the last tick.
+    static const std::vector<int>& updateFlags();
+
+    // [field code, value]: the handler of reply 14 and the entry of screens' confirmed changes.
+    static void update(const nlohmann::json& change);
+    static void updateVigour(bool redraw = true);
+    static void changePlace();
+    // Handler of reply 1: element 0 is the error code.
+    static void error(const nlohmann::json& data);
+    // The refresh tick.
+    static void render();
+
+private:
+    struct State {
+        std::shared_ptr<User> user;
+        std::optional<ServerVO> server;
+        std::vector<int> updateFlags;
+        std::vector<engine::Token> replies;
+        TimerToken renderTimer;
+    };
+    static State& state();
+    static void installHooks();
+    static void showGain(int bId, int count);
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Clock.h"
+#include "game/GameTestContext.h"
+#include "game/com/timer/IntervalTimer.h"
+#include "game/common/items/Copy.h"
+#include "game/common/items/Prop.h"
+#include "game/common/items/User.h"
+#include "game/manager/AwardsMng.h"
+#include "game/manager/BoxMng.h"
+#include "game/manager/ConfigMng.h"
+#include "game/manager/CopyMng.h"
+#include "game/manager/HeroMng.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/PropMng.h"
+#include "game/manager/ScreenLinks.h"
+#include "game/manager/UserMng.h"
+#include "game/net/NetMng.h"
+#include "game/net/ServerTimeMng.h"
+
+struct Gain {
+    std::string name;
+    int quality;
+    int count;
+    bool operator==(const Gain&) const = default;
+};
+
+// The sample item configuration, the managers bound as at start-up, a fixed wall clock and
+// screens that record what they are asked.
+class PlayerTest : public ::testing::Test {
+protected:
+    static constexpr std::int64_t NOW = 1700000000000;
+
+    void SetUp() override {
+        engine::setWallClock([this] { return now; });
+        ServerTimeMng::init();
+        if (sampleItems) {
+            std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt");
+            std::stringstream text;
+            text << in.rdbuf();
+            ItemMng::loadItemConfig(text.str(), {});
+        }
+        UserMng::init();
+        HeroMng::init();
+        PropMng::init();
+        BoxMng::init();
+        CopyMng::init();
+        AwardsMng::init();
+        ScreenLinks& links = ScreenLinks::get();
+        links.hubShown = [this] { return hubShown; };
+        links.hubExists = [] { return true; };
+        links.setNumSp = [this] { calls.push_back("setNumSp"); };
+        links.setVigour = [this](int cur, int total) {
+            calls.push_back("setVigour " + std::to_string(cur) + "/" + std::to_string(total));
+        };
+        links.setVigourTime = [this](const std::string& m, const std::string& s) {
+            calls.push_back("setVigourTime " + m + ":" + s);
+        };
+        links.resetAlertShow = [this] { calls.push_back("resetAlertShow"); };
+        links.showHub = [this] { calls.push_back("showHub"); };
+        links.showBattle = [this](const std::string& place) { calls.push_back("showBattle " + place); };
+        links.gainNotice = [this](const std::string& name, int quality, int count) {
+            gains.push_back({name, quality, count});
+        };
+        links.notice = [this](const std::string& text) { calls.push_back("notice " + text); };
+    }
+    void TearDown() override { engine::setWallClock(nullptr); }
+
+    // A user array with the given vigour fields; everything else plain.
+    static nlohmann::json userArray(int cur = 50, int total = 100, double next = NOW + 150000, int level = 12,
+                                    int vipNum = 150, std::string place = "") {
+        return {"晨风", 52000, 380, cur, total, next, 1240, level, vipNum, 35,  28, 31, 24, place, 2,  1, 1,
+                0,      0,     3,   1,   0,     0,    2,    0,     1520,   340, 3,  0,  0,  1600,  -1, 0};
+    }
+    std::shared_ptr<User> signIn(const nlohmann::json& array = userArray()) {
+        UserMng::bindUser(std::make_shared<User>(array));
+        return UserMng::bindUser();
+    }
+
+    GameTestContext gameContext;
+    // Off: the item configuration is left for the test to build.
+    bool sampleItems = true;
+    std::int64_t now = NOW;
+    bool hubShown = true;
+    std::vector<std::string> calls;
+    std::vector<Gain> gains;
+};
