@@ -35,11 +35,7 @@ void BoxMng::add(const nlohmann::json& element, bool notice) {
 }
 
 void BoxMng::setMyBoxes(const nlohmann::json& data) {
-    State& s = state();
-    s.reset();
-    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
-    for (const auto& element : data[0])
-        add(element, false);
+    state().setAll(data, [](const nlohmann::json& element) { add(element, false); });
 }
 
 void BoxMng::update(const nlohmann::json& data) {

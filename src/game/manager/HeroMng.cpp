@@ -39,11 +39,7 @@ void HeroMng::add(const nlohmann::json& element, bool notice) {
 }
 
 void HeroMng::setAllHeros(const nlohmann::json& data) {
-    State& s = state();
-    s.reset();
-    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
-    for (const auto& element : data[0])
-        add(element, false);
+    state().setAll(data, [](const nlohmann::json& element) { add(element, false); });
 }
 
 void HeroMng::update(const nlohmann::json& data) {

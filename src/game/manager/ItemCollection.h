@@ -23,6 +23,14 @@ template <class T> struct ItemCollection {
         list.clear();
         index.clear();
     }
+    // A list reply: element 0 is the whole list, each element handed to `add`.
+    template <class Add>
+    void setAll(const nlohmann::json& data, Add add) {
+        reset();
+        if (!data.is_array() || data.empty() || !data[0].is_array()) return;
+        for (const auto& element : data[0])
+            add(element);
+    }
     std::shared_ptr<T> find(int id) const {
         auto it = index.find(id);
         return it == index.end() ? nullptr : it->second;

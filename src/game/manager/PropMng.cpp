@@ -62,11 +62,7 @@ void PropMng::add(const nlohmann::json& element, bool notice) {
 }
 
 void PropMng::setMyProps(const nlohmann::json& data) {
-    State& s = state();
-    s.reset();
-    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
-    for (const auto& element : data[0])
-        add(element, false);
+    state().setAll(data, [](const nlohmann::json& element) { add(element, false); });
 }
 
 void PropMng::update(const nlohmann::json& data) {
