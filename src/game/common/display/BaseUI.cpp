@@ -33,7 +33,8 @@ std::string BaseUI::typeName(const std::type_info& type) {
     return name;
 }
 
-void BaseUI::build() {
+void BaseUI::initialized() {
+    TouchedBaseSprite::initialized();
     if (!preventDefaultEffect) setPivot(SceneMng::stageWidth / 2, SceneMng::stageHeight / 2);
     addedToken_ = addEventListener(engine::eventType::added, [this](engine::Event& e) {
         if (e.target() == this) onStage();
@@ -86,16 +87,17 @@ void BaseUI::onDelayClose(std::function<void()> recall) {
         onClose();
     } else {
         addStep_.reset();
+        // Registering again restarts the count: a second close during a close takes four steps.
         removeStep_ = IntervalTimer::Register(
             this, REMOVE_STEP,
             [this](TimerUnit& unit) {
-                // The recall may destroy this screen.
+                // onClose and its recall may destroy or reopen this screen.
                 auto keep = shared_from_this();
-                if (unit.currentCount >= REMOVE_TIME) {
-                    removeStep_.reset();
-                    onClose();
-                }
-                setScale(1 - unit.currentCount / static_cast<double>(REMOVE_TIME) * (1 - START_SCALE));
+                const int n = unit.currentCount;
+                setScale(1 - n / static_cast<double>(REMOVE_TIME) * (1 - START_SCALE));
+                if (n < REMOVE_TIME) return;
+                removeStep_.reset();
+                onClose();
             },
             ANIMATION_TIME);
     }

@@ -2,9 +2,9 @@
 
 #include "engine/core/Token.h"
 #include "engine/core/Verify.h"
-#include "engine/display/Sprite.h"
 #include "game/GameContext.h"
 #include "game/com/timer/IntervalTimer.h"
+#include "game/common/display/TouchedBaseSprite.h"
 #include "game/common/events/MyUIEvent.h"
 
 #include <functional>
@@ -14,8 +14,9 @@
 
 // The base of every screen and dialog: its layer, the zoom-in when it comes up, the zoom-out
 // before it goes, and the back-key hook. Screens are single instances of the game context (see
-// `single`).
-class BaseUI : public engine::Sprite {
+// `single`). A screen that overrides `initialize` without calling the inherited one handles no
+// touches of its own.
+class BaseUI : public TouchedBaseSprite {
 public:
     static constexpr int BASE_LAYER = 1;
     static constexpr int MID_LAYER = 2;
@@ -71,16 +72,16 @@ public:
     // Builds a screen in two phases: its `initialize` runs before anything else uses it.
     template <class T> static std::shared_ptr<T> create() {
         std::shared_ptr<T> ui(new T());
-        ui->initialize();
-        ui->build();
+        construct(*ui);
         return ui;
     }
 
 protected:
     explicit BaseUI(int uiType) : uiType(uiType) {}
 
-    // Builds the layout and widgets; may set `preventDefaultEffect`.
-    virtual void initialize() {}
+    // After `initialize` (which builds the layout and widgets and may set `preventDefaultEffect`):
+    // the centre pivot and the zoom-in on every adding.
+    void initialized() override;
     // Runs each time the screen is added to the display tree: starts the zoom-in.
     virtual void onStage();
 
@@ -99,8 +100,6 @@ private:
     static engine::DisplayObjectPtr findIn(const engine::Sprite& parent, const std::string& name,
                                            Match match);
     static std::string typeName(const std::type_info& type);
-
-    void build();
 
     engine::Token addedToken_;
     TimerToken addStep_;
