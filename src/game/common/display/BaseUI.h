@@ -16,6 +16,8 @@
 // before it goes, and the back-key hook. Screens are single instances of the game context (see
 // `single`). A screen that overrides `initialize` without calling the inherited one handles no
 // touches of its own.
+class MyImgBtnList;
+
 class BaseUI : public TouchedBaseSprite {
 public:
     static constexpr int BASE_LAYER = 1;
@@ -35,6 +37,12 @@ public:
     bool preventDefaultEffect = false;
     // Runs once the screen has been removed.
     std::function<void()> closeRecall;
+    // What the layout built, each made when its first element arrives: the static background, the
+    // two button groups and the untouchable static overlay.
+    std::shared_ptr<engine::Sprite> bg;
+    std::shared_ptr<MyImgBtnList> btns0;
+    std::shared_ptr<MyImgBtnList> btns1;
+    std::shared_ptr<engine::Sprite> top;
 
     bool isPopUp() const { return parent() != nullptr; }
     // True while the zoom-out runs.
@@ -84,6 +92,10 @@ protected:
     void initialized() override;
     // Runs each time the screen is added to the display tree: starts the zoom-in.
     virtual void onStage();
+    // Builds the layout entry `name` ("Alert.ui") into the screen, from its `initialize`. Named
+    // elements are found afterwards with find/get. A picture without a record ends the building
+    // there, and nothing is flattened.
+    virtual void generateUI(const std::string& name);
 
     // The single instance of a screen class in the current game context, built on first use.
     template <class T> static std::shared_ptr<T>& instance() { return GameContext::state<Single<T>>().ui; }
