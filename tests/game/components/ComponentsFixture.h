@@ -3,6 +3,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/io/PackagedFiles.h"
 #include "game/FrameFixture.h"
+#include "game/PackagedArt.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/PoolMng.h"
@@ -23,13 +24,7 @@ protected:
     };
 
     void SetUp() override {
-        savedRoot = engine::PackagedFiles::root();
-        engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
-        AssetMng::init();
-        ItemMng::initClientConfig();
-        PoolMng::init();
-        for (const char* atlas : {"base", "loading"})
-            AssetMng::loadTmpTextureAtlas(atlas);
+        art = std::make_unique<PackagedArt>();
         ASSERT_TRUE(AssetMng::getTexture("digital_white_0"));
         DebugMng::sink() = [this](const std::string& msg, const std::string& source, int level) {
             notes.push_back({msg, source, level});
@@ -38,7 +33,7 @@ protected:
     }
     void TearDown() override {
         root.reset();
-        engine::PackagedFiles::setRoot(savedRoot);
+        art.reset();
     }
 
     std::vector<std::string> errors() const {
@@ -49,7 +44,7 @@ protected:
     }
 
     HeadlessFrames frames;
-    std::filesystem::path savedRoot;
+    std::unique_ptr<PackagedArt> art;
     std::vector<Note> notes;
     engine::SpritePtr root;
 };

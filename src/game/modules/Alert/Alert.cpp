@@ -47,7 +47,7 @@ void Alert::showAlert(int kind, const std::string& text, std::function<void()> y
     no_ = std::move(no);
     const bool ok = kind == OK_ALERT, retry = kind == RETRY_ALERT;
     for (auto& [name, button] : buttons_) {
-        const bool shown = name == "okBtn"                           ? ok
+        const bool shown = name == "okBtn"                             ? ok
                            : name == "retryBtn" || name == "cancleBtn" ? retry
                                                                        : !ok && !retry;
         button.btn->setVisible(shown);
