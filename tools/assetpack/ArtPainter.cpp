@@ -110,10 +110,11 @@ void ArtPainter::panel(const ArtCommand& cmd, Canvas& c) {
     const double edge = cmd.intParam("edge", 4), radius = cmd.intParam("radius", 14);
     const Color ink = color(cmd, "ink", "ink"), border = color(cmd, "border", "border");
     const Color face = color(cmd, "fill", "panel");
-    // Stacked faint plates, larger ones fainter at the rim: darkest under the plate, fading out.
+    // Stacked faint black plates (black: the shadow falls on dimmed screens too), darkest under the
+    // plate, fading out.
     for (int i = static_cast<int>(m); i > 0; --i)
         c.fill(Canvas::roundRect(m - i, m - i + m / 2, w + 2 * i, h + 2 * i, radius + i),
-               ink.withAlpha(0.9 / m));
+               Color{0, 0, 0, 255}.withAlpha(1.2 / m));
     const double x = m, y = m;
     c.fill(Canvas::roundRect(x, y, w, h, radius), ink);
     c.fill(Canvas::roundRect(x + 2, y + 2, w - 4, h - 4, radius - 1), border.scaled(1.2),
