@@ -10,13 +10,15 @@ constexpr double CURSOR_BACK = 46;
 
 } // namespace
 
-// From the loading atlas, which start-up loads before this screen.
+// From the loading atlas, which start-up loads before this screen. The screen comes up before the
+// packaged files are known to be usable, so a broken package (which start-up reports and ends on)
+// leaves it without its bar rather than failing here.
 void LoadingUI::initialize() {
     preventDefaultEffect = true;
     setTouchable(false);
     generateUI("Loading.ui");
-    bar_ = get<MyImage>("bar");
-    cusor_ = get<MyImage>("cusor");
+    bar_ = find<MyImage>("bar");
+    cusor_ = find<MyImage>("cusor");
 }
 
 void LoadingUI::onStage() {
