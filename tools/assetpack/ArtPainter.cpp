@@ -102,45 +102,70 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
     return true;
 }
 
-// A bordered plate: dark outline, border band, face with a soft top highlight, optional title band.
+// A bordered plate: dark outline, border band, face shading down from a top highlight, a fine inner
+// line, an optional title band; `shadow=S` keeps S pixels round the plate for a soft drop shadow.
 void ArtPainter::panel(const ArtCommand& cmd, Canvas& c) {
-    const double w = c.width(), h = c.height();
+    const double m = cmd.intParam("shadow", 0);
+    const double w = c.width() - 2 * m, h = c.height() - 2 * m;
     const double edge = cmd.intParam("edge", 4), radius = cmd.intParam("radius", 14);
     const Color ink = color(cmd, "ink", "ink"), border = color(cmd, "border", "border");
     const Color face = color(cmd, "fill", "panel");
-    c.fill(Canvas::roundRect(0, 0, w, h, radius), ink);
-    c.fill(Canvas::roundRect(2, 2, w - 4, h - 4, radius - 1), border);
-    c.fill(Canvas::roundRect(2 + edge, 2 + edge, w - 4 - 2 * edge, h - 4 - 2 * edge, radius - 2), face);
-    c.fill(Canvas::roundRect(2 + edge, 2 + edge, w - 4 - 2 * edge, (h - 4 - 2 * edge) / 2, radius - 2),
-           face.scaled(1.25).withAlpha(0.35));
+    // Stacked faint black plates (black: the shadow falls on dimmed screens too), darkest under the
+    // plate, fading out.
+    for (int i = static_cast<int>(m); i > 0; --i)
+        c.fill(Canvas::roundRect(m - i, m - i + m / 2, w + 2 * i, h + 2 * i, radius + i),
+               Color{0, 0, 0, 255}.withAlpha(1.2 / m));
+    const double x = m, y = m;
+    c.fill(Canvas::roundRect(x, y, w, h, radius), ink);
+    c.fill(Canvas::roundRect(x + 2, y + 2, w - 4, h - 4, radius - 1), border.scaled(1.2),
+           border.scaled(0.75));
+    const double fx = x + 2 + edge, fy = y + 2 + edge, fw = w - 4 - 2 * edge, fh = h - 4 - 2 * edge;
+    c.fill(Canvas::roundRect(fx, fy, fw, fh, radius - 2), face.scaled(1.18), face.scaled(0.8));
+    c.fill(Canvas::roundRect(fx, fy, fw, fh / 2, radius - 2), face.scaled(1.4).withAlpha(0.3),
+           face.withAlpha(0));
+    if (fw > 24 && fh > 24)
+        c.fill(Canvas::minus(Canvas::roundRect(fx + 8, fy + 8, fw - 16, fh - 16, radius - 4),
+                             Canvas::roundRect(fx + 10, fy + 10, fw - 20, fh - 20, radius - 5)),
+               border.withAlpha(0.45));
     if (cmd.params.contains("title")) {
         const int band = std::min(64, static_cast<int>(h / 5));
-        c.fill(Canvas::roundRect(2 + edge, 2 + edge, w - 4 - 2 * edge, band, radius - 2), border.scaled(0.7));
-        text_.drawCentred(c, cmd.param("title"), textStyle(cmd, band * 2 / 3), 0, static_cast<int>(2 + edge),
-                          c.width(), band);
+        c.fill(Canvas::roundRect(fx, fy, fw, band, radius - 2), border.scaled(0.85), border.scaled(0.6));
+        text_.drawCentred(c, cmd.param("title"), textStyle(cmd, band * 2 / 3), static_cast<int>(x),
+                          static_cast<int>(fy), static_cast<int>(w), band);
     }
 }
 
-// Four pictures: NAME_up, NAME_over (pressed: darker), NAME_down (selected: gold rim) and NAME_lab,
-// the label alone at the button's full size.
+// Four pictures: NAME_up (a shaded body on a darker base that gives it depth), NAME_over (pressed:
+// the body sits 2 px lower and darker), NAME_down (selected: gold rim, brighter) and NAME_lab, the
+// label alone at the button's full size, centred on the raised body.
 void ArtPainter::button(const ArtCommand& cmd, std::vector<Region>& out) {
     const double w = cmd.width, h = cmd.height, r = std::min(w, h) * 0.3;
+    const double depth = std::max(3.0, std::round(h / 20));
     const Color ink = color(cmd, "ink", "ink"), face = color(cmd, "fill", "button");
     const Color rim = color(cmd, "rim", "gold");
-    const auto plate = [&](Color fill, Color edge, bool shine) {
+    const auto plate = [&](double sink, double light, Color edge) {
         Canvas c(cmd.width, cmd.height);
-        c.fill(Canvas::roundRect(0, 0, w, h, r), ink);
-        c.fill(Canvas::roundRect(3, 3, w - 6, h - 6, r - 2), edge);
-        c.fill(Canvas::roundRect(6, 6, w - 12, h - 12, r - 4), fill);
-        if (shine) c.fill(Canvas::roundRect(6, 6, w - 12, (h - 12) / 2, r - 4), Color{255, 255, 255, 70});
+        // A soft contact shadow, then the dark base the body stands on.
+        c.fill(Canvas::roundRect(1, 3, w - 2, h - 3, r), ink.withAlpha(0.5));
+        c.fill(Canvas::roundRect(0, depth, w, h - depth - 1, r), ink);
+        c.fill(Canvas::roundRect(2, depth + 1, w - 4, h - depth - 4, r - 2), face.scaled(0.4));
+        // The body, `sink` pixels down from its raised place.
+        const double top = sink, bodyH = h - depth - 2;
+        c.fill(Canvas::roundRect(0, top, w, bodyH, r), ink);
+        c.fill(Canvas::roundRect(2, top + 2, w - 4, bodyH - 4, r - 2), edge.scaled(1.15), edge.scaled(0.8));
+        c.fill(Canvas::roundRect(5, top + 5, w - 10, bodyH - 10, r - 4), face.scaled(1.3 * light),
+               face.scaled(0.78 * light));
+        // Gloss on the upper half.
+        c.fill(Canvas::roundRect(7, top + 6, w - 14, (bodyH - 12) / 2, r - 5), Color{255, 255, 255, 85},
+               Color{255, 255, 255, static_cast<uint8_t>(20 * light)});
         return c;
     };
-    out.push_back({cmd.name + "_up", plate(face, face.scaled(0.7), true)});
-    out.push_back({cmd.name + "_over", plate(face.scaled(0.75), face.scaled(0.5), false)});
-    out.push_back({cmd.name + "_down", plate(face.scaled(1.15), rim, true)});
+    out.push_back({cmd.name + "_up", plate(0, 1, face.scaled(0.75))});
+    out.push_back({cmd.name + "_over", plate(2, 0.78, face.scaled(0.55))});
+    out.push_back({cmd.name + "_down", plate(0, 1.1, rim)});
     Canvas lab(cmd.width, cmd.height);
     text_.drawCentred(lab, cmd.param("label"), textStyle(cmd, cmd.height * 9 / 20), 8, 0, cmd.width - 16,
-                      cmd.height);
+                      static_cast<int>(h - depth - 2));
     out.push_back({cmd.name + "_lab", std::move(lab)});
 }
 

@@ -53,11 +53,22 @@ void Canvas::set(int x, int y, Color c) {
 }
 
 void Canvas::fill(const Shape& shape, Color c) {
+    fill(shape, c, c);
+}
+
+void Canvas::fill(const Shape& shape, Color top, Color bottom) {
     const int x0 = std::max(static_cast<int>(std::floor(std::max(shape.left, -1.0))), 0);
     const int y0 = std::max(static_cast<int>(std::floor(std::max(shape.top, -1.0))), 0);
     const int x1 = std::min(static_cast<int>(std::ceil(std::min(shape.right, 1e6))), width_);
     const int y1 = std::min(static_cast<int>(std::ceil(std::min(shape.bottom, 1e6))), height_);
-    for (int y = y0; y < y1; ++y)
+    const double span = std::max(shape.bottom - shape.top, 1.0);
+    const auto mix = [](uint8_t a, uint8_t b, double t) {
+        return static_cast<uint8_t>(std::lround(a + (b - a) * t));
+    };
+    for (int y = y0; y < y1; ++y) {
+        const double t = std::clamp((y + 0.5 - shape.top) / span, 0.0, 1.0);
+        const Color c{mix(top.r, bottom.r, t), mix(top.g, bottom.g, t), mix(top.b, bottom.b, t),
+                      mix(top.a, bottom.a, t)};
         for (int x = x0; x < x1; ++x) {
             // Four probes settle most pixels; only edge pixels take all sixteen samples.
             int probes = 0;
@@ -75,6 +86,7 @@ void Canvas::fill(const Shape& shape, Color c) {
                     if (shape.contains(x + (sx + 0.5) / 4, y + (sy + 0.5) / 4)) ++hits;
             blend(x, y, c, hits / 16.0);
         }
+    }
 }
 
 void Canvas::draw(const Canvas& src, int x, int y, double alpha) {

@@ -38,6 +38,8 @@ public:
     void set(int x, int y, Color c);
     // Fills the shape, 4x4 samples at its edges.
     void fill(const Shape& shape, Color c);
+    // Fills the shape with a vertical gradient from `top` at its top to `bottom` at its bottom.
+    void fill(const Shape& shape, Color top, Color bottom);
     // Composites `src` with its top-left corner at (x, y).
     void draw(const Canvas& src, int x, int y, double alpha = 1);
     // Copies `src` in, replacing pixels (for packing atlases).

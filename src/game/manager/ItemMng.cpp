@@ -399,6 +399,14 @@ pugi::xml_node ItemMng::getXMLConfig(const std::string& name) {
     return *node;
 }
 
+std::vector<std::string> ItemMng::xmlConfigNames(std::string_view suffix) {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : state().clientDic)
+        if (std::holds_alternative<pugi::xml_node>(entry) && name.ends_with(suffix)) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 std::optional<std::string> ItemMng::getRuleConfig(const std::string& name) {
     auto& dic = state().clientDic;
     auto it = dic.find(name);

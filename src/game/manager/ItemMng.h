@@ -84,6 +84,8 @@ public:
     // Null node when there is no entry of that name.
     static pugi::xml_node getXMLConfig(const std::string& name);
     static std::optional<std::string> getRuleConfig(const std::string& name);
+    // The names of the XML entries ending in `suffix` (".ui" for the layouts), sorted.
+    static std::vector<std::string> xmlConfigNames(std::string_view suffix);
     static bool hasForbiddenStr(std::string_view str);
     static std::string replaceForbiddenStr(std::string str);
     static const std::vector<std::string>& forbiddens();

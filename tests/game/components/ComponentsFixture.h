@@ -2,7 +2,8 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/io/PackagedFiles.h"
-#include "game/GameTestContext.h"
+#include "game/FrameFixture.h"
+#include "game/PackagedArt.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/PoolMng.h"
@@ -13,7 +14,7 @@
 #include <string>
 #include <vector>
 
-// The packaged base atlas registered, debug reports collected.
+// The packaged base atlas registered, debug reports collected, frames driven as the app runs them.
 class Components : public ::testing::Test {
 protected:
     struct Note {
@@ -23,13 +24,7 @@ protected:
     };
 
     void SetUp() override {
-        savedRoot = engine::PackagedFiles::root();
-        engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
-        AssetMng::init();
-        ItemMng::initClientConfig();
-        PoolMng::init();
-        for (const char* atlas : {"base", "loading"})
-            AssetMng::loadTmpTextureAtlas(atlas);
+        art = std::make_unique<PackagedArt>();
         ASSERT_TRUE(AssetMng::getTexture("digital_white_0"));
         DebugMng::sink() = [this](const std::string& msg, const std::string& source, int level) {
             notes.push_back({msg, source, level});
@@ -38,7 +33,7 @@ protected:
     }
     void TearDown() override {
         root.reset();
-        engine::PackagedFiles::setRoot(savedRoot);
+        art.reset();
     }
 
     std::vector<std::string> errors() const {
@@ -48,8 +43,8 @@ protected:
         return out;
     }
 
-    GameTestContext gameContext;
-    std::filesystem::path savedRoot;
+    HeadlessFrames frames;
+    std::unique_ptr<PackagedArt> art;
     std::vector<Note> notes;
     engine::SpritePtr root;
 };

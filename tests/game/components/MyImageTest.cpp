@@ -10,7 +10,7 @@ namespace {
 
 using Images = Components;
 
-// "panel_small" is 480 x 300, "alert_panel" 820 x 500.
+// "panel_small" is 480 x 300, "alert_panel" 868 x 548.
 TEST_F(Images, IsMadeAtItsPlaceAndSize) {
     auto img = MyImage::getMyImage(10, 20, root.get(), "panel_small", 240, -1);
     EXPECT_EQ(img->parent(), root.get());
@@ -68,8 +68,8 @@ TEST_F(Images, AFractionOutlivesANewTexture) {
     natural->setFraction(0.4);
     EXPECT_NEAR(natural->width(), 192, 1e-9);
     natural->setData("alert_panel");
-    EXPECT_NEAR(natural->width(), 328, 1e-9);
-    EXPECT_NEAR(natural->height(), 500, 1e-9);
+    EXPECT_NEAR(natural->width(), 347.2, 1e-4); // float vertices
+    EXPECT_NEAR(natural->height(), 548, 1e-9);
 }
 
 TEST_F(Images, AMissingTextureIsReportedAndKeepsTheDrawing) {

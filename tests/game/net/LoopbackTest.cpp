@@ -4,6 +4,7 @@
 #include "engine/net/CurlTransport.h"
 #include "game/GameTestContext.h"
 #include "game/Index.h"
+#include "game/PackagedArt.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/SceneMng.h"
@@ -89,6 +90,7 @@ protected:
     TestWorld world;
     engine::CurlTransport transport;
     GameTestContext gameContext{engine::FrameServices::RealTime{}};
+    PackagedArt art;
     std::shared_ptr<engine::Sprite> root;
     engine::StagePtr stage = engine::Stage::create(1190, 700);
     engine::FrameStep step{*stage};

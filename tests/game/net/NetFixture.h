@@ -3,6 +3,7 @@
 #include "engine/net/HttpTransport.h"
 #include "game/FrameFixture.h"
 #include "game/Index.h"
+#include "game/PackagedArt.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/SceneMng.h"
@@ -58,6 +59,7 @@ class NetTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frames_ = std::make_unique<HeadlessFrames>(100000);
+        art_ = std::make_unique<PackagedArt>();
         Index::connectDialogs();
         root = engine::Sprite::create();
         SceneMng::init(root);
@@ -76,5 +78,6 @@ protected:
     FakeTransport transport;
     // The frames own the test's game context.
     std::unique_ptr<HeadlessFrames> frames_;
+    std::unique_ptr<PackagedArt> art_;
     std::shared_ptr<engine::Sprite> root;
 };

@@ -1,6 +1,9 @@
 #include "SceneFixture.h"
 
 #include "engine/display/Quad.h"
+#include "engine/display/TouchProcessor.h"
+#include "game/common/components/MyBtn.h"
+#include "game/common/components/MyImage.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/LoadingUI.h"
 #include "game/modules/Alert/NetBusyUI.h"
@@ -10,7 +13,7 @@ namespace {
 using DialogTest = SceneTest;
 
 bool shown(const std::string& button) {
-    auto btn = Alert::Myself()->find<engine::Sprite>(button);
+    auto btn = Alert::Myself()->find<MyBtn>(button);
     EXPECT_TRUE(btn) << button;
     return btn && btn->visible();
 }
@@ -65,37 +68,69 @@ TEST_F(DialogTest, YesCallbackThatShowsAgainKeepsTheAlertUp) {
     EXPECT_FALSE(shown("yesBtn"));
 }
 
+TEST_F(DialogTest, TappingAButtonAnswersOnceAndClosesWithTheZoomOut) {
+    root->setPosition(0, 0);
+    engine::StagePtr stage = engine::Stage::create(1190, 700);
+    stage->addChild(root);
+    engine::TouchProcessor touches{*stage};
+    int yes = 0, no = 0, behind = 0;
+    auto screenTap = root->addEventListener(MyUIEvent::TRIGGERED, [&](engine::Event&) { ++behind; });
+    Alert::Myself()->showAlert(
+        Alert::YES_ALERT, "quit?", [&] { ++yes; }, [&] { ++no; });
+    frames(10);
+    auto btn = Alert::Myself()->get<MyBtn>("yesBtn");
+    ASSERT_TRUE(btn);
+    const auto b = btn->getBounds(nullptr);
+    touches.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    touches.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_EQ(yes, 1);
+    EXPECT_EQ(no, 0);
+    // The answer stops the event at the alert.
+    EXPECT_EQ(behind, 0);
+    EXPECT_TRUE(Alert::Myself()->isClosing());
+    frames(4);
+    EXPECT_FALSE(Alert::isPopUp());
+}
+
+// rate 0.5: half of the 650 px bar, the cursor at bar.x + 325 - 46.
 TEST_F(DialogTest, LoadingBarFollowsTheRateAndGoesAtOne) {
     auto loading = LoadingUI::Myself();
     loading->onShow();
-    auto bar = loading->find("bar");
-    auto cusor = loading->find("cusor");
+    auto bar = loading->bar();
+    auto cusor = loading->cusor();
     ASSERT_TRUE(bar);
     ASSERT_TRUE(cusor);
-    EXPECT_DOUBLE_EQ(bar->scaleX(), 0);
+    EXPECT_EQ(bar, loading->find<MyImage>("bar"));
+    EXPECT_DOUBLE_EQ(bar->fraction(), 0);
+    EXPECT_EQ(bar->numQuads(), 0u);
     loading->setRate(0.5);
-    EXPECT_DOUBLE_EQ(bar->scaleX(), 0.5);
+    EXPECT_DOUBLE_EQ(bar->fraction(), 0.5);
+    EXPECT_NEAR(bar->width(), 325, 1e-4);
     EXPECT_DOUBLE_EQ(cusor->x(), bar->x() + 279);
     loading->setRate(1);
     EXPECT_FALSE(LoadingUI::isPopUp());
     loading->onShow();
     EXPECT_TRUE(LoadingUI::isPopUp());
-    EXPECT_DOUBLE_EQ(bar->scaleX(), 0);
+    EXPECT_DOUBLE_EQ(bar->fraction(), 0);
+    EXPECT_DOUBLE_EQ(cusor->x(), bar->x() - 46);
     EXPECT_FALSE(loading->touchable());
     loading->setRate(1);
 }
 
 TEST_F(DialogTest, SpinnerTurnsInPlaceAndStopsWhenClosed) {
     auto busy = NetBusyUI::Myself();
-    auto circle = busy->find<engine::Sprite>("circle");
+    auto circle = busy->circle();
     ASSERT_TRUE(circle);
+    EXPECT_EQ(circle, busy->find<MyImage>("circle"));
+    EXPECT_DOUBLE_EQ(circle->pivotX(), 68);
     auto centre = circle->getBounds(busy.get());
+    EXPECT_NEAR(centre.width, 136, 1e-4);
     busy->onShow();
     frames(10, 30);
     EXPECT_NEAR(circle->rotation(), 1.5, 1e-9);
     auto turned = circle->getBounds(busy.get());
-    EXPECT_NEAR(turned.x + turned.width / 2, centre.x + centre.width / 2, 1e-6);
-    EXPECT_NEAR(turned.y + turned.height / 2, centre.y + centre.height / 2, 1e-6);
+    EXPECT_NEAR(turned.x + turned.width / 2, centre.x + centre.width / 2, 1e-4);
+    EXPECT_NEAR(turned.y + turned.height / 2, centre.y + centre.height / 2, 1e-4);
     busy->onDelayClose();
     frames(10, 30);
     EXPECT_FALSE(NetBusyUI::isPopUp());
@@ -108,10 +143,11 @@ TEST_F(DialogTest, TypedLookupsFindByNameAndType) {
     auto alert = Alert::Myself();
     std::vector<std::string> failures;
     auto caught = engine::catchVerifyFailures([&](const std::string& m) { failures.push_back(m); });
-    // Buttons are sprites with a quad inside: the name and the type must both match.
-    auto ok = alert->get<engine::Sprite>("okBtn");
+    // The buttons sit inside the layout's button group: found depth first, by name and type.
+    auto ok = alert->get<MyBtn>("okBtn");
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->name(), "okBtn");
+    EXPECT_NE(ok->parent(), alert.get());
     EXPECT_FALSE(alert->find<engine::Quad>("okBtn"));
     EXPECT_FALSE(alert->find("noSuchButton"));
     EXPECT_TRUE(failures.empty());
@@ -125,16 +161,6 @@ TEST_F(DialogTest, TypedLookupsFindByNameAndType) {
     const int before = alert->numChildren();
     alert->find("other");
     EXPECT_EQ(alert->numChildren(), before);
-}
-
-TEST_F(DialogTest, NestedElementsAreFoundDepthFirst) {
-    auto busy = NetBusyUI::Myself();
-    auto inner = engine::Quad::create(4, 4, 0xFFFFFF);
-    inner->setName("dot");
-    auto circle = busy->get<engine::Sprite>("circle");
-    ASSERT_TRUE(circle);
-    circle->addChild(inner);
-    EXPECT_EQ(busy->find<engine::Quad>("dot"), inner);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/FrameFixture.h"
+#include "game/PackagedArt.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/display/BaseUI.h"
 #include "game/configs/AssetMng.h"
@@ -41,6 +42,7 @@ class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         frames_ = std::make_unique<HeadlessFrames>(5000);
+        art_ = std::make_unique<PackagedArt>();
         root = engine::Sprite::create();
         SceneMng::init(root);
         AssetMng::isBaseUIResLoaded() = true;
@@ -50,5 +52,6 @@ protected:
 
     // The frames own the test's game context.
     std::unique_ptr<HeadlessFrames> frames_;
+    std::unique_ptr<PackagedArt> art_;
     std::shared_ptr<engine::Sprite> root;
 };

@@ -1,7 +1,17 @@
 #include "game/common/display/BaseUI.h"
 
 #include "engine/display/EventType.h"
+#include "engine/display/Image.h"
+#include "game/common/components/MyBtn.h"
+#include "game/common/components/MyImage.h"
+#include "game/common/display/AreaBatch.h"
+#include "game/common/display/MyImgBtnList.h"
+#include "game/common/vo/Picture.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/ItemMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/net/DebugMng.h"
+#include "game/utils/NumUtil.h"
 
 #include <cxxabi.h>
 
@@ -12,6 +22,7 @@ namespace {
 constexpr const char* ADD_STEP = "addStep";
 constexpr const char* REMOVE_STEP = "removeStep";
 constexpr double START_SCALE = 0.05;
+constexpr int BUTTON_KIND = 5;
 
 } // namespace
 
@@ -33,7 +44,8 @@ std::string BaseUI::typeName(const std::type_info& type) {
     return name;
 }
 
-void BaseUI::build() {
+void BaseUI::initialized() {
+    TouchedBaseSprite::initialized();
     if (!preventDefaultEffect) setPivot(SceneMng::stageWidth / 2, SceneMng::stageHeight / 2);
     addedToken_ = addEventListener(engine::eventType::added, [this](engine::Event& e) {
         if (e.target() == this) onStage();
@@ -86,16 +98,17 @@ void BaseUI::onDelayClose(std::function<void()> recall) {
         onClose();
     } else {
         addStep_.reset();
+        // Registering again restarts the count: a second close during a close takes four steps.
         removeStep_ = IntervalTimer::Register(
             this, REMOVE_STEP,
             [this](TimerUnit& unit) {
-                // The recall may destroy this screen.
+                // onClose and its recall may destroy or reopen this screen.
                 auto keep = shared_from_this();
-                if (unit.currentCount >= REMOVE_TIME) {
-                    removeStep_.reset();
-                    onClose();
-                }
-                setScale(1 - unit.currentCount / static_cast<double>(REMOVE_TIME) * (1 - START_SCALE));
+                const int n = unit.currentCount;
+                setScale(1 - n / static_cast<double>(REMOVE_TIME) * (1 - START_SCALE));
+                if (n < REMOVE_TIME) return;
+                removeStep_.reset();
+                onClose();
             },
             ANIMATION_TIME);
     }
@@ -115,4 +128,94 @@ void BaseUI::destroy() {
     cancelEffects();
     removeChildren();
     removeFromParent();
+}
+
+namespace {
+
+// Where a layer code puts an element.
+enum class Slot { background, overlay, group0, group1 };
+
+Slot slotOf(int layer) {
+    if (layer < 4 || (layer >= 7 && layer <= 9)) return Slot::background;
+    if (layer == 13) return Slot::overlay;
+    return layer < 7 ? Slot::group0 : Slot::group1;
+}
+
+bool isStatic(Slot slot) {
+    return slot == Slot::background || slot == Slot::overlay;
+}
+
+int attr(const pugi::xml_node& e, const char* name) {
+    return NumUtil::parseInt32(e.attribute(name).value());
+}
+
+// The element a picture kind makes, at w x h.
+engine::DisplayObjectPtr makeElement(const std::shared_ptr<Picture>& record, bool named, int w, int h) {
+    const int kind = record->type;
+    if (kind == AreaBatch::COLOR || kind == AreaBatch::TILED || kind == AreaBatch::MIRROR_X ||
+        kind == AreaBatch::MIRROR_XY)
+        return AreaBatch::getQreaBatch(*record, w, h);
+    if (kind >= 0 && kind <= 4) {
+        if (named) return MyImage::getMyImage(0, 0, nullptr, record->txtName, w, h);
+        if (auto image = AssetMng::getImg(record->txtName, 0, 0, nullptr, w, h)) return image;
+    }
+    // Kind 8, kinds above 10 and a picture without texture: an empty area that keeps its place.
+    return engine::Sprite::create();
+}
+
+} // namespace
+
+void BaseUI::generateUI(const std::string& name) {
+    pugi::xml_node layout = ItemMng::getXMLConfig(name);
+    bool complete = true;
+    auto container = [this](std::shared_ptr<engine::Sprite>& held, bool untouchable) -> engine::Sprite& {
+        if (!held) {
+            held = engine::Sprite::create();
+            if (untouchable) held->setTouchable(false);
+            addChild(held);
+        }
+        return *held;
+    };
+    auto group = [this](std::shared_ptr<MyImgBtnList>& held) -> engine::Sprite& {
+        if (!held) {
+            held = BaseSprite::create<MyImgBtnList>();
+            addChild(held);
+        }
+        return *held;
+    };
+    for (pugi::xml_node e : layout.children("e")) {
+        const std::string f = e.attribute("f").value();
+        auto record = AssetMng::getPicture(f);
+        if (!record) {
+            DebugMng::debug("Picture:" + f + "未找到", name, DebugMng::ERROR);
+            complete = false;
+            break;
+        }
+        const int w = attr(e, "w"), h = attr(e, "h");
+        const Slot slot = slotOf(attr(e, "l"));
+        const bool button = record->type == BUTTON_KIND;
+        engine::DisplayObjectPtr element;
+        if (button) {
+            // A button's own position is its centre.
+            auto btn = MyBtn::create(record, w, h);
+            btn->setCorner(attr(e, "x"), attr(e, "y"));
+            element = std::move(btn);
+        } else {
+            element = makeElement(record, !isStatic(slot), w, h);
+            element->setPosition(attr(e, "x"), attr(e, "y"));
+        }
+        if (isStatic(slot)) {
+            container(slot == Slot::overlay ? top : bg, slot == Slot::overlay).addChild(element);
+            continue;
+        }
+        element->setName(e.attribute("n").value());
+        if (button)
+            group(slot == Slot::group0 ? btns0 : btns1).addChild(element);
+        else
+            addChild(element);
+    }
+    if (!complete) return;
+    for (engine::Sprite* part : {bg.get(), static_cast<engine::Sprite*>(btns0.get()),
+                                 static_cast<engine::Sprite*>(btns1.get()), top.get()})
+        if (part) part->flatten();
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/Token.h"
 #include "engine/core/Verify.h"
-#include "engine/display/Sprite.h"
 #include "game/GameContext.h"
 #include "game/com/timer/IntervalTimer.h"
+#include "game/common/display/TouchedBaseSprite.h"
 #include "game/common/events/MyUIEvent.h"
 
 #include <functional>
@@ -14,8 +14,11 @@
 
 // The base of every screen and dialog: its layer, the zoom-in when it comes up, the zoom-out
 // before it goes, and the back-key hook. Screens are single instances of the game context (see
-// `single`).
-class BaseUI : public engine::Sprite {
+// `single`). A screen that overrides `initialize` without calling the inherited one handles no
+// touches of its own.
+class MyImgBtnList;
+
+class BaseUI : public TouchedBaseSprite {
 public:
     static constexpr int BASE_LAYER = 1;
     static constexpr int MID_LAYER = 2;
@@ -34,6 +37,12 @@ public:
     bool preventDefaultEffect = false;
     // Runs once the screen has been removed.
     std::function<void()> closeRecall;
+    // What the layout built, each made when its first element arrives: the static background, the
+    // two button groups and the untouchable static overlay.
+    std::shared_ptr<engine::Sprite> bg;
+    std::shared_ptr<MyImgBtnList> btns0;
+    std::shared_ptr<MyImgBtnList> btns1;
+    std::shared_ptr<engine::Sprite> top;
 
     bool isPopUp() const { return parent() != nullptr; }
     // True while the zoom-out runs.
@@ -71,18 +80,22 @@ public:
     // Builds a screen in two phases: its `initialize` runs before anything else uses it.
     template <class T> static std::shared_ptr<T> create() {
         std::shared_ptr<T> ui(new T());
-        ui->initialize();
-        ui->build();
+        construct(*ui);
         return ui;
     }
 
 protected:
     explicit BaseUI(int uiType) : uiType(uiType) {}
 
-    // Builds the layout and widgets; may set `preventDefaultEffect`.
-    virtual void initialize() {}
+    // After `initialize` (which builds the layout and widgets and may set `preventDefaultEffect`):
+    // the centre pivot and the zoom-in on every adding.
+    void initialized() override;
     // Runs each time the screen is added to the display tree: starts the zoom-in.
     virtual void onStage();
+    // Builds the layout entry `name` ("Alert.ui") into the screen, from its `initialize`. Named
+    // elements are found afterwards with find/get. A picture without a record ends the building
+    // there, and nothing is flattened.
+    virtual void generateUI(const std::string& name);
 
     // The single instance of a screen class in the current game context, built on first use.
     template <class T> static std::shared_ptr<T>& instance() { return GameContext::state<Single<T>>().ui; }
@@ -99,8 +112,6 @@ private:
     static engine::DisplayObjectPtr findIn(const engine::Sprite& parent, const std::string& name,
                                            Match match);
     static std::string typeName(const std::type_info& type);
-
-    void build();
 
     engine::Token addedToken_;
     TimerToken addStep_;

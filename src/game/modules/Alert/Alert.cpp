@@ -1,80 +1,42 @@
 #include "game/modules/Alert/Alert.h"
 
 #include "engine/core/Juggler.h"
-#include "engine/display/EventType.h"
-#include "engine/display/Quad.h"
-#include "engine/display/TextField.h"
-#include "engine/display/TouchEvent.h"
+#include "game/common/components/MyBtn.h"
+#include "game/common/components/MyQuad.h"
+#include "game/common/components/text/MyLabel.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
-
-#include <array>
-#include <string_view>
 
 namespace {
 
 struct ButtonSpec {
     const char* name;
-    const char* label;
-    double x;
     bool yes;
 };
 
-constexpr double BTN_W = 200;
-constexpr double BTN_H = 70;
-constexpr double BTN_Y = 470;
-const std::array<ButtonSpec, 5> BUTTONS{{
-    {"okBtn", "确定", (SceneMng::stageWidth - BTN_W) / 2, true},
-    {"yesBtn", "是", 345, true},
-    {"retryBtn", "重试", 345, true},
-    {"cancleBtn", "取消", 645, false},
-    {"returnBtn", "返回", 645, false},
-}};
+constexpr ButtonSpec BUTTONS[] = {
+    {"okBtn", true}, {"yesBtn", true}, {"retryBtn", true}, {"cancleBtn", false}, {"returnBtn", false},
+};
 
-bool answersYes(const std::string& button) {
-    for (const auto& b : BUTTONS)
-        if (button == b.name) return b.yes;
-    return false;
-}
-
-engine::TextFormat labelFormat(int size) {
-    engine::TextFormat format;
-    format.size = size;
-    format.color = 0xFFFFFF;
-    format.autoScale = true;
-    return format;
-}
+constexpr double SOUND_DELAY = 150;
+constexpr double BACKDROP_ALPHA = 0.6;
 
 } // namespace
 
 void Alert::initialize() {
-    auto backdrop = engine::Quad::create(SceneMng::stageWidth, SceneMng::stageHeight, 0x000000);
-    backdrop->setAlpha(0.6);
-    addChild(backdrop);
-    auto panel = engine::Quad::create(800, 480, 0x1E2A3C);
-    panel->setPosition(195, 90);
-    addChild(panel);
-    for (const auto& spec : BUTTONS) {
-        auto btn = engine::Sprite::create();
-        btn->setName(spec.name);
-        btn->addChild(engine::Quad::create(BTN_W, BTN_H, spec.yes ? 0x2F7D4F : 0x7D3A2F));
-        btn->addChild(engine::TextField::create(BTN_W, BTN_H, spec.label, labelFormat(32)));
-        btn->setPosition(spec.x, BTN_Y);
-        addChild(btn);
-        std::string name = spec.name;
-        engine::Sprite* raw = btn.get();
-        buttonTokens_.push_back(
-            btn->addEventListener(engine::eventType::touch, [this, raw, name](engine::Event& e) {
-                auto* touch = static_cast<engine::TouchEvent&>(e).getTouch(raw, engine::TouchPhase::ended);
-                if (!touch) return;
-                e.stopPropagation();
-                auto local = touch->getLocation(raw);
-                if (local.x >= 0 && local.y >= 0 && local.x <= BTN_W && local.y <= BTN_H) answer(name);
-            }));
+    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    generateUI("Alert.ui");
+    for (const ButtonSpec& spec : BUTTONS) {
+        auto btn = get<MyBtn>(spec.name);
+        if (!btn) continue;
+        const std::string name = spec.name;
+        buttonTokens_.push_back(btn->addEventListener(MyUIEvent::TRIGGERED, [this, name](engine::Event& e) {
+            e.stopPropagation();
+            answer(name);
+        }));
+        buttons_.push_back({name, {btn, spec.yes}});
     }
-    label_ = engine::TextField::create(720, 310, "", labelFormat(50));
-    label_->setPosition(220, 120);
-    addChild(label_);
+    label_ = MyLabel::getMyLabel(220, 120, 720, 310, this, "", 0xFFFFFF, 50);
 }
 
 void Alert::showAlert(int kind, const std::string& text, std::function<void()> yes,
@@ -83,12 +45,12 @@ void Alert::showAlert(int kind, const std::string& text, std::function<void()> y
     text_ = text;
     yes_ = std::move(yes);
     no_ = std::move(no);
-    bool ok = kind == OK_ALERT;
-    bool retry = kind == RETRY_ALERT;
-    for (const auto& spec : BUTTONS) {
-        std::string_view name = spec.name;
-        bool shown = name == "okBtn" ? ok : name == "retryBtn" || name == "cancleBtn" ? retry : !ok && !retry;
-        if (auto btn = get<engine::Sprite>(spec.name)) btn->setVisible(shown);
+    const bool ok = kind == OK_ALERT, retry = kind == RETRY_ALERT;
+    for (auto& [name, button] : buttons_) {
+        const bool shown = name == "okBtn"                             ? ok
+                           : name == "retryBtn" || name == "cancleBtn" ? retry
+                                                                       : !ok && !retry;
+        button.btn->setVisible(shown);
     }
     label_->setText(text);
     onShow();
@@ -96,9 +58,12 @@ void Alert::showAlert(int kind, const std::string& text, std::function<void()> y
 
 void Alert::answer(const std::string& button) {
     auto keep = shared_from_this();
+    bool yes = false;
+    for (const auto& [name, b] : buttons_)
+        if (name == button) yes = b.yes;
     onDelayClose();
     // Called while the zoom-out runs; a callback that shows the alert again keeps it up.
-    auto callback = answersYes(button) ? yes_ : no_;
+    auto callback = yes ? yes_ : no_;
     if (callback) callback();
 }
 
@@ -108,6 +73,7 @@ bool Alert::onReturn() {
 }
 
 void Alert::onStage() {
-    soundToken_ = engine::Juggler::shared().delayCall(150, [] { MusicMng::playEffect(MusicMng::Alert); });
+    soundToken_ =
+        engine::Juggler::shared().delayCall(SOUND_DELAY, [] { MusicMng::playEffect(MusicMng::Alert); });
     BaseUI::onStage();
 }

@@ -5,10 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
-namespace engine {
-class TextField;
-}
+class MyBtn;
+class MyLabel;
 
 // The modal question or notice, with one of three button sets.
 class Alert : public BaseUI {
@@ -44,7 +44,13 @@ private:
     std::string text_;
     std::function<void()> yes_;
     std::function<void()> no_;
-    std::shared_ptr<engine::TextField> label_;
+    struct Button {
+        std::shared_ptr<MyBtn> btn;
+        bool yes;
+    };
+    // okBtn, yesBtn, retryBtn, cancleBtn, returnBtn of the layout.
+    std::vector<std::pair<std::string, Button>> buttons_;
+    std::shared_ptr<MyLabel> label_;
     std::vector<engine::Token> buttonTokens_;
     engine::Token soundToken_;
 };

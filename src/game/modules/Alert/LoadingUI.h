@@ -2,6 +2,8 @@
 
 #include "game/common/display/BaseUI.h"
 
+class MyImage;
+
 // The progress bar shown while texture atlases load; untouchable, without the zoom effects.
 class LoadingUI : public BaseUI {
 public:
@@ -11,6 +13,8 @@ public:
     // Moves the bar to `rate` (0..1); 1 takes the loading screen away at once.
     void setRate(double rate);
     double rate() const { return rate_; }
+    const std::shared_ptr<MyImage>& bar() const { return bar_; }
+    const std::shared_ptr<MyImage>& cusor() const { return cusor_; }
 
 protected:
     void initialize() override;
@@ -20,13 +24,7 @@ private:
     friend class BaseUI;
     LoadingUI() : BaseUI(TOP_LAYER) {}
 
-    bool buildFromLayout();
-    void buildPlain();
-
-    // An image of the layout's art, or a plain quad without it.
-    std::shared_ptr<engine::DisplayObject> bar_;
-    std::shared_ptr<engine::DisplayObject> cusor_;
+    std::shared_ptr<MyImage> bar_;
+    std::shared_ptr<MyImage> cusor_;
     double rate_ = 0;
-    // The bar's scale at full length.
-    double barScale_ = 1;
 };

@@ -9,6 +9,8 @@ public:
     static bool isPopUp() { return instance<NetBusyUI>() && instance<NetBusyUI>()->BaseUI::isPopUp(); }
 
     void onClose() override;
+    // The turning picture of the layout.
+    const std::shared_ptr<engine::DisplayObject>& circle() const { return circle_; }
 
 protected:
     void initialize() override;
@@ -18,6 +20,6 @@ private:
     friend class BaseUI;
     NetBusyUI() : BaseUI(TOP_LAYER) {}
 
-    std::shared_ptr<engine::Sprite> circle_;
+    std::shared_ptr<engine::DisplayObject> circle_;
     TimerToken spin_;
 };

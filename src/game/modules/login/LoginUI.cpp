@@ -50,9 +50,10 @@ void LoginUI::initialize() {
     // Shown at full size at once.
     preventDefaultEffect = true;
     AssetMng::loadTmpTextureAtlas(LOADING_ATLAS, true);
-    // The loading screen's background and logo stand behind the login screen.
-    AssetMng::getImg("loading_bg", 0, 0, this, SceneMng::stageWidth, SceneMng::stageHeight);
-    AssetMng::getImg("loading_logo", 60, 60, this, 560, 160);
+    generateUI("Login.ui");
+    // The sign-in runs by itself for now: none of its buttons is offered yet.
+    for (const char* name : {"loginBtn", "enterBtn", "serBtn", "startBtn", "devBtn"})
+        if (auto btn = find(name)) btn->setVisible(false);
     status_ = engine::TextField::create(800, 60, "", format(32, 0xC8D2E0));
     status_->setPosition((SceneMng::stageWidth - 800) / 2, 420);
     addChild(status_);

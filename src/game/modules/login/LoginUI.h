@@ -22,7 +22,7 @@ public:
     // The publisher signed the player in: the screen enters its "enter" state and asks for the list.
     void onLoginSuccess();
     // 0 until the publisher's login succeeded, then 1.
-    int state() const { return state_; }
+    int loginState() const { return state_; }
     // Command 1 on the login server with the client version and the stored notice id.
     void getServerList();
     void setServerList(const nlohmann::json& data);

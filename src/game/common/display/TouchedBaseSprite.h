@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/common/display/MyBaseListRender.h"
+
+#include <memory>
+
+namespace engine {
+class Gesture;
+}
+
+// A cell or screen that handles its own touches: a tap, or a long press after 250 ms unless the
+// finger moved more than 30 px first (the release then still taps). The card face it draws its item
+// with comes with the card faces; until then `draw` only marks the cell drawn.
+class TouchedBaseSprite : public MyBaseListRender {
+public:
+    static constexpr double LONG_PRESS_MS = 250;
+    static constexpr double MOVE_DISTANCE = 30;
+
+    ~TouchedBaseSprite() override;
+
+protected:
+    TouchedBaseSprite();
+
+    // Starts the touch handling; a subclass that overrides it without calling it has none.
+    void initialize() override;
+
+private:
+    void onPress(double x, double y);
+    void onLongPress(double x, double y);
+    void onRelease(bool cancelled);
+
+    std::unique_ptr<engine::Gesture> gesture_;
+};

@@ -1,0 +1,84 @@
+#include "engine/app/App.h"
+#include "engine/display/Stage.h"
+#include "game/GameTestContext.h"
+#include "game/PackagedArt.h"
+#include "game/common/display/BaseUI.h"
+#include "game/manager/SceneMng.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/LoadingUI.h"
+#include "game/modules/Alert/NetBusyUI.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+// The login screen's look: its layout alone, without the sign-in behind it.
+class LoginLook : public BaseUI {
+    friend class BaseUI;
+    LoginLook() : BaseUI(BASE_LAYER) {}
+
+protected:
+    void initialize() override {
+        preventDefaultEffect = true;
+        generateUI("Login.ui");
+        for (const char* name : {"loginBtn", "enterBtn", "serBtn", "startBtn", "devBtn"})
+            if (auto btn = find(name)) btn->setVisible(false);
+    }
+};
+
+struct Shot {
+    std::string name;
+    std::function<void()> show;
+};
+
+// Each dialog over the login screen, at full size, saved for a person to look at.
+TEST(DialogShot, EachDialogDrawn) {
+    const Shot shots[] = {
+        {"alert_ok", [] { Alert::Myself()->showAlert(Alert::OK_ALERT, "连接已断开，请重新登录。"); }},
+        {"alert_yes", [] { Alert::Myself()->showAlert(Alert::YES_ALERT, "确定要退出游戏吗？"); }},
+        {"alert_retry", [] { Alert::Myself()->showAlert(Alert::RETRY_ALERT, "网络连接失败，是否重试？"); }},
+        {"busy", [] { NetBusyUI::Myself()->onShow(); }},
+        {"loading_half",
+         [] {
+             LoadingUI::Myself()->onShow();
+             LoadingUI::Myself()->setRate(0.5);
+         }},
+    };
+    for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
+        for (const Shot& shot : shots) {
+            GameTestContext context;
+            PackagedArt art;
+            engine::AppConfig config;
+            config.width = w;
+            config.height = h;
+            config.headless = true;
+            engine::App app(config);
+            ASSERT_TRUE(app.ok()) << app.error();
+            auto root = engine::Sprite::create();
+            const double scale = std::min(w / 1190.0, h / 700.0);
+            root->setScale(scale);
+            root->setPosition((w - 1190 * scale) / 2, (h - 700 * scale) / 2);
+            app.stage().addChild(root);
+            SceneMng::init(root);
+            BaseUI::create<LoginLook>()->onShow();
+            shot.show();
+            // Shown as after its zoom-in.
+            for (engine::Sprite* layer : {SceneMng::topLayer().get()})
+                for (int i = 0; i < layer->numChildren(); ++i)
+                    if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(i))) {
+                        ui->cancelEffects();
+                        ui->setScale(1);
+                    }
+            const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + shot.name + "_" +
+                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
+            std::string error;
+            EXPECT_TRUE(app.saveScreenshot(path, &error)) << error;
+        }
+    }
+}
+
+} // namespace
