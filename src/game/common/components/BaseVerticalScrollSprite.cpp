@@ -72,7 +72,8 @@ void BaseVerticalScrollSprite::onRelease(const engine::Touch& touch, bool cancel
     originalP = scrollPosition;
     onHighSpeed();
     step_ = 0;
-    tran_ = IntervalTimer::Register(this, "tran", [this](TimerUnit&) { tran(); }, TRAN_DELAY);
+    tran_ = IntervalTimer::Register(
+        this, "tran", [this](TimerUnit&) { tran(); }, TRAN_DELAY);
 }
 
 int BaseVerticalScrollSprite::glideDistance() const {

@@ -33,7 +33,8 @@ MyExChangeMng::MyExChangeMng(std::vector<std::shared_ptr<MyExChangeBaseRender>> 
         auto cell = std::make_unique<Cell>();
         cell->render = std::move(render);
         cell->gesture = std::make_unique<engine::Gesture>(
-            *cell->render, engine::GestureOptions{engine::StrayRule::fromStart, MOVE_DISTANCE, LONG_PRESS_MS});
+            *cell->render,
+            engine::GestureOptions{engine::StrayRule::fromStart, MOVE_DISTANCE, LONG_PRESS_MS});
         Cell& c = *cell;
         c.gesture->onPress = [this, &c](const engine::Touch& touch) { began(c, touch); };
         c.gesture->onMove = [this, &c](const engine::Touch& touch) { moved(c, touch); };
@@ -187,7 +188,8 @@ void MyExChangeMng::ended(Cell& cell, bool cancelled) {
                 changed = true;
                 MusicMng::playEffect(MusicMng::BTN);
                 auto guide = ShareMng::getGeneral(GUIDE_KEY);
-                if (guide && guide->is_number_integer() && guide->get<int>() == GUIDE_FORMATION) guideToWar()();
+                if (guide && guide->is_number_integer() && guide->get<int>() == GUIDE_FORMATION)
+                    guideToWar()();
             }
         } else if (!cancelled && render.enable) {
             render.onRenderClick();

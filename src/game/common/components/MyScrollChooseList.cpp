@@ -39,8 +39,8 @@ void MyScrollChooseList::setRenderNum(int rows) {
     if (!renders_.empty() || rows < 0) return;
     renderNum_ = rows + 2;
     for (int i = 0; i < renderNum_; ++i) {
-        auto slot = std::make_unique<MyScrollChooseListRender>(renderWidth, renderHeight, imgWidth, imgHeight, this,
-                                                               renderHeight * rows);
+        auto slot = std::make_unique<MyScrollChooseListRender>(renderWidth, renderHeight, imgWidth, imgHeight,
+                                                               this, renderHeight * rows);
         slot->oY = slot->toY = (i - 1) * renderHeight;
         renders_.push_back(std::move(slot));
     }

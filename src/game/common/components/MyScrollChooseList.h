@@ -11,8 +11,9 @@
 // It comes to rest on a whole row and then tells "selected".
 class MyScrollChooseList : public BaseVerticalScrollSprite {
 public:
-    static std::shared_ptr<MyScrollChooseList> getMyScrollChooseList(int x, int y, int renderWidth, int renderHeight,
-                                                                     int imgWidth, int imgHeight, int renderNum,
+    static std::shared_ptr<MyScrollChooseList> getMyScrollChooseList(int x, int y, int renderWidth,
+                                                                     int renderHeight, int imgWidth,
+                                                                     int imgHeight, int renderNum,
                                                                      engine::Sprite* p);
 
     int renderWidth = 0;

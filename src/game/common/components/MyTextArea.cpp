@@ -33,9 +33,10 @@ void appendRun(std::string& out, const std::u32string& run, std::uint32_t color,
 
 } // namespace
 
-std::shared_ptr<MyTextArea> MyTextArea::getMyTextArea(engine::Sprite* parent, int x, int y, int width, int height,
-                                                      int fontSize, std::uint32_t color, bool bold, int leading,
-                                                      const std::string& align, const std::string& fontName) {
+std::shared_ptr<MyTextArea> MyTextArea::getMyTextArea(engine::Sprite* parent, int x, int y, int width,
+                                                      int height, int fontSize, std::uint32_t color,
+                                                      bool bold, int leading, const std::string& align,
+                                                      const std::string& fontName) {
     ELM_VERIFY(parent, "MyTextArea needs a parent to follow touches on");
     if (!parent) return nullptr;
     auto area = create<MyTextArea>(*parent, width, height, fontSize, color, bold, leading, align, fontName);
@@ -46,8 +47,9 @@ std::shared_ptr<MyTextArea> MyTextArea::getMyTextArea(engine::Sprite* parent, in
     return area;
 }
 
-MyTextArea::MyTextArea(engine::DisplayObject& hitArea, int width, int height, int fontSize, std::uint32_t color,
-                       bool bold, int leading, const std::string& align, const std::string& fontName)
+MyTextArea::MyTextArea(engine::DisplayObject& hitArea, int width, int height, int fontSize,
+                       std::uint32_t color, bool bold, int leading, const std::string& align,
+                       const std::string& fontName)
     : BaseVerticalScrollSprite(hitArea), w_(std::max(0, width)), h_(std::max(0, height)), leading_(leading) {
     format_.font = fontName;
     format_.size = fontSize;
@@ -82,7 +84,8 @@ void MyTextArea::setSource(const std::string& source, bool html) {
         const engine::TextLayoutResult& laid = renderer_.layout();
         for (const engine::LaidLine& line : laid.lines)
             lines_.push_back({static_cast<int>(line.firstGlyph), static_cast<int>(line.glyphCount)});
-        const float measured = laid.lines.size() >= 2 ? laid.lines[1].y - laid.lines[0].y : laid.bounds.height;
+        const float measured =
+            laid.lines.size() >= 2 ? laid.lines[1].y - laid.lines[0].y : laid.bounds.height;
         lineHeight_ = static_cast<int>(measured) + FORMAT_LEADING;
         rowHeight_ = lineHeight_ + leading_;
         markup_.assign(lines_.size(), std::nullopt);
@@ -92,7 +95,8 @@ void MyTextArea::setSource(const std::string& source, bool html) {
         lineFormat.html = true;
         lineFormat.wordWrap = false;
         while (fields_.size() < needed) {
-            auto field = engine::TextField::create(w_, lineHeight_ + 2 * engine::TextLayout::gutter, "", lineFormat);
+            auto field =
+                engine::TextField::create(w_, lineHeight_ + 2 * engine::TextLayout::gutter, "", lineFormat);
             field->setVisible(false);
             addChild(field);
             fields_.push_back(field);
@@ -166,7 +170,7 @@ void MyTextArea::onStop() {
 }
 
 void MyTextArea::setTomaxV() {
-    scrollPosition = -lineHeight_ * lineCount();
+    scrollPosition = -rowHeight_ * lineCount();
     draw();
 }
 

@@ -24,10 +24,10 @@ public:
     // Added below every line by the text's format, before the area's own `leading`.
     static constexpr int FORMAT_LEADING = 2;
 
-    static std::shared_ptr<MyTextArea> getMyTextArea(engine::Sprite* parent, int x, int y, int width, int height,
-                                                     int fontSize = 40, std::uint32_t color = 0xFFFFFF,
-                                                     bool bold = false, int leading = 0,
-                                                     const std::string& align = "left",
+    static std::shared_ptr<MyTextArea> getMyTextArea(engine::Sprite* parent, int x, int y, int width,
+                                                     int height, int fontSize = 40,
+                                                     std::uint32_t color = 0xFFFFFF, bool bold = false,
+                                                     int leading = 0, const std::string& align = "left",
                                                      const std::string& fontName = "STHeitiSC-Medium");
 
     const std::string& text() const { return content_; }
