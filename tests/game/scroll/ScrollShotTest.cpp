@@ -13,33 +13,28 @@ namespace {
 
 // A rules panel with a scrolled rich text and its bar, and a wheel chooser, saved for a person to
 // look at.
-TEST(ScrollShot, RichTextAndWheel) {
-    GameTestContext gameContext;
-    const auto savedRoot = engine::PackagedFiles::root();
-    engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
-    AssetMng::init();
-    ItemMng::initClientConfig();
-    PoolMng::init();
-    AssetMng::loadTmpTextureAtlas("base");
+using ScrollShot = ScrollTest;
+
+TEST_F(ScrollShot, RichTextAndWheel) {
     {
         engine::App app(engine::AppConfig{.width = 1190, .height = 700, .headless = true});
         ASSERT_TRUE(app.ok()) << app.error();
-        auto screen = engine::Sprite::create();
-        app.stage().addChild(screen);
-        screen->addChild(engine::Quad::create(1190, 700, 0x1D2B4A));
+        auto page = engine::Sprite::create();
+        app.stage().addChild(page);
+        page->addChild(engine::Quad::create(1190, 700, 0x1D2B4A));
 
         auto panel = engine::Image::create(AssetMng::getTexture("panel_big"));
         ASSERT_TRUE(panel->texture());
         panel->setPosition(24, 70);
         panel->setScale(760.0 / panel->texture()->width(), 560.0 / panel->texture()->height());
-        screen->addChild(panel);
-        auto area = MyTextArea::getMyTextArea(screen.get(), 64, 112, 656, 480, 26, 0xFFFFFF, false, 8);
+        page->addChild(panel);
+        auto area = MyTextArea::getMyTextArea(page.get(), 64, 112, 656, 480, 26, 0xFFFFFF, false, 8);
         auto track = engine::Quad::create(8, 480, 0x141A28);
         track->setPosition(736, 112);
-        screen->addChild(track);
+        page->addChild(track);
         auto thumb = engine::Quad::create(8, 100, 0xF2C14E);
         thumb->setX(736);
-        screen->addChild(thumb);
+        page->addChild(thumb);
         MyVerticalScrollBar bar(thumb, 480, 112);
         auto t = area->addEventListener(MyUIEvent::TEXT_CHANGED,
                                         [&](engine::Event&) { bar.setTotalHeight(area->textHeight()); });
@@ -56,26 +51,26 @@ TEST(ScrollShot, RichTextAndWheel) {
         auto chooser = engine::Image::create(AssetMng::getTexture("panel_small"));
         chooser->setPosition(816, 70);
         chooser->setScale(350.0 / chooser->texture()->width(), 560.0 / chooser->texture()->height());
-        screen->addChild(chooser);
+        page->addChild(chooser);
         auto band = engine::Quad::create(300, 64, 0x3C7DD9);
         band->setAlpha(0.35);
         band->setPosition(841, 112 + 2 * 64 + 80);
-        screen->addChild(band);
-        auto wheel = MyScrollChooseList::getMyScrollChooseList(841, 192, 300, 64, 214, 40, 5, screen.get());
+        page->addChild(band);
+        auto wheel = MyScrollChooseList::getMyScrollChooseList(841, 192, 300, 64, 214, 40, 5, page.get());
         std::vector<ListVO> data;
         for (const char* pic : {"Tips_9", "Tips_10", "Tips_11", "Tips_12", "Tips_13", "Tips_14", "Tips_15"})
             data.push_back({pic, 0});
         wheel->setDataProvider(std::move(data));
 
         // A text scrolled by a row and a half; the wheel at rest one row on.
-        engine::TouchProcessor touches{app.stage()};
-        touches.pointerDown(300, 300);
-        touches.pointerMove(300, 300 - area->rowHeight() * 3 / 2);
+        engine::TouchProcessor appTouches{app.stage()};
+        appTouches.pointerDown(300, 300);
+        appTouches.pointerMove(300, 300 - area->rowHeight() * 3 / 2);
         EXPECT_GT(area->scrollV(), 0) << area->rowHeight();
-        touches.pointerUp(300, 300 - area->rowHeight() * 3 / 2);
-        touches.pointerDown(990, 400);
-        touches.pointerMove(990, 360);
-        touches.pointerUp(990, 360);
+        appTouches.pointerUp(300, 300 - area->rowHeight() * 3 / 2);
+        appTouches.pointerDown(990, 400);
+        appTouches.pointerMove(990, 360);
+        appTouches.pointerUp(990, 360);
         EXPECT_EQ(wheel->selectedIndex(), 1);
         EXPECT_GT(area->scrollV(), 0);
         EXPECT_TRUE(thumb->visible());
@@ -99,7 +94,6 @@ TEST(ScrollShot, RichTextAndWheel) {
         EXPECT_GT(gold, 200);
         EXPECT_GT(green, 200);
     }
-    engine::PackagedFiles::setRoot(savedRoot);
 }
 
 } // namespace
