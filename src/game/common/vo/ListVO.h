@@ -2,11 +2,8 @@
 
 #include <string>
 
-// One entry of a wheel chooser: the texture it shows and the value it stands for.
-class ListVO {
-public:
-    ListVO(std::string src, int value) : src(std::move(src)), value(value) {}
-
+// One choice of a wheel chooser: the picture that shows it and the value it stands for.
+struct ListVO {
     std::string src;
     int value = 0;
 };
