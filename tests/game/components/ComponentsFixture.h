@@ -2,7 +2,7 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/io/PackagedFiles.h"
-#include "game/GameTestContext.h"
+#include "game/FrameFixture.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/PoolMng.h"
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-// The packaged base atlas registered, debug reports collected.
+// The packaged base atlas registered, debug reports collected, frames driven as the app runs them.
 class Components : public ::testing::Test {
 protected:
     struct Note {
@@ -48,7 +48,7 @@ protected:
         return out;
     }
 
-    GameTestContext gameContext;
+    HeadlessFrames frames;
     std::filesystem::path savedRoot;
     std::vector<Note> notes;
     engine::SpritePtr root;

@@ -3,6 +3,8 @@
 // Type names of the UI kit's own events; the events are ordinary display events.
 class MyUIEvent {
 public:
+    // A button was tapped (bubbles).
+    static constexpr const char* TRIGGERED = "triggered";
     static constexpr const char* TURN_LEFT = "turn left";
     static constexpr const char* TURN_RIGHT = "turn right";
     static constexpr const char* LIST_ADD_EFFECT_COMPLETE = "list add effect complete";
