@@ -65,6 +65,11 @@ void EventDispatcher::dispatchEvent(Event& event) {
 }
 
 void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
+    // Nothing on the way listens (most adds and changes): no event and no chain to build.
+    bool heard = false;
+    for (const EventDispatcher* d = this; d && !heard; d = bubbles ? d->bubbleParent() : nullptr)
+        heard = d->hasEventListener(type);
+    if (!heard) return;
     Event event(type, bubbles, std::move(data));
     dispatchEvent(event);
 }

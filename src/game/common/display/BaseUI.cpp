@@ -145,9 +145,44 @@ bool isStatic(Slot slot) {
     return slot == Slot::background || slot == Slot::overlay;
 }
 
-int attr(const pugi::xml_node& e, const char* name) {
-    return NumUtil::parseInt32(e.attribute(name).value());
-}
+// The attributes of one element, read in one pass; a missing number reads as 0.
+struct Element {
+    const char* f = "";
+    const char* n = "";
+    int l = 0, x = 0, y = 0, w = 0, h = 0;
+
+    explicit Element(const pugi::xml_node& e) {
+        for (pugi::xml_attribute a : e.attributes()) {
+            const char* key = a.name();
+            if (key[0] == 0 || key[1] != 0) continue;
+            switch (key[0]) {
+            case 'f':
+                f = a.value();
+                break;
+            case 'n':
+                n = a.value();
+                break;
+            case 'l':
+                l = NumUtil::parseInt32(a.value());
+                break;
+            case 'x':
+                x = NumUtil::parseInt32(a.value());
+                break;
+            case 'y':
+                y = NumUtil::parseInt32(a.value());
+                break;
+            case 'w':
+                w = NumUtil::parseInt32(a.value());
+                break;
+            case 'h':
+                h = NumUtil::parseInt32(a.value());
+                break;
+            default:
+                break;
+            }
+        }
+    }
+};
 
 // The element a picture kind makes, at w x h.
 engine::DisplayObjectPtr makeElement(const std::shared_ptr<Picture>& record, bool named, int w, int h) {
@@ -183,32 +218,32 @@ void BaseUI::generateUI(const std::string& name) {
         }
         return *held;
     };
-    for (pugi::xml_node e : layout.children("e")) {
-        const std::string f = e.attribute("f").value();
-        auto record = AssetMng::getPicture(f);
+    for (pugi::xml_node node : layout.children("e")) {
+        const Element e(node);
+        auto record = AssetMng::getPicture(e.f);
         if (!record) {
-            DebugMng::debug("Picture:" + f + "未找到", name, DebugMng::ERROR);
+            DebugMng::debug(std::string("Picture:") + e.f + "未找到", name, DebugMng::ERROR);
             complete = false;
             break;
         }
-        const int w = attr(e, "w"), h = attr(e, "h");
-        const Slot slot = slotOf(attr(e, "l"));
+        const int w = e.w, h = e.h;
+        const Slot slot = slotOf(e.l);
         const bool button = record->type == BUTTON_KIND;
         engine::DisplayObjectPtr element;
         if (button) {
             // A button's own position is its centre.
             auto btn = MyBtn::create(record, w, h);
-            btn->setCorner(attr(e, "x"), attr(e, "y"));
+            btn->setCorner(e.x, e.y);
             element = std::move(btn);
         } else {
             element = makeElement(record, !isStatic(slot), w, h);
-            element->setPosition(attr(e, "x"), attr(e, "y"));
+            element->setPosition(e.x, e.y);
         }
         if (isStatic(slot)) {
             container(slot == Slot::overlay ? top : bg, slot == Slot::overlay).addChild(element);
             continue;
         }
-        element->setName(e.attribute("n").value());
+        element->setName(e.n);
         if (button)
             group(slot == Slot::group0 ? btns0 : btns1).addChild(element);
         else
