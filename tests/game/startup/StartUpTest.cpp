@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -75,13 +76,15 @@ protected:
         startUp.reset();
         app.reset();
     }
-    // Frames on the real clock for about `ms`.
-    void runFor(Uint32 ms) {
-        Uint32 until = SDL_GetTicks() + ms;
-        while (SDL_GetTicks() < until) {
+    // Frames on the real clock until `done`, for at most `limitMs` (a loaded machine runs slow).
+    bool runUntil(const std::function<bool()>& done, Uint32 limitMs = 5000) {
+        const Uint32 until = SDL_GetTicks() + limitMs;
+        while (!done()) {
+            if (SDL_GetTicks() >= until) return false;
             app->runFrames(1);
             SDL_Delay(4);
         }
+        return true;
     }
     void key(SDL_Scancode code) {
         SDL_Event e{};
@@ -143,10 +146,10 @@ TEST_F(StartUpTest, BackKeyOffersToQuitAndASecondOneClosesTheOffer) {
     key(SDL_SCANCODE_ESCAPE);
     ASSERT_TRUE(Alert::isPopUp());
     EXPECT_EQ(Alert::Myself()->kind(), Alert::YES_ALERT);
-    runFor(250);
+    // The second back key goes to the alert once it is fully shown.
+    ASSERT_TRUE(runUntil([] { return Alert::Myself()->scaleX() == 1; }));
     key(SDL_SCANCODE_AC_BACK);
-    runFor(250);
-    EXPECT_FALSE(Alert::isPopUp());
+    EXPECT_TRUE(runUntil([] { return !Alert::isPopUp(); }));
     // Other keys do nothing.
     key(SDL_SCANCODE_A);
     EXPECT_FALSE(Alert::isPopUp());
@@ -164,8 +167,7 @@ TEST_F(StartUpTest, BackKeyOverTheSplashIsIgnored) {
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(startUp->root());
     EXPECT_FALSE(Alert::isPopUp());
-    runFor(50);
-    EXPECT_TRUE(startUp->root()); // the start went on
+    EXPECT_TRUE(runUntil([&] { return startUp->root() != nullptr; })); // the start went on
     EXPECT_EQ(exits, 0);
 }
 
