@@ -1,6 +1,7 @@
 // A screen of 3000 Chinese characters in 150 glowing labels, drawn again after its first frame,
 // against image quads of exactly the sizes and places of the glyph quads the labels draw (the glow's
-// among them), drawn through the display tree from one texture.
+// among them), drawn through the display tree from copies of the glyph pages, so each image shows the
+// pixels of its glyph.
 //
 // Two ratios: cpu_ratio, the walk, batching and submission into the renderer's command queue (not yet
 // drawn), and frame_ratio, the whole frame with its drawing.
@@ -8,7 +9,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
-#include "engine/text/GlyphPage.h"
+#include "engine/display/TextureRoot.h"
 #include "engine/text/Ttf.h"
 #include "engine/text/Utf8.h"
 
@@ -19,6 +20,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 using namespace engine;
@@ -39,8 +41,10 @@ double msSince(Clock::time_point start) {
 // The quads of a frame as drawn, one by one.
 struct QuadSink : RenderSupport {
     std::vector<SDL_Vertex> vertices;
-    void addQuads(std::span<const SDL_Vertex> v, TextureRoot*, BlendMode, ColorFilter) override {
+    std::vector<TextureRoot*> textures; // one per quad
+    void addQuads(std::span<const SDL_Vertex> v, TextureRoot* texture, BlendMode, ColorFilter) override {
         vertices.insert(vertices.end(), v.begin(), v.end());
+        textures.insert(textures.end(), v.size() / 4, texture);
     }
     void pushClip(const Rect&) override {}
     void popClip() override {}
@@ -74,28 +78,28 @@ struct Scene {
         frame(*images);
     }
 
-    // One image per glyph quad: a region of the glyph's texel size, scaled onto the glyph's place.
+    // One image per glyph quad: the glyph's cell in a copy of its page, scaled onto the glyph's place.
     void mirrorGlyphQuads() {
         QuadSink sink;
         text->render(sink, RenderState{});
-        SDL_Surface* tile = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(tile, nullptr, SDL_MapRGBA(tile->format, 0xC0, 0x40, 0x80, 0xFF));
-        auto sheet = Texture::fromSurface(*tile);
-        SDL_FreeSurface(tile);
-        std::map<std::pair<int, int>, std::shared_ptr<Texture>> regions;
+        // Same pixels as the glyphs: SDL copies an opaque tile's texels but blends glowing glyphs' dearly.
+        std::map<TextureRoot*, std::shared_ptr<Texture>> sheets;
+        std::map<std::tuple<TextureRoot*, int, int, int, int>, std::shared_ptr<Texture>> regions;
         glyphQuads = sink.vertices.size() / 4;
         for (std::size_t q = 0; q < glyphQuads; ++q) {
             const SDL_Vertex* v = &sink.vertices[q * 4];
-            const int texelsW =
-                static_cast<int>(std::lround((v[3].tex_coord.x - v[0].tex_coord.x) * GlyphPage::size));
-            const int texelsH =
-                static_cast<int>(std::lround((v[3].tex_coord.y - v[0].tex_coord.y) * GlyphPage::size));
-            auto& region = regions[{texelsW, texelsH}];
-            if (!region) region = Texture::fromTexture(sheet, {0, 0, double(texelsW), double(texelsH)});
+            TextureRoot* page = sink.textures[q];
+            auto& sheet = sheets[page];
+            if (!sheet) sheet = Texture::fromSurface(*page->surface());
+            auto texel = [](float coord, int size) { return static_cast<int>(std::lround(coord * size)); };
+            const int x = texel(v[0].tex_coord.x, page->width()), y = texel(v[0].tex_coord.y, page->height());
+            const int w = texel(v[3].tex_coord.x, page->width()) - x;
+            const int h = texel(v[3].tex_coord.y, page->height()) - y;
+            auto& region = regions[{page, x, y, w, h}];
+            if (!region) region = Texture::fromTexture(sheet, {double(x), double(y), double(w), double(h)});
             auto image = Image::create(region);
             image->setPosition(v[0].position.x, v[0].position.y);
-            image->setScale((v[3].position.x - v[0].position.x) / texelsW,
-                            (v[3].position.y - v[0].position.y) / texelsH);
+            image->setScale((v[3].position.x - v[0].position.x) / w, (v[3].position.y - v[0].position.y) / h);
             images->addChild(image);
         }
     }
