@@ -24,6 +24,8 @@ struct ScreenLinks {
     std::function<void()> resetBuySilver;
     std::function<void()> showBuySilver;
     std::function<bool()> swallowShown;
+    // How many items the feed chooser lets the player pick (1 the fed card, 6 what feeds it).
+    std::function<int()> swallowChooseMaxNum;
     std::function<void()> resetSwallow;
     std::function<bool()> enhanceShown;
     std::function<void()> resetEnhance;
