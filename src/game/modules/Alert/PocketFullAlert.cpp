@@ -1,5 +1,6 @@
 #include "game/modules/Alert/PocketFullAlert.h"
 
+#include "engine/display/TextField.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyQuad.h"
 #include "game/common/components/text/MyLabel.h"
@@ -26,7 +27,10 @@ void PocketFullAlert::initialize() {
         const std::string button = name;
         buttonTokens_.push_back(onTriggered(get<MyBtn>(name), [this, button] { press(button); }));
     }
-    MyLabel::getMyLabel(290, 176, 610, 230, this, LangMng::POCKET_FULL, 0xFFFFFF, 50);
+    auto label = MyLabel::getMyLabel(290, 176, 610, 230, this, "", 0xFFFFFF, 50);
+    // One line, shrunk to the width, rather than a lone word on a second line.
+    label->tf()->setWordWrap(false);
+    label->setText(LangMng::POCKET_FULL);
 }
 
 void PocketFullAlert::press(const std::string& button) {

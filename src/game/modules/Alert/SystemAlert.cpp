@@ -21,7 +21,7 @@ void SystemAlert::initialize() {
     MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
     generateUI("Sys.ui");
     closeToken_ = onTriggered(get<MyBtn>("closeBtn"), [this] { onDelayClose(); });
-    label_ = MyLabel::getMyLabel(220, 280, 750, 140, this, "", 0xFFFFFF, 50);
+    label_ = MyLabel::getMyLabel(220, 296, 750, 140, this, "", 0xFFFFFF, 50);
 }
 
 void SystemAlert::showAlert(const std::string& text) {

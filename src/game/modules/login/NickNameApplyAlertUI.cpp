@@ -24,7 +24,7 @@ namespace {
 
 constexpr double BACKDROP_ALPHA = 0.6;
 // The input and its copy, inside the layout's field picture.
-constexpr int FIELD_X = 345, FIELD_Y = 264, FIELD_W = 500, FIELD_H = 60;
+constexpr int FIELD_X = 360, FIELD_Y = 266, FIELD_W = 500, FIELD_H = 60;
 constexpr int FIELD_SIZE = 45;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 constexpr std::uint32_t RED = 0xFF0000;
@@ -78,7 +78,7 @@ void NickNameApplyAlertUI::initialize() {
                                  "left", "top");
     // The copy stands for the field itself: the same size, never shrunk.
     inputCopy_->setAutoScale(false);
-    wrongtipLab_ = MyLabel::getMyLabel(230, 352, 730, 50, this, "", RED, 35);
+    wrongtipLab_ = MyLabel::getMyLabel(230, 360, 730, 50, this, "", RED, 35);
 
     tokens_.push_back(input_->input()->addEventListener(engine::TextInput::change, [this](engine::Event&) {
         if (!wrongtipLab_->text().empty()) wrongtipLab_->setText("");
