@@ -19,10 +19,12 @@
 #include "game/manager/PoolMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/LoadingUI.h"
 #include "game/modules/Alert/NetBusyUI.h"
+#include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/net/NetMng.h"
@@ -62,6 +64,7 @@ void Index::connectDialogs() {
     NetMng::askRetry().install([](std::function<void()> retry) {
         Alert::Myself()->showAlert(Alert::RETRY_ALERT, LangMng::NET_FAILED, std::move(retry));
     });
+    ScreenLinks::get().notice = [](const std::string& text) { SystemAlert::Myself()->showAlert(text); };
     AssetMng::progress().install([](double rate) {
         if (rate == 0) LoadingUI::Myself()->onShow();
         LoadingUI::Myself()->setRate(rate);

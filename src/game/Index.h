@@ -45,7 +45,7 @@ public:
     void refit();
 
     // Connects the reports of the request channels and the asset loader to the dialogs: the busy
-    // indicator, the retry alert and the loading screen.
+    // indicator, the retry alert and the loading screen; the managers' short notices to the notice dialog.
     static void connectDialogs();
 
 private:

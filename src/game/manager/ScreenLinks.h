@@ -38,6 +38,13 @@ struct ScreenLinks {
     std::function<bool()> copyChooserShown;
     std::function<void()> rereadCopyChooser;
 
+    // The bag screens: the bag purchase (its confirmation and request), the sell and feed screens
+    // as the feature screen, and whether the star-up tutorial is due.
+    std::function<void()> unlockPocket;
+    std::function<void()> showSell;
+    std::function<void()> showSwallow;
+    std::function<bool()> starGuideDue;
+
     std::function<void(const std::string& name, int quality, int count)> gainNotice;
     std::function<void(const std::string& text)> notice;
     std::function<void()> unipay;
