@@ -94,6 +94,17 @@ TEST_F(RuleTipsTest, BackKeyBackButtonAndMissingRule) {
     EXPECT_FALSE(RuleTips::isPopUp());
 }
 
+// The popup is built from "help.ui": its thumb and back button, under the text area.
+TEST_F(RuleTipsTest, BuiltFromItsLayout) {
+    for (pugi::xml_node e : ItemMng::getXMLConfig("help.ui").children("e"))
+        if (const std::string name = e.attribute("n").value(); !name.empty()) {
+            EXPECT_TRUE(tips().find(name)) << name;
+        }
+    EXPECT_EQ(tips().get("barSp"), tips().thumb());
+    EXPECT_EQ(tips().txt()->x(), RuleTips::TEXT_X);
+    EXPECT_EQ(tips().txt()->y(), RuleTips::TEXT_Y);
+}
+
 // Every rule a feature screen asks for has a text.
 TEST_F(RuleTipsTest, EveryFeatureRuleExists) {
     for (const char* rule : {"auction", "VIP", "bara", "enhance", "bag", "jjc", "swallowHero", "swallowSoul",

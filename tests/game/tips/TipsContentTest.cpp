@@ -261,3 +261,26 @@ TEST_F(Tips, LongPressOpensTheTipOfTheRecord) {
     cell->onLongTouched(true, 100, 300);
     EXPECT_FALSE(SceneMng::tipLayer()->numChildren());
 }
+
+// Each tip is built from its layout: every named element is there, inside the cached content layer.
+TEST_F(Tips, EachTipIsBuiltFromItsLayout) {
+    const std::vector<std::pair<std::string, std::shared_ptr<BaseTips>>> cases = {
+        {"tips1.ui", HeroTips::Myself()},
+        {"tips2.ui", PropTips::Myself()},
+        {"tips3.ui", UserTips::Myself()},
+        {"tips4.ui", BoxTips::Myself()},
+    };
+    for (const auto& [layout, tip] : cases) {
+        SCOPED_TRACE(layout);
+        int elements = 0;
+        for (pugi::xml_node e : ItemMng::getXMLConfig(layout).children("e")) {
+            ++elements;
+            const std::string name = e.attribute("n").value();
+            if (name.empty()) continue;
+            EXPECT_TRUE(tip->content()->findDescendant(name)) << name;
+        }
+        EXPECT_GT(elements, 0);
+        ASSERT_TRUE(tip->bg);
+        EXPECT_EQ(tip->bg->parent(), tip->content().get());
+    }
+}

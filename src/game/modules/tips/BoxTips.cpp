@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int LINE_X = 352;
-constexpr int FIRST_LINE = 240;
+constexpr int FIRST_LINE = 216;
 constexpr int LINE_GAP = 50;
 constexpr int LINE_WIDTH = 430;
 constexpr int LINE_HEIGHT = 40;
@@ -25,8 +25,8 @@ void BoxTips::registerLongPress() {
 
 void BoxTips::initialize() {
     buildLayout("tips4.ui");
-    name_ = nameField(336, 80);
-    level_ = number(472, 144, MyNumTF::YELLOW);
+    name_ = nameField(336, 56);
+    level_ = number(472, 120, MyNumTF::YELLOW);
     for (int i = 0; i < LINES; ++i)
         lines_[static_cast<std::size_t>(i)] =
             AssetMng::getTF(LINE_X, FIRST_LINE + i * LINE_GAP, LINE_WIDTH, LINE_HEIGHT, content_.get(), "",
@@ -38,7 +38,7 @@ void BoxTips::show(const std::shared_ptr<Box>& box, bool) {
     setName(*name_, box->name, box->quality);
     level_->setText(std::to_string(box->level));
     quality_ =
-        picture(ConfigConst::PRE_TIP_QUALITY + std::to_string(box->quality), 824, 88, 32, 40, quality_);
+        picture(ConfigConst::PRE_TIP_QUALITY + std::to_string(box->quality), 824, 64, 32, 40, quality_);
     const auto& content = box->tipContent();
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         auto& line = *lines_[i];
