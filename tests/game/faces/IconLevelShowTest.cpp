@@ -79,6 +79,7 @@ TEST_F(IconFaces, ElementsFollowTheRecordClass) {
         EXPECT_EQ(visibleOf(*face, ELEMENTS), c.shown);
         ASSERT_TRUE(face->content());
         EXPECT_TRUE(face->content()->isFlattened());
+        EXPECT_TRUE(face->labels()->isFlattened());
     }
 }
 
@@ -212,6 +213,9 @@ TEST_F(IconFaces, HiddenSoulDoesNotTurn) {
     auto soul = face->findDescendant<SoulShow>("soul");
     ASSERT_TRUE(soul);
     EXPECT_DOUBLE_EQ(soul->scaleX(), 0.9);
+    EXPECT_EQ(face->getChildIndex(soul.get()), face->getChildIndex(face->content().get()) + 1);
+    EXPECT_EQ(face->getChildIndex(soul.get()) + 1, face->getChildIndex(face->labels().get()))
+        << "its level and lock read over it";
     frames.run(10, 30);
     const int turned = soul->steps();
     EXPECT_GE(turned, 9);

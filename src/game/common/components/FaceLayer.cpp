@@ -4,6 +4,7 @@
 #include "engine/display/QuadBatch.h"
 #include "engine/display/Texture.h"
 #include "game/configs/AssetMng.h"
+#include "game/configs/ConfigConst.h"
 #include "game/manager/PoolMng.h"
 
 #include <cmath>
@@ -27,7 +28,10 @@ std::shared_ptr<engine::Image> FaceLayer::scaledPicture(int slot, const std::str
     auto texture = AssetMng::getTexture(name);
     const double w = texture ? texture->width() * factor : 0;
     const double h = texture ? texture->height() * factor : 0;
-    return picture(slot, name, x, y, w, h, std::move(img));
+    img = picture(slot, name, x, y, w, h, std::move(img));
+    // Exactly that factor, not the rounded box.
+    if (texture && img) img->setScale(factor);
+    return img;
 }
 
 void FaceLayer::put(int slot, const engine::DisplayObjectPtr& node) {
@@ -61,6 +65,25 @@ std::shared_ptr<engine::Image> facePicture(const std::string& name, double x, do
         AssetMng::getImg(name, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), nullptr,
                          static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)), std::move(img));
     img->setVisible(true);
+    return img;
+}
+
+std::shared_ptr<engine::Image> namedElement(std::shared_ptr<engine::Image> img, const char* name) {
+    if (img) img->setName(name);
+    return img;
+}
+
+std::shared_ptr<engine::Image> specialMark(engine::Sprite& face, bool special, double x, double y,
+                                           std::shared_ptr<engine::Image> img) {
+    constexpr double SIZE = 64;
+    if (!special) {
+        hideElement(img);
+        return img;
+    }
+    const bool made = !img;
+    img = namedElement(facePicture(ConfigConst::SPECIAL_COPY_FLAG, x, y, SIZE, SIZE, std::move(img)),
+                       "specialMark");
+    if (made && img) face.addChild(img);
     return img;
 }
 

@@ -47,6 +47,13 @@ std::shared_ptr<engine::Texture> faceTexture(const std::string& name,
 std::shared_ptr<engine::Image> facePicture(const std::string& name, double x, double y, double w, double h,
                                            std::shared_ptr<engine::Image> img);
 
+// `img` named `name` (null stays null).
+std::shared_ptr<engine::Image> namedElement(std::shared_ptr<engine::Image> img, const char* name);
+// The 64 x 64 special mark of monsters and heroes, on top of `face` at (x, y) when `special`,
+// hidden otherwise.
+std::shared_ptr<engine::Image> specialMark(engine::Sprite& face, bool special, double x, double y,
+                                           std::shared_ptr<engine::Image> img);
+
 // Stamps one pooled image into a batch, place by place; the image goes back to the pool after.
 class FaceStamp {
 public:

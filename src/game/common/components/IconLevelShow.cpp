@@ -15,22 +15,9 @@
 namespace {
 
 // Stacking order of the static layer, bottom first.
-enum Slot {
-    SELECTION,
-    ICON,
-    FRAME,
-    PROFESSION,
-    STAR_FRAME,
-    STAR_COUNT,
-    HOLE_FRAME,
-    HOLE_COUNT,
-    LEVEL,
-    EXTRA,
-    LOCK_UP,
-    LOCK_DOWN,
-    NAME,
-    SLOTS
-};
+enum Slot { SELECTION, ICON, FRAME, PROFESSION, STAR_FRAME, STAR_COUNT, HOLE_FRAME, HOLE_COUNT, SLOTS };
+// The labels lie over the soul face, so a soul's level and lock read.
+enum LabelSlot { LOCK_UP, LOCK_DOWN, LEVEL, EXTRA, NAME, LABEL_SLOTS };
 
 constexpr double MARK_SIZE = 44;
 constexpr double MARK_X = IconLevelShow::WIDTH - MARK_SIZE;
@@ -42,7 +29,7 @@ constexpr double LEVEL_Y = 158;
 constexpr double EXTRA_Y = IconLevelShow::HEIGHT + 22;
 constexpr double TEXT_SCALE = 0.8;
 constexpr double MARK_TEXT_SCALE = 0.5;
-constexpr double SPECIAL_SIZE = 64, SPECIAL_X = -6, SPECIAL_Y = 26;
+constexpr double SPECIAL_X = -10, SPECIAL_Y = 40;
 
 std::shared_ptr<MyNumTF> numberField(FaceLayer& layer, int slot, double x, double y, int style, double scale,
                                      const char* name) {
@@ -57,11 +44,6 @@ void showText(MyNumTF& tf, const std::string& text, int style) {
     tf.setType(style);
     tf.setText(text);
     tf.setVisible(true);
-}
-
-std::shared_ptr<engine::Image> named(std::shared_ptr<engine::Image> img, const char* name) {
-    if (img) img->setName(name);
-    return img;
 }
 
 } // namespace
@@ -79,6 +61,8 @@ void IconLevelShow::makeContent() {
     if (content_) return;
     content_ = FaceLayer::create(SLOTS);
     addChildAt(content_, 0);
+    labels_ = FaceLayer::create(LABEL_SLOTS);
+    addChildAt(labels_, 1);
 }
 
 void IconLevelShow::setData(const std::shared_ptr<BaseItem>& given) {
@@ -87,7 +71,7 @@ void IconLevelShow::setData(const std::shared_ptr<BaseItem>& given) {
     makeContent();
     FaceLayer& layer = *content_;
     const std::string quality = std::to_string(FaceRecord::quality(*item));
-    frame_ = named(
+    frame_ = namedElement(
         layer.picture(FRAME, ConfigConst::PRE_CARD_QUALITY_FRAME + quality, 0, 0, WIDTH, HEIGHT, frame_),
         "qualityFrame");
 
@@ -95,36 +79,28 @@ void IconLevelShow::setData(const std::shared_ptr<BaseItem>& given) {
     if (soul) {
         hideElement(icon_);
     } else {
-        icon_ = named(layer.picture(ICON, ConfigConst::PRE_CARD_ICON + FaceRecord::role(*item), 0, 0, WIDTH,
-                                    HEIGHT, icon_),
-                      "icon");
+        icon_ = namedElement(layer.picture(ICON, ConfigConst::PRE_CARD_ICON + FaceRecord::role(*item), 0, 0,
+                                           WIDTH, HEIGHT, icon_),
+                             "icon");
         hideElement(soul_);
     }
 
-    if (FaceRecord::isSpecial(*item)) {
-        const bool made = !special_;
-        special_ = named(facePicture(ConfigConst::SPECIAL_COPY_FLAG, SPECIAL_X, SPECIAL_Y, SPECIAL_SIZE,
-                                     SPECIAL_SIZE, special_),
-                         "specialMark");
-        if (made && special_) addChild(special_);
-    } else {
-        hideElement(special_);
-    }
+    special_ = specialMark(*this, FaceRecord::isSpecial(*item), SPECIAL_X, SPECIAL_Y, special_);
 
     auto* system = dynamic_cast<System*>(item.get());
     if (!system && FaceRecord::isLocked(*item)) {
-        lockUp_ =
-            named(layer.picture(LOCK_UP, ConfigConst::ICON_LOCK_UP, 0, 0, LOCK_W, LOCK_H, lockUp_), "lockUp");
-        lockDown_ = named(
-            layer.picture(LOCK_DOWN, ConfigConst::ICON_LOCK_DOWN, 0, LOCK_DOWN_Y, LOCK_W, LOCK_H, lockDown_),
-            "lockDown");
+        lockUp_ = namedElement(
+            labels_->picture(LOCK_UP, ConfigConst::ICON_LOCK_UP, 0, 0, LOCK_W, LOCK_H, lockUp_), "lockUp");
+        lockDown_ = namedElement(labels_->picture(LOCK_DOWN, ConfigConst::ICON_LOCK_DOWN, 0, LOCK_DOWN_Y,
+                                                  LOCK_W, LOCK_H, lockDown_),
+                                 "lockDown");
     } else {
         hideElement(lockUp_);
         hideElement(lockDown_);
     }
 
     if (!level_)
-        level_ = numberField(layer, LEVEL, WIDTH / 2.0, LEVEL_Y, MyNumTF::WHITE, TEXT_SCALE, "level");
+        level_ = numberField(*labels_, LEVEL, WIDTH / 2.0, LEVEL_Y, MyNumTF::WHITE, TEXT_SCALE, "level");
     if (system) {
         // Vigour is never counted here; an empty count shows nothing.
         const bool counted = system->num != 0 && system->bId != ConfigConst::VIGOUR;
@@ -137,17 +113,20 @@ void IconLevelShow::setData(const std::shared_ptr<BaseItem>& given) {
     showHeroMarks(*item);
     showExtraLine(*item);
 
-    name_ = named(layer.picture(NAME, item->nameRole, NAME_X, NAME_Y, NAME_W, NAME_H, name_), "name");
+    name_ =
+        namedElement(labels_->picture(NAME, item->nameRole, NAME_X, NAME_Y, NAME_W, NAME_H, name_), "name");
 
     if (soul) {
         if (!soul_) {
-            soul_ = SoulShow::getSoulShow(this, 9, 3, SoulShow::ICON);
+            soul_ = SoulShow::getSoulShow(nullptr, 9, 3, SoulShow::ICON);
+            addChildAt(soul_, getChildIndex(labels_.get()));
             soul_->setName("soul");
         }
         soul_->setData(static_cast<const Prop&>(*item));
         soul_->setVisible(true);
     }
     layer.cache();
+    labels_->cache();
 }
 
 void IconLevelShow::showHeroMarks(const BaseItem& item) {
@@ -160,26 +139,26 @@ void IconLevelShow::showHeroMarks(const BaseItem& item) {
         return;
     }
     FaceLayer& layer = *content_;
-    starFrame_ = named(layer.picture(STAR_FRAME, ConfigConst::ICON_STAR_FRAME, MARK_X, 0, MARK_SIZE,
-                                     MARK_SIZE + 1, starFrame_),
-                       "starFrame");
+    starFrame_ = namedElement(layer.picture(STAR_FRAME, ConfigConst::ICON_STAR_FRAME, MARK_X, 0, MARK_SIZE,
+                                            MARK_SIZE + 1, starFrame_),
+                              "starFrame");
     if (!starCount_)
         starCount_ = numberField(layer, STAR_COUNT, MARK_X + MARK_SIZE / 2, (MARK_SIZE + 1) / 2,
                                  MyNumTF::YELLOW, MARK_TEXT_SCALE, "starCount");
     showText(*starCount_, std::to_string(hero->star()), MyNumTF::YELLOW);
-    profession_ =
-        named(layer.picture(PROFESSION,
-                            ConfigConst::PRE_CARD_MAJOR + std::to_string(FaceRecord::profession(hero->major)),
-                            0, HEIGHT - PROFESSION_SIZE, PROFESSION_SIZE, PROFESSION_SIZE, profession_),
-              "profession");
+    profession_ = namedElement(
+        layer.picture(PROFESSION,
+                      ConfigConst::PRE_CARD_MAJOR + std::to_string(FaceRecord::profession(hero->major)), 0,
+                      HEIGHT - PROFESSION_SIZE, PROFESSION_SIZE, PROFESSION_SIZE, profession_),
+        "profession");
     if (!holeCount_)
         holeCount_ = numberField(layer, HOLE_COUNT, MARK_X + MARK_SIZE / 2, HOLE_MARK_Y + (MARK_SIZE + 1) / 2,
                                  MyNumTF::YELLOW, MARK_TEXT_SCALE, "holeCount");
     showText(*holeCount_, std::to_string(hero->holes), MyNumTF::YELLOW);
     if (hero->holes > 0) {
-        holeFrame_ = named(layer.picture(HOLE_FRAME, ConfigConst::ICON_HOLES_FRAME, MARK_X, HOLE_MARK_Y,
-                                         MARK_SIZE, MARK_SIZE + 1, holeFrame_),
-                           "holeFrame");
+        holeFrame_ = namedElement(layer.picture(HOLE_FRAME, ConfigConst::ICON_HOLES_FRAME, MARK_X,
+                                                HOLE_MARK_Y, MARK_SIZE, MARK_SIZE + 1, holeFrame_),
+                                  "holeFrame");
     } else {
         hideElement(holeFrame_);
         hideElement(holeCount_);
@@ -205,16 +184,16 @@ void IconLevelShow::showExtraLine(BaseItem& item) {
         return;
     }
     if (!extra_)
-        extra_ = numberField(*content_, EXTRA, WIDTH / 2.0, EXTRA_Y, MyNumTF::YELLOW, TEXT_SCALE, "extra");
+        extra_ = numberField(*labels_, EXTRA, WIDTH / 2.0, EXTRA_Y, MyNumTF::YELLOW, TEXT_SCALE, "extra");
     showText(*extra_, text, MyNumTF::YELLOW);
 }
 
 void IconLevelShow::setSelected(bool on) {
     makeContent();
     if (on)
-        selection_ =
-            named(content_->picture(SELECTION, ConfigConst::ICON_SELEC_BG, -5, -14, 200, 240, selection_),
-                  "selection");
+        selection_ = namedElement(
+            content_->picture(SELECTION, ConfigConst::ICON_SELEC_BG, -5, -14, 200, 240, selection_),
+            "selection");
     else
         hideElement(selection_);
     content_->cache();

@@ -33,8 +33,10 @@ public:
     // Shows or hides the selection frame; it stays across records until set again.
     void setSelected(bool on);
     int type() const { return type_; }
-    // The static layer, drawn from one cache; null before the first record.
+    // The static layers, each drawn from one cache (the labels over the soul face); null before
+    // the first record.
     const std::shared_ptr<FaceLayer>& content() const { return content_; }
+    const std::shared_ptr<FaceLayer>& labels() const { return labels_; }
 
 protected:
     explicit IconLevelShow(int type) : type_(type) {}
@@ -45,7 +47,7 @@ private:
     void showExtraLine(BaseItem& item);
 
     int type_;
-    std::shared_ptr<FaceLayer> content_;
+    std::shared_ptr<FaceLayer> content_, labels_;
     std::shared_ptr<engine::Image> selection_, frame_, icon_, lockUp_, lockDown_, starFrame_, holeFrame_,
         profession_, name_, special_;
     std::shared_ptr<MyNumTF> level_, starCount_, holeCount_, extra_;
