@@ -123,6 +123,16 @@ TEST_F(Tips, HeroArtIsReadOncePerRole) {
     tip.show(hero(10002, 0));
     EXPECT_EQ(reads.size(), 2u);
     EXPECT_EQ(tip.shownRole(), std::optional<std::string>("hero2_1"));
+    ASSERT_TRUE(tip.art());
+    EXPECT_TRUE(tip.art()->visible());
+
+    // A hero without a portrait file shows an empty frame, not the previous hero's portrait.
+    auto unknown = hero(10002, 0);
+    unknown->setRole("nosuch");
+    tip.show(unknown);
+    EXPECT_FALSE(tip.art()->visible());
+    tip.show(hero(10002, 0));
+    EXPECT_TRUE(tip.art()->visible());
 }
 
 // A touch that ends on the hero tip closes it; the back key does too.

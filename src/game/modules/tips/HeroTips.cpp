@@ -70,11 +70,16 @@ void HeroTips::show(const std::shared_ptr<Hero>& hero, bool) {
     if (!hero) return;
     HeroMng::checkHero(*hero);
     setName(*name_, hero->name, hero->quality);
-    if (auto role = hero->role(); role && role != role_) {
-        art_ = AssetMng::getSpecifiedImg(ConfigConst::PRE_CARD_TIP + *role, 48, 32, nullptr, 512, 512, art_);
+    if (auto role = hero->role(); role != role_) {
+        role_ = role;
+        const auto before = art_ ? art_->texture() : nullptr;
+        if (role)
+            art_ =
+                AssetMng::getSpecifiedImg(ConfigConst::PRE_CARD_TIP + *role, 48, 32, nullptr, 512, 512, art_);
         // Above the layout background and the portrait frame, below the numbers.
         if (art_ && !art_->parent()) content_->addChildAt(art_, 1);
-        role_ = role;
+        // Without its own portrait the frame stays empty rather than showing the previous hero's.
+        if (art_) art_->setVisible(role && art_->texture() != before);
     }
     level_->setText(std::to_string(hero->level()));
     profession_ = picture(ConfigConst::PRE_TIP_TYPE + std::to_string(profession(hero->major)), 1000, 40, 74,

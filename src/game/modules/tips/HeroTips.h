@@ -31,7 +31,7 @@ public:
     // Fills the tip and shows it centred; `isLeft` does not move it.
     void show(const std::shared_ptr<Hero>& hero, bool isLeft = true);
 
-    // The portrait's role, or none before the first hero with art.
+    // The role of the hero whose portrait was asked for last.
     const std::optional<std::string>& shownRole() const { return role_; }
     const std::shared_ptr<engine::TextField>& nameTF() const { return name_; }
     const std::shared_ptr<MyNumTF>& levelTF() const { return level_; }
