@@ -27,6 +27,10 @@
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/login/LoginUI.h"
+#include "game/modules/tips/BoxTips.h"
+#include "game/modules/tips/GetThingsShowUI.h"
+#include "game/modules/tips/HeroTips.h"
+#include "game/modules/tips/PropTips.h"
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
@@ -69,6 +73,15 @@ void Index::connectDialogs() {
         if (rate == 0) LoadingUI::Myself()->onShow();
         LoadingUI::Myself()->setRate(rate);
     });
+}
+
+void Index::connectTips() {
+    ScreenLinks::get().gainNotice = [](const std::string& name, int quality, int count) {
+        GetThingsShowUI::Myself()->showItem(name, quality, count);
+    };
+    HeroTips::registerLongPress();
+    PropTips::registerLongPress();
+    BoxTips::registerLongPress();
 }
 
 std::shared_ptr<Index> Index::create(Services services) {
@@ -118,6 +131,7 @@ void Index::start() {
     step("fit");
 
     connectDialogs();
+    connectTips();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();
