@@ -19,12 +19,18 @@
 #include "game/manager/PoolMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/LoadingUI.h"
 #include "game/modules/Alert/NetBusyUI.h"
+#include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/login/LoginUI.h"
+#include "game/modules/tips/BoxTips.h"
+#include "game/modules/tips/GetThingsShowUI.h"
+#include "game/modules/tips/HeroTips.h"
+#include "game/modules/tips/PropTips.h"
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
@@ -62,10 +68,20 @@ void Index::connectDialogs() {
     NetMng::askRetry().install([](std::function<void()> retry) {
         Alert::Myself()->showAlert(Alert::RETRY_ALERT, LangMng::NET_FAILED, std::move(retry));
     });
+    ScreenLinks::get().notice = [](const std::string& text) { SystemAlert::Myself()->showAlert(text); };
     AssetMng::progress().install([](double rate) {
         if (rate == 0) LoadingUI::Myself()->onShow();
         LoadingUI::Myself()->setRate(rate);
     });
+}
+
+void Index::connectTips() {
+    ScreenLinks::get().gainNotice = [](const std::string& name, int quality, int count) {
+        GetThingsShowUI::Myself()->showItem(name, quality, count);
+    };
+    HeroTips::registerLongPress();
+    PropTips::registerLongPress();
+    BoxTips::registerLongPress();
 }
 
 std::shared_ptr<Index> Index::create(Services services) {
@@ -115,6 +131,7 @@ void Index::start() {
     step("fit");
 
     connectDialogs();
+    connectTips();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

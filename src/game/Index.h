@@ -45,8 +45,11 @@ public:
     void refit();
 
     // Connects the reports of the request channels and the asset loader to the dialogs: the busy
-    // indicator, the retry alert and the loading screen.
+    // indicator, the retry alert and the loading screen; the managers' short notices to the notice dialog.
     static void connectDialogs();
+    // Connects the gains the player's managers announce to the gain notices, and the long press of
+    // list cells to the hero, prop and box tips.
+    static void connectTips();
 
 private:
     explicit Index(Services services) : services_(std::move(services)) {}

@@ -13,10 +13,9 @@
 #include "game/GameContext.h"
 #include "game/Index.h"
 #include "game/configs/AssetMng.h"
-#include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/SystemSetUI.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
@@ -42,6 +41,7 @@ StartUp::StartUp(engine::App& app, std::unique_ptr<engine::HttpTransport> transp
     tokens_.push_back(app_.addEventListener(engine::KeyboardEvent::keyDown, [this](engine::Event& e) {
         onKeyDown(static_cast<engine::KeyboardEvent&>(e));
     }));
+    SystemSetUI::exitApp().install([this] { app_.quit(); });
     showSplash();
     // A moment later, so that the splash is drawn first.
     startToken_ = engine::Timeouts::shared().set(1, [this] { createRoot(); });
@@ -121,5 +121,5 @@ void StartUp::onKeyDown(engine::KeyboardEvent& key) {
     if (!root_) return;
     MusicMng::playEffect(MusicMng::BTN);
     if (SceneMng::returnUI() != 2) return;
-    Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::QUIT_GAME, [this] { app_.quit(); });
+    SystemSetUI::confirmQuit();
 }

@@ -108,6 +108,16 @@ TEST_F(PackedAssets, LayoutsNameTheElementsTheScreensLookFor) {
         {"NetBusy.ui", {"circle"}},
         {"Loading.ui", {"bar", "cusor"}},
         {"Login.ui", {"loginBtn", "enterBtn", "serBtn", "startBtn", "devBtn"}},
+        {"help.ui", {"barSp", "backBtn"}},
+        {"tips1.ui",
+         {"strAdd", "intAdd", "nimAdd", "agiAdd", "HPAdd", "hole0", "hole1", "hole2", "hole3", "hole4"}},
+        {"tips2.ui", {}},
+        {"tips3.ui", {"add1", "add2", "add3", "add4", "add5"}},
+        {"tips4.ui", {}},
+        {"InputAlert.ui", {"yesBtn", "returnBtn"}},
+        {"Sys.ui", {"closeBtn"}},
+        {"Setting.ui", {"bgBtn", "effectBtn", "okBtn", "quitBtn"}},
+        {"Bag_full.ui", {"closeBtn", "addBtn", "sellBtn", "swallowBtn"}},
     };
     for (const auto& [layout, names] : wanted) {
         std::map<std::string, pugi::xml_node> named;
@@ -116,6 +126,7 @@ TEST_F(PackedAssets, LayoutsNameTheElementsTheScreensLookFor) {
             if ((l >= 4 && l <= 6) || l == 10 || l == 11 || l == 12 || l >= 14)
                 named[e.attribute("n").value()] = e;
         }
+        EXPECT_TRUE(entries().contains(layout)) << layout;
         for (const auto& n : names)
             EXPECT_TRUE(named.contains(n)) << layout << " " << n;
     }
@@ -199,6 +210,145 @@ TEST_F(PackedAssets, SplashIsAStandAlonePictureOfTheCanvas) {
 TEST_F(PackedAssets, ItemConfigIsTheSourceByteForByte) {
     const fs::path source = SOURCE / "items/itemConfig.txt";
     EXPECT_EQ(inflate(readAll(ASSETS / "configs/itemConfig")), fs::exists(source) ? readAll(source) : "");
+}
+
+// Draws packed pictures onto contact sheets and layouts over the loading background, so the art can be
+// looked at as a player sees it: build/screenshots/*_contact.png and layout_*.png.
+class ContactSheets : public PackedAssets {
+protected:
+    static void SetUpTestSuite() {
+        PackedAssets::SetUpTestSuite();
+        for (const auto& atlas : atlases()) {
+            SDL_Surface* png = IMG_Load((ASSETS / "atf/pc" / (atlas + ".atf")).c_str());
+            ASSERT_NE(png, nullptr) << atlas;
+            sheets()[atlas] = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(png);
+            SDL_SetSurfaceBlendMode(sheets()[atlas], SDL_BLENDMODE_BLEND);
+            for (pugi::xml_node s : entries()[atlas + ".xml"].child("TextureAtlas").children("SubTexture"))
+                regions()[s.attribute("name").value()] = {atlas, s};
+        }
+        for (pugi::xml_node p : entries()["pictures.config"].child("pic").children("p"))
+            records()[p.attribute("f").value()] = p;
+        fs::create_directories(fs::path(ELM_BINARY_DIR) / "screenshots");
+    }
+    static void TearDownTestSuite() {
+        for (auto& [name, sheet] : sheets())
+            SDL_FreeSurface(sheet);
+        sheets().clear();
+    }
+    static std::map<std::string, SDL_Surface*>& sheets() {
+        static std::map<std::string, SDL_Surface*> s;
+        return s;
+    }
+    static std::map<std::string, std::pair<std::string, pugi::xml_node>>& regions() {
+        static std::map<std::string, std::pair<std::string, pugi::xml_node>> r;
+        return r;
+    }
+    static std::map<std::string, pugi::xml_node>& records() {
+        static std::map<std::string, pugi::xml_node> r;
+        return r;
+    }
+    static SDL_Surface* canvas(int w, int h) {
+        SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        blit(c, "loading_bg", 0, 0, w, h);
+        return c;
+    }
+    // Draws a region stretched to w x h (its full frame when it is trimmed); false when there is none.
+    static bool blit(SDL_Surface* to, const std::string& name, int x, int y, int w, int h) {
+        const auto found = regions().find(name);
+        if (found == regions().end()) return false;
+        pugi::xml_node s = found->second.second;
+        SDL_Rect src{s.attribute("x").as_int(), s.attribute("y").as_int(), s.attribute("width").as_int(),
+                     s.attribute("height").as_int()};
+        const double fw = s.attribute("frameWidth").as_int(src.w),
+                     fh = s.attribute("frameHeight").as_int(src.h);
+        SDL_Rect dst{x + static_cast<int>(-s.attribute("frameX").as_int() * w / fw),
+                     y + static_cast<int>(-s.attribute("frameY").as_int() * h / fh),
+                     static_cast<int>(src.w * w / fw), static_cast<int>(src.h * h / fh)};
+        return SDL_BlitScaled(sheets()[found->second.first], &src, to, &dst) == 0;
+    }
+    static void save(SDL_Surface* c, const std::string& name) {
+        EXPECT_EQ(IMG_SavePNG(c, (fs::path(ELM_BINARY_DIR) / "screenshots" / name).c_str()), 0);
+        SDL_FreeSurface(c);
+    }
+    // Every region whose name starts with one of the prefixes, in cells of w x h, `columns` a row.
+    static int contact(const std::string& file, const std::vector<std::string>& prefixes, int w, int h,
+                       int columns) {
+        std::vector<std::string> names;
+        for (const auto& [name, where] : regions())
+            for (const auto& prefix : prefixes)
+                if (name.starts_with(prefix)) names.push_back(name);
+        const int rows = (static_cast<int>(names.size()) + columns - 1) / columns;
+        SDL_Surface* c = canvas(columns * (w + 16) + 16, std::max(rows, 1) * (h + 16) + 16);
+        for (size_t i = 0; i < names.size(); ++i)
+            blit(c, names[i], 16 + static_cast<int>(i % columns) * (w + 16),
+                 16 + static_cast<int>(i / columns) * (h + 16), w, h);
+        save(c, file);
+        return static_cast<int>(names.size());
+    }
+};
+
+TEST_F(ContactSheets, CardsIconsAndTipArt) {
+    EXPECT_GT(contact("cards_contact.png", {"3_", "CardFrame_", "HunPo_frame"}, 136, 224, 12), 60);
+    EXPECT_GT(contact("icons_contact.png", {"6_"}, 94, 95, 16), 70);
+    EXPECT_GT(contact("names_contact.png", {"hn_", "mn_", "pn_", "sys_", "bn_"}, 202, 43, 6), 40);
+    EXPECT_GT(contact("marks_contact.png",
+                      {"HunPo_", "Main_Card", "Main_Icon", "ZhiYe_", "Card_qual_", "Tips_", "specialFlag",
+                       "Main_123", "switch_", "tip_slot"},
+                      96, 96, 16),
+              40);
+    // A hero card as the card face puts it together: frame, art, flag, name, level bar, profession, holes.
+    SDL_Surface* c = canvas(3 * 300 + 16, 480);
+    for (int i = 0; i < 3; ++i) {
+        const int x = 16 + i * 300, y = 16;
+        const std::string art[] = {"3_hero7_3", "3_equip5", "3_gold"};
+        const std::string name[] = {"hn_hero7", "pn_equip5", "sys_gold"};
+        const int quality[] = {4, 4, 5};
+        blit(c, "CardFrame_" + std::to_string(quality[i]), x, y, 272, 449);
+        EXPECT_TRUE(blit(c, art[i], x + 6, y + 33, 257, 407)) << art[i];
+        blit(c, "CardLevel_Frame", x + 13, y + 394, 246, 47);
+        const int nameX = i == 0 ? 59 : 22;
+        EXPECT_TRUE(blit(c, name[i], x + nameX, y + 4, 202, 43)) << name[i];
+        if (i == 0) {
+            blit(c, "Card_qual_4", x - 4, y - 6, 82, 84);
+            blit(c, "ZhiYe_2", x + 176, y + 350, 90, 90);
+            for (int s = 0; s < 5; ++s)
+                blit(c, s < 3 ? "Main_Card_Star" : "Main_123", x + 70 + s * 34, y + 50, 36, 36);
+            for (int h = 0; h < 3; ++h) {
+                blit(c, "Main_Card_Frame_XiangQ", x + 215, y + 350 - 44 * (h + 1), 51, 44);
+                if (h == 2) blit(c, "Main_Card_Frame_XiangQ_3", x + 218, y + 350 - 44 * 3 + 3, 36, 36);
+            }
+        }
+    }
+    save(c, "card_faces.png");
+}
+
+TEST_F(ContactSheets, LayoutsOverTheHubBackground) {
+    for (const auto& [entry, node] : entries()) {
+        if (!entry.ends_with(".ui")) continue;
+        SDL_Surface* c = canvas(1190, 700);
+        for (pugi::xml_node e : node.child("u").children("e")) {
+            std::string f = e.attribute("f").value();
+            if (f.find('.') != std::string::npos) f.resize(f.size() - 4);
+            pugi::xml_node p = records()[f];
+            const int x = e.attribute("x").as_int(), y = e.attribute("y").as_int();
+            const int w = e.attribute("w").as_int(), h = e.attribute("h").as_int();
+            // The older layouts predate the grid; the hero tip's soul slots follow its list's 110 px step.
+            const bool gridded =
+                !std::set<std::string>{"Alert.ui", "Loading.ui", "Login.ui", "NetBusy.ui"}.contains(entry) &&
+                !f.starts_with("tip_slot");
+            if (gridded) {
+                EXPECT_EQ(x % 8 + y % 8, 0) << entry << " " << f << " lies off the 8 px grid";
+            }
+            if (p.attribute("t").as_int() == 5) {
+                EXPECT_TRUE(blit(c, p.attribute("u").value(), x, y, w, h)) << entry << " " << f;
+                blit(c, p.attribute("l").value(), x, y, w, h);
+            } else {
+                EXPECT_TRUE(blit(c, f, x, y, w, h)) << entry << " " << f;
+            }
+        }
+        save(c, "layout_" + entry.substr(0, entry.size() - 3) + ".png");
+    }
 }
 
 TEST(PackedSounds, EverySoundDecodes) {
@@ -306,6 +456,34 @@ TEST_F(Packer, FailsWithoutTheItemConfiguration) {
     fs::remove(src / "items/itemConfig.txt");
     EXPECT_EQ(pack(src, dir_ / "out"), 1);
     EXPECT_NE(errors().find("itemConfig.txt"), std::string::npos) << errors();
+}
+
+TEST_F(Packer, DrawsFiguresRibbonsAndSwitches) {
+    const fs::path src = smallSource();
+    std::ofstream(src / "art/palette.txt") << "ink #000000\ntext #FFFFFF\nbutton #3C7DD9\ngold #F2C14E\n"
+                                              "confirm #3FA34D\nneutral #6B7487\n";
+    std::ofstream(src / "art/one.atlas") << "icon dot 9 9 fill=ink\n"
+                                            "figure hero 64 96 shape=mage back=#3060C0 aura=2\n"
+                                            "figure orb 40 40 shape=orb cloth=#9900FF letter=\"A\"\n"
+                                            "ribbon band 80 20 fill=#101828D8 border=#F2C14E\n"
+                                            "toggle sw 60 24\n";
+    ASSERT_EQ(pack(src, dir_ / "out"), 0) << errors();
+    const std::string xml = inflate(readAll(dir_ / "out/configs/clientconfig"));
+    for (const char* region : {"hero", "orb", "band", "sw_on", "sw_off", "sw_press"})
+        EXPECT_NE(xml.find("name=\"" + std::string(region) + "\""), std::string::npos) << region;
+    SDL_Surface* png = IMG_Load((dir_ / "out/atf/pc/one.atf").c_str());
+    ASSERT_NE(png, nullptr);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    int opaque = 0;
+    for (int i = 0; i < rgba->w * rgba->h; ++i)
+        opaque += static_cast<const uint8_t*>(rgba->pixels)[i * 4 + 3] == 255;
+    EXPECT_GT(opaque, 64 * 96 / 2) << "the hero's backdrop and figure cover most of its picture";
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+
+    std::ofstream(src / "art/one.atlas") << "icon dot 9 9 fill=ink\nfigure odd 9 9 shape=teapot\n";
+    EXPECT_EQ(pack(src, dir_ / "out"), 1);
+    EXPECT_NE(errors().find("unknown figure shape \"teapot\""), std::string::npos) << errors();
 }
 
 TEST_F(Packer, RefusesANameThatIsNoPlainWord) {

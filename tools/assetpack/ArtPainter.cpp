@@ -1,5 +1,7 @@
 #include "ArtPainter.h"
 
+#include "FigurePainter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -91,6 +93,12 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         trim = true;
     } else if (cmd.kind == "glyphs") {
         glyphs(cmd, out);
+    } else if (cmd.kind == "figure") {
+        figure(cmd, c);
+    } else if (cmd.kind == "ribbon") {
+        ribbon(cmd, c);
+    } else if (cmd.kind == "toggle") {
+        toggle(cmd, out);
     } else {
         error_ = "line " + std::to_string(cmd.line) + ": unknown kind " + cmd.kind;
     }
@@ -98,7 +106,8 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         if (error) *error = error_;
         return false;
     }
-    if (cmd.kind != "button" && cmd.kind != "glyphs") out.push_back({cmd.name, std::move(c), trim});
+    if (cmd.kind != "button" && cmd.kind != "glyphs" && cmd.kind != "toggle")
+        out.push_back({cmd.name, std::move(c), trim});
     return true;
 }
 
@@ -323,6 +332,87 @@ void ArtPainter::glyphs(const ArtCommand& cmd, std::vector<Region>& out) {
         c.draw(glyph, (w - glyph.width()) / 2, 0);
         out.push_back({cmd.name + glyphSuffix(ch), std::move(c)});
     }
+}
+
+// A picture of simple outlined shapes (a hero, a soul orb, equipment, a currency, a chest, a soul
+// ring), on an optional backdrop of its quality colour; `letter` is written over the middle and
+// `caption` on a band along the bottom; `aura` (a card's star) adds light rays to the backdrop.
+void ArtPainter::figure(const ArtCommand& cmd, Canvas& c) {
+    FigureSpec spec;
+    spec.shape = cmd.param("shape");
+    if (cmd.params.contains("back")) spec.back = color(cmd, "back", "");
+    spec.cloth = color(cmd, "cloth", "button");
+    spec.trim = color(cmd, "trim", "gold");
+    spec.skin = color(cmd, "skin", "#F0C4A0");
+    spec.hair = color(cmd, "hair", "#5A3C28");
+    spec.ink = color(cmd, "ink", "ink");
+    // A card's star brightens its backdrop: more rays for each star.
+    spec.rays = cmd.params.contains("aura") ? 4 + 2 * std::clamp(cmd.intParam("aura", 0), 0, 12) : 0;
+    spec.bust = cmd.param("bust") == "1";
+    if (!error_.empty()) return;
+    if (!paintFigure(spec, c)) {
+        error_ = "line " + std::to_string(cmd.line) + ": unknown figure shape \"" + spec.shape +
+                 "\" (one of " + figureShapes() + ")";
+        return;
+    }
+    if (cmd.params.contains("letter"))
+        text_.drawCentred(c, cmd.param("letter"), textStyle(cmd, c.height() * 3 / 10), 0, 0, c.width(),
+                          c.height());
+    if (cmd.params.contains("caption")) {
+        const int band = std::max(c.height() / 9, 12), inset = std::max(4, c.width() / 36);
+        const double top = c.height() - inset - band - c.height() / 40.0;
+        c.fill(Canvas::roundRect(inset * 2, top, c.width() - inset * 4, band, band / 3.0),
+               Color{11, 18, 34, 200});
+        c.fill(Canvas::minus(Canvas::roundRect(inset * 2, top, c.width() - inset * 4, band, band / 3.0),
+                             Canvas::roundRect(inset * 2 + 2, top + 2, c.width() - inset * 4 - 4, band - 4,
+                                               band / 3.0 - 2)),
+               color(cmd, "trim", "gold"));
+        text_.drawCentred(c, cmd.param("caption"), textStyle(cmd, band * 3 / 4), inset * 3,
+                          static_cast<int>(top), c.width() - inset * 6, band);
+    }
+}
+
+// A band that fades out at both ends, with gold lines along its edges (the gain notice behind a text).
+void ArtPainter::ribbon(const ArtCommand& cmd, Canvas& c) {
+    const Color face = color(cmd, "fill", "panel"), line = color(cmd, "border", "gold");
+    const int w = c.width(), h = c.height(), edge = std::max(2, h / 28);
+    for (int x = 0; x < w; ++x) {
+        const double t = std::min(x, w - 1 - x) / (w * 0.22);
+        const double fade = std::clamp(t, 0.0, 1.0);
+        for (int y = 0; y < h; ++y) {
+            const bool rim = y < edge * 2 || y >= h - edge * 2;
+            const bool gold = (y >= edge && y < edge * 2) || (y >= h - edge * 2 && y < h - edge);
+            if (rim && !gold) continue;
+            const double shade = 1 - 0.35 * std::abs(y - h / 2.0) / (h / 2.0);
+            c.blend(x, y, gold ? line : face.scaled(shade), fade);
+        }
+    }
+}
+
+// A switch in three pictures: NAME_off (grey track, knob left), NAME_on (lit track, knob right, the
+// selected state) and NAME_press (the off switch pressed: darker, a pixel lower).
+void ArtPainter::toggle(const ArtCommand& cmd, std::vector<Region>& out) {
+    const double w = cmd.width, h = cmd.height, r = h / 2 - 2;
+    const Color ink = color(cmd, "ink", "ink"), on = color(cmd, "fill", "confirm");
+    const Color off = color(cmd, "off", "neutral");
+    const auto draw = [&](Color track, bool right, const std::string& label, double drop) {
+        Canvas c(cmd.width, cmd.height);
+        c.fill(Canvas::roundRect(0, drop, w, h - drop, r + 2), ink);
+        c.fill(Canvas::roundRect(3, 3 + drop, w - 6, h - 6 - drop, r - 1), track);
+        c.fill(Canvas::roundRect(3, 3 + drop, w - 6, (h - 6 - drop) / 2, r - 1), Color{255, 255, 255, 50});
+        const double knob = h / 2 - 6, kx = right ? w - h / 2 : h / 2;
+        const int textX = right ? 8 : static_cast<int>(h - 4);
+        text_.drawCentred(c, label, textStyle(cmd, static_cast<int>(h * 0.42)), textX, static_cast<int>(drop),
+                          static_cast<int>(w - h - 4), static_cast<int>(h - drop));
+        c.fill(Canvas::ellipse(kx, h / 2 + drop / 2, knob + 2, knob + 2), ink);
+        c.fill(Canvas::ellipse(kx, h / 2 + drop / 2, knob, knob), Color{236, 240, 246, 255});
+        c.fill(Canvas::above(Canvas::ellipse(kx, h / 2 + drop / 2, knob, knob), h / 2),
+               Color{255, 255, 255, 120});
+        return c;
+    };
+    out.push_back({cmd.name + "_off", draw(off, false, cmd.param("offlabel", "关"), 0)});
+    out.push_back({cmd.name + "_on", draw(on, true, cmd.param("onlabel", "开"), 0)});
+    out.push_back({cmd.name + "_press", draw(off.scaled(0.75), false, cmd.param("offlabel", "关"), 2)});
 }
 
 } // namespace assetpack

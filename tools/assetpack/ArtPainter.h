@@ -36,6 +36,9 @@ private:
     void spinner(const ArtCommand& cmd, Canvas& c);
     void anim(const ArtCommand& cmd, Canvas& c);
     void glyphs(const ArtCommand& cmd, std::vector<Region>& out);
+    void figure(const ArtCommand& cmd, Canvas& c);
+    void ribbon(const ArtCommand& cmd, Canvas& c);
+    void toggle(const ArtCommand& cmd, std::vector<Region>& out);
 
     const Palette& palette_;
     TextPainter& text_;

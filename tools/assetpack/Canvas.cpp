@@ -8,7 +8,7 @@ namespace assetpack {
 namespace {
 
 uint8_t clampByte(double v) {
-    return static_cast<uint8_t>(std::clamp(std::lround(v), 0L, 255L));
+    return v <= 0 ? 0 : v >= 255 ? 255 : static_cast<uint8_t>(v + 0.5);
 }
 
 } // namespace
@@ -33,6 +33,13 @@ void Canvas::blend(int x, int y, Color c, double coverage) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
     uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
     const double sa = c.a / 255.0 * std::min(coverage, 1.0);
+    if (sa >= 1 || p[3] == 0) { // nothing shows through: the source alone
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        p[3] = clampByte(sa * 255);
+        return;
+    }
     const double da = p[3] / 255.0;
     const double oa = sa + da * (1 - sa);
     if (oa <= 0) return;
@@ -52,23 +59,13 @@ void Canvas::set(int x, int y, Color c) {
     p[3] = c.a;
 }
 
-void Canvas::fill(const Shape& shape, Color c) {
-    fill(shape, c, c);
-}
-
-void Canvas::fill(const Shape& shape, Color top, Color bottom) {
+template <class ColorAt> void Canvas::fillWith(const Shape& shape, ColorAt colorAt) {
     const int x0 = std::max(static_cast<int>(std::floor(std::max(shape.left, -1.0))), 0);
     const int y0 = std::max(static_cast<int>(std::floor(std::max(shape.top, -1.0))), 0);
     const int x1 = std::min(static_cast<int>(std::ceil(std::min(shape.right, 1e6))), width_);
     const int y1 = std::min(static_cast<int>(std::ceil(std::min(shape.bottom, 1e6))), height_);
-    const double span = std::max(shape.bottom - shape.top, 1.0);
-    const auto mix = [](uint8_t a, uint8_t b, double t) {
-        return static_cast<uint8_t>(std::lround(a + (b - a) * t));
-    };
     for (int y = y0; y < y1; ++y) {
-        const double t = std::clamp((y + 0.5 - shape.top) / span, 0.0, 1.0);
-        const Color c{mix(top.r, bottom.r, t), mix(top.g, bottom.g, t), mix(top.b, bottom.b, t),
-                      mix(top.a, bottom.a, t)};
+        const Color c = colorAt(y);
         for (int x = x0; x < x1; ++x) {
             // Four probes settle most pixels; only edge pixels take all sixteen samples.
             int probes = 0;
@@ -87,6 +84,20 @@ void Canvas::fill(const Shape& shape, Color top, Color bottom) {
             blend(x, y, c, hits / 16.0);
         }
     }
+}
+
+void Canvas::fill(const Shape& shape, Color c) {
+    fillWith(shape, [c](int) { return c; });
+}
+
+void Canvas::fill(const Shape& shape, Color top, Color bottom) {
+    const double span = std::max(shape.bottom - shape.top, 1.0);
+    fillWith(shape, [&](int y) {
+        const double t = std::clamp((y + 0.5 - shape.top) / span, 0.0, 1.0);
+        const auto lerp = [t](uint8_t a, uint8_t b) { return clampByte(a + (b - a) * t); };
+        return Color{lerp(top.r, bottom.r), lerp(top.g, bottom.g), lerp(top.b, bottom.b),
+                     lerp(top.a, bottom.a)};
+    });
 }
 
 void Canvas::draw(const Canvas& src, int x, int y, double alpha) {
@@ -162,6 +173,44 @@ Trim Canvas::opaqueBounds() const {
             }
     if (right < 0) return {};
     return {left, top, right - left + 1, bottom - top + 1};
+}
+
+Canvas Canvas::outlined(int radius, Color ink) const {
+    // A disc-shaped maximum of the alpha: rows of half-width k (k = 0..radius) are grown one pixel at
+    // a time, then each pixel takes the widest row its disc allows at every distance dy.
+    const size_t n = static_cast<size_t>(width_) * height_;
+    std::vector<std::vector<uint8_t>> rows(radius + 1, std::vector<uint8_t>(n));
+    for (size_t i = 0; i < n; ++i)
+        rows[0][i] = pixels_[i * 4 + 3];
+    for (int k = 1; k <= radius; ++k)
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x) {
+                const size_t i = static_cast<size_t>(y) * width_ + x;
+                uint8_t a = rows[k - 1][i];
+                if (x > 0) a = std::max(a, rows[k - 1][i - 1]);
+                if (x + 1 < width_) a = std::max(a, rows[k - 1][i + 1]);
+                rows[k][i] = a;
+            }
+    Canvas out(width_, height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            uint8_t alpha = 0;
+            for (int dy = -radius; dy <= radius && alpha < 255; ++dy) {
+                const int sy = y + dy;
+                if (sy < 0 || sy >= height_) continue;
+                const int k = static_cast<int>(std::sqrt(static_cast<double>(radius * radius - dy * dy)));
+                alpha = std::max(alpha, rows[k][static_cast<size_t>(sy) * width_ + x]);
+            }
+            if (alpha) out.set(x, y, {ink.r, ink.g, ink.b, static_cast<uint8_t>(alpha * ink.a / 255)});
+        }
+    out.draw(*this, 0, 0);
+    return out;
+}
+
+void Canvas::keepInside(const Canvas& mask) {
+    const bool same = mask.width_ == width_ && mask.height_ == height_;
+    for (size_t i = 3; i < pixels_.size(); i += 4)
+        pixels_[i] = same ? static_cast<uint8_t>(pixels_[i] * mask.pixels_[i] / 255) : 0;
 }
 
 Canvas::Shape Canvas::roundRect(double x, double y, double w, double h, double radius) {

@@ -38,7 +38,7 @@ public:
     void set(int x, int y, Color c);
     // Fills the shape, 4x4 samples at its edges.
     void fill(const Shape& shape, Color c);
-    // Fills the shape with a vertical gradient from `top` at its top to `bottom` at its bottom.
+    // Fills the shape with a vertical gradient from `top` at its top edge to `bottom` at its lower edge.
     void fill(const Shape& shape, Color top, Color bottom);
     // Composites `src` with its top-left corner at (x, y).
     void draw(const Canvas& src, int x, int y, double alpha = 1);
@@ -49,6 +49,11 @@ public:
     Canvas squeezed(int width) const;
     // The smallest box holding every pixel that is not fully transparent (empty canvas: 0 x 0).
     Trim opaqueBounds() const;
+    // A dark rim: every clear pixel within `radius` of an opaque one takes `ink` (at that neighbour's
+    // alpha), under the picture itself.
+    Canvas outlined(int radius, Color ink) const;
+    // Multiplies every pixel's alpha by `mask`'s alpha at the same place (a mask of another size clears).
+    void keepInside(const Canvas& mask);
 
     static Shape roundRect(double x, double y, double w, double h, double radius);
     static Shape ellipse(double cx, double cy, double rx, double ry);
@@ -58,6 +63,8 @@ public:
     static Shape above(Shape a, double y); // the part of `a` above the line y
 
 private:
+    template <class ColorAt> void fillWith(const Shape& shape, ColorAt colorAt);
+
     int width_, height_;
     std::vector<uint8_t> pixels_;
 };

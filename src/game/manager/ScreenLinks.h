@@ -24,6 +24,8 @@ struct ScreenLinks {
     std::function<void()> resetBuySilver;
     std::function<void()> showBuySilver;
     std::function<bool()> swallowShown;
+    // How many items the feed chooser lets the player pick (1 the fed card, 6 what feeds it).
+    std::function<int()> swallowChooseMaxNum;
     std::function<void()> resetSwallow;
     std::function<bool()> enhanceShown;
     std::function<void()> resetEnhance;
@@ -35,6 +37,13 @@ struct ScreenLinks {
     std::function<void()> resetScenePage;
     std::function<bool()> copyChooserShown;
     std::function<void()> rereadCopyChooser;
+
+    // The bag screens: the bag purchase (its confirmation and request), the sell and feed screens
+    // as the feature screen, and whether the star-up tutorial is due.
+    std::function<void()> unlockPocket;
+    std::function<void()> showSell;
+    std::function<void()> showSwallow;
+    std::function<bool()> starGuideDue;
 
     std::function<void(const std::string& name, int quality, int count)> gainNotice;
     std::function<void(const std::string& text)> notice;

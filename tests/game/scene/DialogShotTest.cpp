@@ -1,12 +1,19 @@
 #include "engine/app/App.h"
 #include "engine/display/Stage.h"
+#include "engine/text/TextInput.h"
 #include "game/GameTestContext.h"
 #include "game/PackagedArt.h"
+#include "game/common/components/text/MyLabel.h"
+#include "game/common/components/text/MyOriTF.h"
 #include "game/common/display/BaseUI.h"
 #include "game/manager/SceneMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/LoadingUI.h"
 #include "game/modules/Alert/NetBusyUI.h"
+#include "game/modules/Alert/PocketFullAlert.h"
+#include "game/modules/Alert/SystemAlert.h"
+#include "game/modules/Alert/SystemSetUI.h"
+#include "game/modules/login/NickNameApplyAlertUI.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +54,19 @@ TEST(DialogShot, EachDialogDrawn) {
              LoadingUI::Myself()->onShow();
              LoadingUI::Myself()->setRate(0.5);
          }},
+        {"system_alert", [] { SystemAlert::Myself()->showAlert("购买成功！"); }},
+        {"system_alert_long",
+         [] { SystemAlert::Myself()->showAlert("前后端数据不一致，请重新操作！可选择的数量已达上限!"); }},
+        {"settings", [] { SystemSetUI::Myself()->onShow(); }},
+        {"pocket_full", [] { PocketFullAlert::Myself()->onShow(); }},
+        {"nickname", [] { NickNameApplyAlertUI::Myself()->onShow(); }},
+        {"nickname_taken",
+         [] {
+             auto nick = NickNameApplyAlertUI::Myself();
+             nick->input()->input()->setText("晨星骑士");
+             nick->onShow();
+             nick->setRegisterRecall(nlohmann::json::array({0}));
+         }},
     };
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         for (const Shot& shot : shots) {
@@ -67,7 +87,7 @@ TEST(DialogShot, EachDialogDrawn) {
             BaseUI::create<LoginLook>()->onShow();
             shot.show();
             // Shown as after its zoom-in.
-            for (engine::Sprite* layer : {SceneMng::topLayer().get()})
+            for (engine::Sprite* layer : {SceneMng::tipLayer().get(), SceneMng::topLayer().get()})
                 for (int i = 0; i < layer->numChildren(); ++i)
                     if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(i))) {
                         ui->cancelEffects();

@@ -8,6 +8,7 @@
 #include "game/common/events/MyUIEvent.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -80,10 +81,15 @@ void MyTextArea::setSource(const std::string& source, bool html) {
     renderer_.setBox(static_cast<float>(w_), LAYOUT_HEIGHT);
     renderer_.setText(source);
     lines_.clear();
+    textWidth_ = 0;
     if (!source.empty()) {
         const engine::TextLayoutResult& laid = renderer_.layout();
-        for (const engine::LaidLine& line : laid.lines)
+        float right = 0;
+        for (const engine::LaidLine& line : laid.lines) {
             lines_.push_back({static_cast<int>(line.firstGlyph), static_cast<int>(line.glyphCount)});
+            if (line.width > 0) right = std::max(right, line.x + line.width);
+        }
+        textWidth_ = static_cast<int>(std::ceil(right));
         const float measured =
             laid.lines.size() >= 2 ? laid.lines[1].y - laid.lines[0].y : laid.bounds.height;
         lineHeight_ = static_cast<int>(measured) + FORMAT_LEADING;
@@ -190,6 +196,7 @@ void MyTextArea::destroy(bool resetOnly) {
     lines_.clear();
     markup_.clear();
     content_.clear();
+    textWidth_ = 0;
     renderer_ = engine::TextBlock{};
     removeFromParent();
 }

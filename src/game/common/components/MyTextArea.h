@@ -37,6 +37,8 @@ public:
 
     // The content's height: every line with the area's leading below it.
     int textHeight() const;
+    // The drawn width of the text: the right end of its widest line, from the area's left edge.
+    int textWidth() const { return textWidth_; }
     // How far the text is scrolled down from its top (0 or more).
     int scrollV() const { return -curV_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }
@@ -82,6 +84,7 @@ private:
     std::vector<std::optional<std::string>> markup_;
     std::vector<std::shared_ptr<engine::TextField>> fields_;
     int lineHeight_ = 0;
+    int textWidth_ = 0;
     int rowHeight_ = 0;
     int maxV_ = 0;
     int curV_ = 0;

@@ -58,6 +58,15 @@ void BaseUI::cancelEffects() {
     closeRecall = nullptr;
 }
 
+engine::Token BaseUI::onTriggered(const std::shared_ptr<engine::DisplayObject>& btn,
+                                  std::function<void()> action) {
+    if (!btn) return {};
+    return btn->addEventListener(MyUIEvent::TRIGGERED, [action = std::move(action)](engine::Event& e) {
+        e.stopPropagation();
+        action();
+    });
+}
+
 void BaseUI::onShow(double x, double y) {
     engine::Sprite* layer = SceneMng::layerOf(uiType);
     if (!layer) return;

@@ -96,6 +96,10 @@ protected:
     // elements are found afterwards with find/get. A picture without a record ends the building
     // there, and nothing is flattened.
     virtual void generateUI(const std::string& name);
+    // Runs `action` on each tap of `btn` (a layout button), which goes no further than this screen.
+    // Empty for a missing button.
+    static engine::Token onTriggered(const std::shared_ptr<engine::DisplayObject>& btn,
+                                     std::function<void()> action);
 
     // The single instance of a screen class in the current game context, built on first use.
     template <class T> static std::shared_ptr<T>& instance() { return GameContext::state<Single<T>>().ui; }

@@ -2,11 +2,14 @@
 
 #include "engine/display/Stage.h"
 #include "game/GameContext.h"
+#include "game/common/items/Award.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/JJCExchange.h"
 #include "game/common/items/JJCReward.h"
 #include "game/common/items/Prop.h"
+#include "game/common/items/System.h"
+#include "game/common/vo/RenderHero.h"
 
 namespace {
 
@@ -29,8 +32,15 @@ std::vector<MyBaseListRender::Tips>& MyBaseListRender::longPressTips() {
     return GameContext::state<State>().tips;
 }
 
+std::shared_ptr<BaseItem> MyBaseListRender::itemOf(const std::any& data) {
+    return asItem<BaseItem, Hero, Monster, Prop, Box, System, Award, JJCExchange, JJCReward>(data);
+}
+
 std::shared_ptr<BaseItem> MyBaseListRender::tipItem(const std::any& data) {
-    auto item = asItem<BaseItem, Hero, Monster, Prop, Box, JJCExchange, JJCReward>(data);
+    if (auto* entry = std::any_cast<std::shared_ptr<RenderHero>>(&data))
+        return *entry ? (*entry)->hero : nullptr;
+    auto item = itemOf(data);
+    if (auto* award = dynamic_cast<Award*>(item.get())) return award->getItem();
     if (auto* exchange = dynamic_cast<JJCExchange*>(item.get())) return exchange->target();
     if (auto* reward = dynamic_cast<JJCReward*>(item.get())) return reward->target();
     return item;

@@ -50,7 +50,10 @@ public:
     // v true: the long press began at global (x, y); false: it ended.
     virtual void onLongTouched(bool v, double x = 0, double y = 0);
 
-    // The record a tip would show for `data`: records that wrap another give the wrapped one.
+    // The record held in `data` (as a pointer to its own class or to one of its bases), or null.
+    static std::shared_ptr<BaseItem> itemOf(const std::any& data);
+    // The record a tip would show for `data`: records that wrap another (awards, line-up entries,
+    // arena rewards and exchanges) give the wrapped one.
     static std::shared_ptr<BaseItem> tipItem(const std::any& data);
 
 protected:

@@ -2,6 +2,8 @@
 
 #include "engine/display/Gesture.h"
 #include "engine/display/Touch.h"
+#include "game/common/components/CardShow.h"
+#include "game/common/components/FaceRecord.h"
 #include "game/manager/MusicMng.h"
 #include "game/utils/NumUtil.h"
 
@@ -21,6 +23,12 @@ void TouchedBaseSprite::initialize() {
     gesture_->onEnd = [this](engine::GestureEnd end, const engine::Touch&) {
         onRelease(end == engine::GestureEnd::cancelled);
     };
+}
+
+void TouchedBaseSprite::draw() {
+    MyBaseListRender::draw();
+    if (!card) card = CardShow::getCardShow(0, 0, this);
+    card->setData(FaceRecord::of(data()));
 }
 
 void TouchedBaseSprite::onPress(double x, double y) {

@@ -7,16 +7,22 @@
 namespace engine {
 class Gesture;
 }
+class CardShow;
 
 // A cell or screen that handles its own touches: a tap, or a long press after 250 ms unless the
-// finger moved more than 30 px first (the release then still taps). The card face it draws its item
-// with comes with the card faces; until then `draw` only marks the cell drawn.
+// finger moved more than 30 px first (the release then still taps). `draw` shows its data on a card
+// face made on the first draw.
 class TouchedBaseSprite : public MyBaseListRender {
 public:
     static constexpr double LONG_PRESS_MS = 250;
     static constexpr double MOVE_DISTANCE = 30;
 
     ~TouchedBaseSprite() override;
+
+    // The card face, at (0, 0) inside the cell from the first draw on.
+    std::shared_ptr<CardShow> card;
+
+    void draw() override;
 
 protected:
     TouchedBaseSprite();

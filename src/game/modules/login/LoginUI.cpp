@@ -15,6 +15,7 @@
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/login/NickNameApplyAlertUI.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
@@ -121,8 +122,11 @@ void LoginUI::setNotice(const nlohmann::json& data) {
 void LoginUI::setWhoIam(const nlohmann::json& data) {
     bool named =
         data.is_array() && !data.empty() && data[0].is_string() && !data[0].get<std::string>().empty();
-    // A new player waits for the nickname dialog, which calls `next` after registering.
-    if (named) next();
+    // A new player chooses a nickname first; the dialog calls `next` after registering it.
+    if (named)
+        next();
+    else
+        NickNameApplyAlertUI::Myself()->onShow();
 }
 
 void LoginUI::next(const std::string&) {
@@ -159,6 +163,7 @@ void LoginUI::handOver(const nlohmann::json& data) {
 void LoginUI::destroy() {
     auto keep = shared_from_this();
     replies_.clear();
+    if (NickNameApplyAlertUI::isInited()) NickNameApplyAlertUI::Myself()->destroy();
     AssetMng::disposeTmpTextureAtlas(LOADING_ATLAS);
     status_ = nullptr;
     if (instance<LoginUI>().get() == this) instance<LoginUI>() = nullptr;
