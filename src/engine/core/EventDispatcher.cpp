@@ -17,17 +17,25 @@ struct EventDispatcher::Table {
     bool alive = true;
 };
 
-EventDispatcher::EventDispatcher() : table_(std::make_shared<Table>()) {}
+EventDispatcher::EventDispatcher() = default;
 
 EventDispatcher::~EventDispatcher() {
+    if (!table_) return;
     table_->alive = false;
     for (auto& entry : table_->entries)
         entry->removed = true;
 }
 
+EventDispatcher::Table& EventDispatcher::table() {
+    // Made on first use: most display nodes never get a listener.
+    if (!table_) table_ = std::make_shared<Table>();
+    return *table_;
+}
+
 Token EventDispatcher::addEventListener(const std::string& type, EventListener listener) {
-    auto entry = std::make_shared<Table::Entry>(Table::Entry{table_->nextId++, type, std::move(listener)});
-    table_->entries.push_back(entry);
+    Table& listeners = table();
+    auto entry = std::make_shared<Table::Entry>(Table::Entry{listeners.nextId++, type, std::move(listener)});
+    listeners.entries.push_back(entry);
     std::weak_ptr<Table> weakTable = table_;
     std::weak_ptr<Table::Entry> weakEntry = entry;
     return Token([weakTable, weakEntry] {
@@ -39,7 +47,7 @@ Token EventDispatcher::addEventListener(const std::string& type, EventListener l
 }
 
 bool EventDispatcher::hasEventListener(const std::string& type) const {
-    return std::ranges::any_of(table_->entries, [&](const auto& e) { return e->type == type; });
+    return table_ && std::ranges::any_of(table_->entries, [&](const auto& e) { return e->type == type; });
 }
 
 void EventDispatcher::dispatchEvent(Event& event) {
@@ -49,8 +57,12 @@ void EventDispatcher::dispatchEvent(Event& event) {
         std::shared_ptr<const void> guard;
     };
     std::vector<Link> chain;
-    for (EventDispatcher* d = this; d; d = event.bubbles() ? d->bubbleParent() : nullptr)
+    for (EventDispatcher* d = this; d; d = event.bubbles() ? d->bubbleParent() : nullptr) {
+        // Every link gets its table now, so a listener added to a later link during this dispatch
+        // still runs, and a plain dispatcher destroyed meanwhile is told by its table.
+        d->table();
         chain.push_back({d, d->table_, d->retainForDispatch()});
+    }
 
     event.target_ = this;
     event.propagationStopped_ = event.immediateStopped_ = false;

@@ -38,6 +38,7 @@ protected:
 private:
     struct Table;
     void invokeListeners(Event& event);
+    Table& table();
     std::shared_ptr<Table> table_;
 };
 

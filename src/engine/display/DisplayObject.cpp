@@ -126,7 +126,7 @@ DisplayObject* DisplayObject::root() {
 }
 
 Stage* DisplayObject::stage() {
-    return dynamic_cast<Stage*>(root());
+    return root()->asStage();
 }
 
 void DisplayObject::removeFromParent() {

@@ -125,6 +125,9 @@ protected:
 
     EventDispatcher* bubbleParent() const override;
     std::shared_ptr<const void> retainForDispatch() const override;
+    // The stage itself; any other node is none. Asked on every adding, where a dynamic_cast down a
+    // deep class chain cost more than the rest of the adding.
+    virtual Stage* asStage() { return nullptr; }
 
 private:
     friend class Sprite;

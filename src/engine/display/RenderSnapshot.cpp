@@ -1,5 +1,6 @@
 #include "engine/display/RenderSnapshot.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -13,10 +14,16 @@ void RenderSnapshot::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot*
     }
     auto& out = runs_.back().vertices;
     out.insert(out.end(), vertices.begin(), vertices.end());
+    double left = vertices[0].position.x, right = left;
+    double top = vertices[0].position.y, bottom = top;
     for (const SDL_Vertex& v : vertices) {
-        const Rect point{v.position.x, v.position.y, 0, 0};
-        bounds_ = bounds_ ? bounds_->united(point) : point;
+        left = std::min<double>(left, v.position.x);
+        right = std::max<double>(right, v.position.x);
+        top = std::min<double>(top, v.position.y);
+        bottom = std::max<double>(bottom, v.position.y);
     }
+    const Rect box{left, top, right - left, bottom - top};
+    bounds_ = bounds_ ? bounds_->united(box) : box;
     lastState_.reset();
 }
 

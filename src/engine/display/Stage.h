@@ -35,6 +35,7 @@ public:
 
 protected:
     Stage(int width, int height) : width_(width), height_(height) {}
+    Stage* asStage() override { return this; }
 
 private:
     friend class TouchProcessor;

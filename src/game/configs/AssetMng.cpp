@@ -43,6 +43,38 @@ void AssetMng::State::clearPictures() {
     picDic.clear();
 }
 
+void AssetMng::State::setAtlas(const std::string& name, std::shared_ptr<engine::TextureAtlas> atlas) {
+    releaseAtlas(name);
+    for (const auto& region : atlas->getNames()) {
+        auto [it, added] = textures.try_emplace(region);
+        if (added || name < it->second.atlas) it->second = {name, atlas->getTexture(region)};
+    }
+    atlases[name] = std::move(atlas);
+}
+
+// The regions it gave go to the next atlas by name that has them, if any.
+void AssetMng::State::releaseAtlas(const std::string& name) {
+    auto released = atlases.find(name);
+    if (released == atlases.end()) return;
+    const auto atlas = std::move(released->second);
+    atlases.erase(released);
+    for (const auto& region : atlas->getNames()) {
+        auto it = textures.find(region);
+        if (it == textures.end() || it->second.atlas != name) continue;
+        textures.erase(it);
+        for (const auto& [otherName, other] : atlases)
+            if (auto texture = other->getTexture(region)) {
+                textures.emplace(region, Indexed{otherName, std::move(texture)});
+                break;
+            }
+    }
+}
+
+void AssetMng::State::clearAtlases() {
+    atlases.clear();
+    textures.clear();
+}
+
 AssetMng::State::~State() {
     clearPictures();
 }
@@ -69,7 +101,7 @@ AssetMng::Reader& AssetMng::readFile() {
 
 void AssetMng::init() {
     State& s = state();
-    s.atlases.clear();
+    s.clearAtlases();
     s.clearPictures();
     s.cach.clear();
     s.step.reset();
@@ -165,7 +197,7 @@ bool AssetMng::buildAtlas(const std::string& name, std::vector<std::uint8_t> byt
         if (!fresh || !alive->reload(*fresh, &error))
             DebugMng::debug(name + " texture restore failed" + error, SOURCE, DebugMng::ERROR);
     });
-    state().atlases[name] = std::move(atlas);
+    state().setAtlas(name, std::move(atlas));
     return true;
 }
 
@@ -251,11 +283,11 @@ void AssetMng::loadTmpTextureAtlas(const std::string& src, bool cached, std::fun
 
 void AssetMng::disposeTmpTextureAtlas(const std::string& src) {
     // Images still showing its regions keep the pixels alive; the store only lets go.
-    state().atlases.erase(src);
+    state().releaseAtlas(src);
 }
 
 void AssetMng::dispose() {
-    state().atlases.clear();
+    state().clearAtlases();
 }
 
 std::shared_ptr<Picture> AssetMng::getPicture(const std::string& fileName) {
@@ -268,9 +300,9 @@ std::shared_ptr<Picture> AssetMng::getPicture(const std::string& fileName) {
 }
 
 std::shared_ptr<engine::Texture> AssetMng::getTexture(const std::string& name) {
-    for (const auto& [atlasName, atlas] : state().atlases)
-        if (auto texture = atlas->getTexture(name)) return texture;
-    return nullptr;
+    const auto& textures = state().textures;
+    auto it = textures.find(name);
+    return it == textures.end() ? nullptr : it->second.texture;
 }
 
 std::vector<std::shared_ptr<engine::Texture>> AssetMng::getTextures(const std::string& name) {

@@ -100,6 +100,13 @@ private:
         engine::Hook<void(double)> progress{"AssetMng::progress"};
         Reader readFile;
         std::map<std::string, std::shared_ptr<engine::TextureAtlas>> atlases;
+        // Every region name of the atlases, each from the first atlas by name that has it: kept up
+        // as atlases come and go, so a lookup is one search, not one per atlas.
+        struct Indexed {
+            std::string atlas;
+            std::shared_ptr<engine::Texture> texture;
+        };
+        std::unordered_map<std::string, Indexed> textures;
         std::unordered_map<std::string, std::shared_ptr<Picture>> picDic;
         // Every record read, the replaced ones too: their links are cut when the table goes.
         std::vector<std::shared_ptr<Picture>> records;
@@ -107,6 +114,9 @@ private:
         std::unordered_map<std::string, Cached> cach;
         engine::Token step;
         void clearPictures();
+        void setAtlas(const std::string& name, std::shared_ptr<engine::TextureAtlas> atlas);
+        void releaseAtlas(const std::string& name);
+        void clearAtlases();
     };
     static State& state();
     static bool addTextureAtlas(const std::string& name, double rate, std::function<void()> recall,

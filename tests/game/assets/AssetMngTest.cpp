@@ -171,6 +171,31 @@ TEST_F(Assets, TexturesByPrefixInNameOrderAcrossAtlases) {
     EXPECT_TRUE(AssetMng::getTextures("nothing").empty());
 }
 
+// A name two atlases share comes from the first by atlas name, whatever the loading order, and
+// from the other once that one is released.
+TEST_F(Assets, SharedNameFollowsAtlasNameOrderThroughReleases) {
+    for (const char* atlas : {"alpha", "zeta"})
+        files["assets/atf/pc/" + std::string(atlas) + ".atf"] = png(80, 8);
+    ItemMng::loadClientConfig("<root>" + atlasEntry("alpha", {"alpha_only", "both"}) +
+                              atlasEntry("zeta", {"both"}) + "</root>");
+    auto from = [](const std::string& name) {
+        auto texture = AssetMng::getTexture(name);
+        return texture ? texture->region().x : -1.0;
+    };
+    AssetMng::loadTmpTextureAtlas("zeta");
+    EXPECT_EQ(from("both"), 0); // zeta's, the only one yet
+    AssetMng::loadTmpTextureAtlas("alpha");
+    EXPECT_EQ(from("both"), 10);
+    AssetMng::disposeTmpTextureAtlas("alpha");
+    EXPECT_EQ(from("both"), 0);
+    EXPECT_EQ(from("alpha_only"), -1);
+    AssetMng::loadTmpTextureAtlas("alpha");
+    AssetMng::disposeTmpTextureAtlas("zeta");
+    EXPECT_EQ(from("both"), 10);
+    AssetMng::dispose();
+    EXPECT_EQ(from("both"), -1);
+}
+
 TEST_F(Assets, GetImgBranches) {
     AssetMng::loadTmpTextureAtlas("map1");
     auto p = engine::Sprite::create();
