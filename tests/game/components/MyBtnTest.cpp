@@ -6,6 +6,7 @@
 #include "engine/display/Texture.h"
 #include "engine/display/TouchProcessor.h"
 #include "engine/io/PackagedFiles.h"
+#include "game/EffectLog.h"
 #include "game/FrameFixture.h"
 #include "game/common/components/MyQuad.h"
 #include "game/common/events/MyUIEvent.h"
@@ -21,22 +22,6 @@
 #include <vector>
 
 namespace {
-
-// Sounds load at once; the effects played are listed.
-class EffectLog : public MusicMng::Backend {
-public:
-    std::vector<std::string> effects;
-    void load(const std::string& path, std::function<void(Sound)> done) override {
-        done(std::make_shared<const std::string>(path));
-    }
-    void playMusic(const Sound&, double, std::int32_t) override {}
-    void stopMusic() override {}
-    void setMusicVolume(double) override {}
-    void playEffect(const Sound& sound, double) override {
-        effects.push_back(*std::static_pointer_cast<const std::string>(sound));
-    }
-    void setMasterVolume(double) override {}
-};
 
 // A stage with touches and a log of what the buttons bubble. "btn_ok" is 220 x 80 with up, over,
 // down and a label.
@@ -158,12 +143,12 @@ TEST_F(Buttons, ATapPressesReleasesSoundsAndTriggers) {
     EXPECT_EQ(btn->state(), MyBtn::UP);
     EXPECT_FALSE(btn->isDown());
     EXPECT_EQ(triggered, 1);
-    EXPECT_EQ(sounds->effects, std::vector<std::string>{"assets/mp3/44.mp3"});
+    EXPECT_EQ(sounds->played, std::vector<std::string>{"assets/mp3/44.mp3"});
 
     btn->sndOn = false;
     tap(150, 150);
     EXPECT_EQ(triggered, 2);
-    EXPECT_EQ(sounds->effects.size(), 1u);
+    EXPECT_EQ(sounds->played.size(), 1u);
 }
 
 // Bounds 100..320 x 100..180: a press strays at 20 px outside them on any side.
@@ -177,7 +162,7 @@ TEST_F(Buttons, APressStraysTwentyPixelsOutside) {
     auto btn = button();
     for (const Case& c : cases) {
         triggered = 0;
-        sounds->effects.clear();
+        sounds->played.clear();
         touches.pointerDown(200, 140);
         touches.pointerMove(c.x, c.y);
         EXPECT_EQ(btn->state(), c.strays ? MyBtn::UP : MyBtn::PRESSED) << c.x << "," << c.y;
@@ -187,7 +172,7 @@ TEST_F(Buttons, APressStraysTwentyPixelsOutside) {
         touches.pointerUp(200, 140);
         EXPECT_EQ(btn->state(), MyBtn::UP);
         EXPECT_EQ(triggered, c.strays ? 0 : 1) << c.x << "," << c.y;
-        EXPECT_EQ(sounds->effects.size(), c.strays ? 0u : 1u) << c.x << "," << c.y;
+        EXPECT_EQ(sounds->played.size(), c.strays ? 0u : 1u) << c.x << "," << c.y;
     }
 }
 
@@ -199,7 +184,7 @@ TEST_F(Buttons, ACancelledPressIsNoTap) {
     EXPECT_FALSE(btn->isDown());
     touches.pointerUp(150, 150);
     EXPECT_EQ(triggered, 0);
-    EXPECT_TRUE(sounds->effects.empty());
+    EXPECT_TRUE(sounds->played.empty());
 }
 
 TEST_F(Buttons, AToggleFlipsOnEachTapWithoutAPressedLook) {

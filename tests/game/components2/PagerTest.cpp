@@ -1,6 +1,7 @@
 #include "engine/core/Verify.h"
 #include "engine/display/Image.h"
 #include "engine/display/TouchProcessor.h"
+#include "game/EffectLog.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyTab.h"
@@ -17,21 +18,6 @@
 #include <vector>
 
 namespace {
-
-class EffectLog : public MusicMng::Backend {
-public:
-    std::vector<std::string> effects;
-    void load(const std::string& path, std::function<void(Sound)> done) override {
-        done(std::make_shared<const std::string>(path));
-    }
-    void playMusic(const Sound&, double, std::int32_t) override {}
-    void stopMusic() override {}
-    void setMusicVolume(double) override {}
-    void playEffect(const Sound& sound, double) override {
-        effects.push_back(*std::static_pointer_cast<const std::string>(sound));
-    }
-    void setMasterVolume(double) override {}
-};
 
 // Buttons of "btn_ok" (220 x 80) on a stage with touches; tab i's corner at (100 + 240 i, 100).
 class Controls : public Components {
@@ -147,13 +133,13 @@ TEST_F(Pager, TurnsSoundOnlyWhenAPageIsThere) {
     jump->reset(4, 5);
     pages.clear();
     jump->turnRight();
-    EXPECT_EQ(sounds->effects.size(), 1u);
+    EXPECT_EQ(sounds->played.size(), 1u);
     jump->turnRight();
     EXPECT_EQ(pages, (std::vector<int>{5}));
-    EXPECT_EQ(sounds->effects.size(), 1u);
+    EXPECT_EQ(sounds->played.size(), 1u);
     jump->turnLeft(false);
     EXPECT_EQ(pages, (std::vector<int>{5, 4}));
-    EXPECT_EQ(sounds->effects.size(), 1u);
+    EXPECT_EQ(sounds->played.size(), 1u);
     jump->reset(1, 5);
     pages.clear();
     jump->turnLeft();
@@ -163,14 +149,14 @@ TEST_F(Pager, TurnsSoundOnlyWhenAPageIsThere) {
 TEST_F(Pager, ArrowsTurnSilentlyWithTheirOwnClick) {
     jump->reset(2, 3);
     pages.clear();
-    sounds->effects.clear();
+    sounds->played.clear();
     tap(*right);
     EXPECT_EQ(pages, (std::vector<int>{3}));
     EXPECT_FALSE(right->visible());
     tap(*left);
     EXPECT_EQ(pages, (std::vector<int>{3, 2}));
     // Only the buttons' own clicks.
-    EXPECT_EQ(sounds->effects.size(), 2u);
+    EXPECT_EQ(sounds->played.size(), 2u);
 }
 
 TEST_F(Pager, LastPageBringsTheScreenBackOrToTheNewEnd) {

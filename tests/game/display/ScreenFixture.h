@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/EffectLog.h"
 #include "game/FrameFixture.h"
 #include "game/common/display/BaseUI.h"
 #include "game/manager/MusicMng.h"
@@ -12,22 +13,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-// Counts the effects asked for, by file.
-class EffectLog : public MusicMng::Backend {
-public:
-    std::vector<std::string> played;
-    void load(const std::string& path, std::function<void(Sound)> done) override {
-        done(std::make_shared<std::string>(path));
-    }
-    void playMusic(const Sound&, double, std::int32_t) override {}
-    void stopMusic() override {}
-    void setMusicVolume(double) override {}
-    void playEffect(const Sound& sound, double) override {
-        played.push_back(*std::static_pointer_cast<const std::string>(sound));
-    }
-    void setMasterVolume(double) override {}
-};
 
 // Headless frames with the screen layers on the stage, a touch processor and a silent sound device
 // that logs effects.
