@@ -2,6 +2,7 @@
 
 #include "game/common/items/Buff.h"
 #include "game/common/items/Hero.h"
+#include "game/modules/battle/BattleActions.h"
 
 namespace {
 
@@ -130,6 +131,24 @@ TEST_F(BattleTest, BuffTalliesCountTheUnitsOfASide) {
     BattleMng::clearBuffs();
     EXPECT_EQ(counts(false), Tally{});
     EXPECT_TRUE(enemy->buffs().empty());
+}
+
+TEST_F(BattleTest, ADeathStopsOnlyThatUnitsEffects) {
+    fight(50001);
+    BattleMng::addPerson(json::parse(R"([[1, 10001, 3, 0, 50, 500, 0]])"), true);
+    BattleMng::addPerson(json::parse(R"([[11, 60001, 0, 0, 0, 90, 0]])"), false);
+    auto mine = BattleMng::getPersonById(1);
+    auto other = BattleMng::getPersonById(11);
+    auto effect = BattleActions::make(ActionType::EffectAction);
+    auto otherEffect = BattleActions::make(ActionType::EffectAction);
+    auto card = BattleActions::make(ActionType::CardAction, 1);
+    BoutCtrl::addCmd(effect, {mine, std::string("clip"), true, true, std::string()}, 1);
+    BoutCtrl::addCmd(otherEffect, {other, std::string("clip"), true, true, std::string()}, 1);
+    BoutCtrl::addCmd(card, {mine, std::string()}, 1);
+    ctrl->personDead(*mine);
+    EXPECT_TRUE(effect->isComplete);
+    EXPECT_FALSE(otherEffect->isComplete);
+    EXPECT_FALSE(card->isComplete);
 }
 
 TEST_F(BattleTest, AttackTypeFollowsTheMajorType) {

@@ -77,6 +77,8 @@ public:
     virtual std::shared_ptr<engine::Sprite> sceneSprite() const = 0;
     // It has asked for a field's list and not yet received one.
     virtual bool waitsForCmds() const = 0;
+    // A list it may have waited for was taken for playing.
+    virtual void cmdsTaken() {}
 };
 
 // The battle end screen.
@@ -136,6 +138,7 @@ public:
     std::shared_ptr<engine::Sprite> effectLayer() const override { return nullptr; }
     std::shared_ptr<engine::Sprite> sceneSprite() const override { return nullptr; }
     bool waitsForCmds() const override { return waiting; }
+    void cmdsTaken() override { waiting = false; }
 };
 
 class HeadlessEnd : public BattleEndView {
