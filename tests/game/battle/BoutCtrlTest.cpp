@@ -154,6 +154,19 @@ TEST_F(ClockTest, RateBeforeTheClockOrAfterStopIsKept) {
     EXPECT_EQ(ctrl->rate(), 3);
 }
 
+TEST_F(ClockTest, AHoldInTheFirstStepOfARateThreeFiringSkipsTheSecond) {
+    ctrl->rate(3);
+    auto probe = std::make_shared<Probe>(100);
+    probe->onFrame = [&](int f) {
+        if (f == 1) ctrl->slow();
+    };
+    busy();
+    BoutCtrl::addCmd(probe, {}, 1);
+    frames(1);
+    EXPECT_EQ(ctrl->frame(), 1);
+    EXPECT_EQ(probe->shown, (std::vector<int>{1}));
+}
+
 TEST_F(ClockTest, ActionScheduledNowShowsItsFirstFrameInTheSameStep) {
     auto later = std::make_shared<Probe>(5);
     auto probe = std::make_shared<Probe>(2);
@@ -425,6 +438,16 @@ TEST_F(BattleTest, NextListFromTheCompletionListenerPlaysAtRateThree) {
     // The clock stops before the event, so the list handed over in it keeps its clock.
     EXPECT_EQ(fieldsComplete, 2);
     EXPECT_FALSE(ctrl->clockRunning());
+}
+
+TEST_F(BattleTest, AListOfOnlyTheUnitsCompletesAfterTheOpening) {
+    fight(50001);
+    reply(json::array({ADD}));
+    const int took = playOut();
+    EXPECT_EQ(fieldsComplete, 1);
+    // 20 ms pump frames: two to the first firing at 25 ms, one for each of frames 2 to 91 under
+    // the banner's 12 ms, two to the frame at 25 ms that finds nothing left.
+    EXPECT_EQ(took, 2 + 90 + 2);
 }
 
 TEST_F(BattleTest, DamageReadings) {
