@@ -63,7 +63,10 @@ public:
     virtual void setGameState(bool inGame) = 0;
 };
 
-// The battle screen.
+// The battle screen. Its clear (on every load and when a battle is left) clears the controller
+// and the card layer and also undoes what dropped actions left behind: the shake offset, the
+// tint, the curtain and white cover, the banners and the effect layer's contents. Dropped actions
+// are never removed for that: their removal would schedule new ones.
 class BattleSceneView {
 public:
     virtual ~BattleSceneView() = default;
