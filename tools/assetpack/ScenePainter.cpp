@@ -228,10 +228,23 @@ void paintScenery(const ScenerySpec& spec, Canvas& c) {
         c.fill(Canvas::ellipse(wx + 3, wy + 4, 9, 9), spec.light.withAlpha(0.14));
         c.fill(Canvas::roundRect(wx, wy, 6, 9, 2), spec.light.scaled(0.95));
     }
-    // The gate: a dark arch lit from inside.
-    const double gx = (left + right) / 2 - 16;
-    c.fill(Canvas::roundRect(gx - 3, baseY - 45, 38, 47, 17), spec.town.scaled(0.6));
-    c.fill(Canvas::roundRect(gx, baseY - 42, 32, 44, 15), spec.light.scaled(0.55), spec.light.scaled(0.25));
+    // The gate: an arch in a stone frame, lit from inside.
+    const double gx = (left + right) / 2 - 15, gw = 30, gh = 40;
+    // An arch from the ground up to y, aw wide.
+    const auto arch = [&](double x, double y, double aw) {
+        Points pts{{x, baseY + 2}, {x, y + aw / 2}};
+        for (int i = 1; i < 12; ++i) {
+            const double a = std::numbers::pi + i * std::numbers::pi / 12;
+            pts.emplace_back(x + aw / 2 + aw / 2 * std::cos(a), y + aw / 2 + aw / 2 * std::sin(a));
+        }
+        pts.emplace_back(x + aw, y + aw / 2);
+        pts.emplace_back(x + aw, baseY + 2);
+        return Canvas::polygon(pts);
+    };
+    c.fill(Canvas::ellipse(gx + gw / 2, baseY - 8, 40, 22), spec.light.withAlpha(0.12));
+    c.fill(arch(gx - 5, baseY - gh - 5, gw + 10), stone.scaled(1.5));
+    c.fill(arch(gx, baseY - gh, gw), Color{20, 16, 12, 255}, spec.light.scaled(0.7));
+    c.fill(Canvas::roundRect(gx + gw / 2 - 1, baseY - gh + 4, 2, gh, 0), stone.scaled(0.6));
     // Near hills with pines, darkest at the front.
     for (int layer = 0; layer < 2; ++layer) {
         Points front{{0, h}};

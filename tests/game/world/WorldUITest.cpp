@@ -1,5 +1,7 @@
 #include "WorldFixture.h"
 
+#include "engine/core/Verify.h"
+
 #include "game/common/components/NumerAlertShow.h"
 #include "game/common/components/text/MyLabel.h"
 #include "game/common/components/text/MyNumTF.h"
@@ -29,6 +31,16 @@ TEST_F(WorldTest, TopBarShowsThePlayerRecord) {
     // The numbers and the vigour take no touches.
     for (const auto& tf : {hub->levelTF(), hub->silverTF(), hub->vigourTF(), hub->minTF()})
         EXPECT_FALSE(tf->parent()->touchable());
+}
+
+TEST_F(WorldTest, EachShowWritesTheTopBarOnStderr) {
+    signIn();
+    testing::internal::CaptureStderr();
+    showHub();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("elmstride: hub shows 晨风 lv24 silver 52000 gold 380 vigour 50/100 next 02:30\n"),
+              std::string::npos)
+        << said;
 }
 
 TEST_F(WorldTest, OnceASecondRefreshRedrawsNumbersVigourAndCountdown) {
@@ -339,6 +351,33 @@ TEST_F(WorldTest, MainLayoutGivesEveryButtonAndKeepsNumbersUntouchable) {
     EXPECT_TRUE(hub->btns0 == nullptr && hub->btns1 == nullptr);
     EXPECT_FALSE(hub->badges()->touchable());
     EXPECT_TRUE(notes.empty());
+}
+
+TEST_F(WorldTest, MissingPictureStopsTheLayoutWithANote) {
+    std::vector<std::string> failures, errors;
+    auto caught = engine::catchVerifyFailures([&failures](const std::string& m) { failures.push_back(m); });
+    DebugMng::sink() = [&errors](const std::string& msg, const std::string& source, int level) {
+        if (level == DebugMng::ERROR) errors.push_back(source + ": " + msg);
+    };
+    // The hub's atlas stays from the packaged configuration; the layout is replaced.
+    AssetMng::loadTmpTextureAtlas("main");
+    ItemMng::loadClientConfig(R"(<root><config name="pictures.config"><pic>
+        <p f="main_bg" w="1190" h="700" t="0"/></pic></config>
+        <config name="Main.ui"><u><e f="main_bg" l="0" x="0" y="0" w="1190" h="700"/>
+        <e f="nosuch" l="1" x="0" y="0" w="10" h="10"/>
+        <e f="main_bg" l="11" x="0" y="0" w="10" h="10" n="copyBtn"/></u></config></root>)");
+    signIn();
+    auto hub = showHub();
+    EXPECT_EQ(errors, std::vector<std::string>{"Main.ui: Picture:nosuch未找到"});
+    EXPECT_EQ(hub->bg->numChildren(), 1);
+    EXPECT_FALSE(hub->bg->isFlattened());
+    EXPECT_FALSE(hub->find("copyBtn"));
+    // Each button the hub binds is reported missing; the top bar still shows the player.
+    EXPECT_EQ(failures.size(), 11u);
+    EXPECT_NE(failures.front().find("LAYOUT: no silverAddBtn of type MyBtn"), std::string::npos)
+        << failures.front();
+    EXPECT_EQ(hub->silverTF()->text(), "52000");
+    EXPECT_EQ(hub->getBtnByType(0), nullptr);
 }
 
 TEST_F(WorldTest, DestroyReleasesTheHub) {

@@ -21,6 +21,8 @@
 #include "game/net/DebugMng.h"
 #include "game/utils/NumUtil.h"
 
+#include <iostream>
+
 namespace {
 
 constexpr const char* LAYOUT = "Main.ui";
@@ -180,6 +182,11 @@ void WorldUI::onStage() {
     // Every show reads the player again.
     setUser();
     resetAlertShow();
+    // One line a show, so a check of the running client can read what the top bar says.
+    if (auto user = UserMng::bindUser())
+        std::cerr << "elmstride: hub shows " << user->name << " " << level_->text() << " silver "
+                  << silver_->text() << " gold " << gold_->text() << " vigour " << vigour_->text() << " next "
+                  << min_->text() << ":" << sec_->text() << "\n";
     groupTimeout_ = engine::Timeouts::shared().set(GROUP_DELAY_MS, [this] { showGroupIfEmpty(); });
 }
 
