@@ -30,6 +30,18 @@ inline void loadSampleItems() {
     ItemMng::loadItemConfig(text.str(), {});
 }
 
+// The wall clock of the samples.
+constexpr std::int64_t SAMPLE_NOW = 1700000000000;
+
+// A user array: name, silver, gold, vigour (current, total, next point), level, VIP experience,
+// then the counters; the place is empty (the hub).
+inline nlohmann::json userArray(int level = 24, int cur = 50, int total = 100,
+                                double next = SAMPLE_NOW + 150000, const std::string& name = "晨风",
+                                double silver = 52000, double gold = 380, int vipExp = 0) {
+    return {name, silver, gold, cur, total, next, 1240, level, vipExp, 35,  28, 31, 24, "",   2,  1, 1,
+            0,    0,      3,    1,   0,     0,    2,    0,     1520,   340, 3,  0,  0,  1600, -1, 0};
+}
+
 // A feature screen of the mid layer that stands in for one the hub opens.
 class FeatureProbe : public BaseUI {
 public:
@@ -49,7 +61,7 @@ private:
 // configuration, a fixed wall clock and the managers of the player's state bound as at start-up.
 class WorldTest : public ScreenTest {
 protected:
-    static constexpr std::int64_t NOW = 1700000000000;
+    static constexpr std::int64_t NOW = SAMPLE_NOW;
 
     void SetUp() override {
         ScreenTest::SetUp();
@@ -69,13 +81,6 @@ protected:
     }
     void TearDown() override { engine::setWallClock(nullptr); }
 
-    // A user array: name, silver, gold, vigour (current, total, next point), level, VIP experience,
-    // then the counters; the place is empty (the hub).
-    static nlohmann::json userArray(int level = 24, int cur = 50, int total = 100,
-                                    double next = NOW + 150000) {
-        return {"晨风", 52000, 380, cur, total, next, 1240, level, 0,    35,  28, 31, 24, "",   2,  1, 1,
-                0,      0,     3,   1,   0,     0,    2,    0,     1520, 340, 3,  0,  0,  1600, -1, 0};
-    }
     std::shared_ptr<User> signIn(const nlohmann::json& array = userArray()) {
         UserMng::bindUser(std::make_shared<User>(array));
         return UserMng::bindUser();
