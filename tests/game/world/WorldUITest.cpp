@@ -33,6 +33,21 @@ TEST_F(WorldTest, TopBarShowsThePlayerRecord) {
         EXPECT_FALSE(tf->parent()->touchable());
 }
 
+TEST_F(WorldTest, CurrenciesShowAsWholeDigitsBeyondThirtyTwoBits) {
+    auto user = signIn();
+    auto hub = showHub();
+    struct Case {
+        double silver;
+        const char* shown;
+    };
+    for (const Case c :
+         {Case{3000000000, "3000000000"}, Case{52000.9, "52000"}, Case{0.4, "0"}, Case{-0.4, "0"}}) {
+        user->silver = c.silver;
+        hub->setNumSp();
+        EXPECT_EQ(hub->silverTF()->text(), c.shown) << c.silver;
+    }
+}
+
 TEST_F(WorldTest, EachShowWritesTheTopBarOnStderr) {
     signIn();
     testing::internal::CaptureStderr();

@@ -19,8 +19,9 @@
 #include "game/modules/Alert/SystemSetUI.h"
 #include "game/modules/tips/UserTips.h"
 #include "game/net/DebugMng.h"
-#include "game/utils/NumUtil.h"
 
+#include <cmath>
+#include <cstdio>
 #include <iostream>
 
 namespace {
@@ -35,8 +36,13 @@ constexpr double SMALL_DIGITS = 0.9;
 // The arena's reward is given to the first hundred places.
 constexpr int REWARDED_RANKS = 100;
 
+// Currencies as whole digits, beyond the 32-bit range too; what no server sends shows 0.
 std::string whole(double value) {
-    return std::to_string(NumUtil::toInt32(value));
+    constexpr double LARGEST = 1e15;
+    if (!std::isfinite(value) || std::fabs(value) > LARGEST) return "0";
+    char text[24];
+    std::snprintf(text, sizeof text, "%.0f", std::trunc(value) + 0.0);
+    return text;
 }
 
 std::shared_ptr<MyNumTF> digits(double x, double y, engine::Sprite* parent, int type, bool centred,
