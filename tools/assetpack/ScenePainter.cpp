@@ -153,8 +153,8 @@ void paintScenery(const ScenerySpec& spec, Canvas& c) {
     }
     // The moon and its halo.
     const double mx = w * 0.8, my = h * 0.22, mr = h * 0.065;
-    for (int i = 8; i > 0; --i)
-        c.fill(Canvas::ellipse(mx, my, mr + i * mr * 0.35, mr + i * mr * 0.35), spec.light.withAlpha(0.025));
+    for (int i = 24; i > 0; --i)
+        c.fill(Canvas::ellipse(mx, my, mr + i * mr * 0.12, mr + i * mr * 0.12), spec.light.withAlpha(0.009));
     c.fill(Canvas::ellipse(mx, my, mr, mr), Color{250, 244, 220, 255}, Color{226, 214, 180, 255});
     c.fill(Canvas::ellipse(mx + mr * 0.3, my - mr * 0.1, mr * 0.22, mr * 0.22), Color{210, 198, 166, 120});
     c.fill(Canvas::ellipse(mx - mr * 0.35, my + mr * 0.35, mr * 0.15, mr * 0.15), Color{210, 198, 166, 110});
