@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/display/TouchProcessor.h"
 #include "game/GameTestContext.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
@@ -30,15 +31,27 @@ namespace {
 
 struct Shot {
     std::string name;
-    std::function<void()> extra;
+    // Runs once the hub is shown; may hold a touch on the stage.
+    std::function<void(engine::TouchProcessor&)> extra;
 };
 
+// Holds a finger on a button of the hub: its pressed look.
+void press(engine::TouchProcessor& touches, const std::string& button) {
+    const auto b = WorldUI::Myself()->get<MyBtn>(button)->getBounds(nullptr);
+    touches.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+}
+
 // The hub of a sample player, at both screen sizes, saved for a person to look at: as it stands,
-// and with the player's tips held open.
+// with the player's tips held open, and with the dungeon button held down beside a selected one.
 TEST(WorldShot, HubOfASamplePlayer) {
     const Shot shots[] = {
-        {"hub", [] {}},
-        {"hub_user_tips", [] { UserTips::Myself()->show(UserMng::bindUser()); }},
+        {"hub", [](engine::TouchProcessor&) {}},
+        {"hub_user_tips", [](engine::TouchProcessor&) { UserTips::Myself()->show(UserMng::bindUser()); }},
+        {"hub_pressed",
+         [](engine::TouchProcessor& touches) {
+             press(touches, "copyBtn");
+             WorldUI::Myself()->get<MyBtn>("jjcBtn")->setSelected(true);
+         }},
     };
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         for (const Shot& shot : shots) {
@@ -58,7 +71,8 @@ TEST(WorldShot, HubOfASamplePlayer) {
             UserMng::bindUser(user);
             AuctionMng::setMyAuctionInfo({{{0, 11}, {1, 12}, {1, 13}}});
             WorldUI::Myself()->onShow();
-            shot.extra();
+            engine::TouchProcessor touches(stage.app().stage());
+            shot.extra(touches);
             stage.app().frameStep().runFrames(context.clock(), 12, 17);
             std::string error;
             EXPECT_TRUE(stage.save(shot.name, &error)) << error;
