@@ -254,9 +254,13 @@ TEST_F(WorldTest, FeatureButtonsShowTheirScreensOrLogThatNoneIsBuilt) {
     }
     EXPECT_EQ(midShown(), "");
     EXPECT_EQ(guideCloses, 5);
+    // The tutorial overlay goes before the screen is asked for.
+    ScreenLinks::get().closeGuide = [this] { opened.push_back("guide closed"); };
     for (const Case& c : cases) {
         link(c.link, c.button);
+        opened.clear();
         tap(c.button);
+        EXPECT_EQ(opened, (std::vector<std::string>{"guide closed", c.button}));
         frames(10); // the previous screen's close
         EXPECT_EQ(midShown(), c.button);
     }
