@@ -32,6 +32,7 @@
 #include "game/modules/tips/HeroTips.h"
 #include "game/modules/tips/PropTips.h"
 #include "game/modules/world/WorldUI.h"
+#include "game/platformHarlo/PlatHarloMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
@@ -134,6 +135,7 @@ void Index::start() {
     connectDialogs();
     connectTips();
     WorldUI::connect();
+    PlatHarloMng::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

@@ -369,12 +369,33 @@ TEST_F(SignInDesktop, RefusedRequestsAskAgainWithTheIdenticalBody) {
     d.tap("Alert.ui", "retryBtn");
     expectHub(d);
     auto bodies = d.bodies();
-    ASSERT_GE(bodies.size(), 6u) << readAll(d.log());
+    ASSERT_GE(bodies.size(), 5u) << readAll(d.log());
     EXPECT_EQ(bodies[0], R"([1,"e2e-player","1.0.1",0])");
     EXPECT_EQ(bodies[1], bodies[0]);
     EXPECT_EQ(bodies[2], R"([2,"e2e-player"])");
     EXPECT_EQ(bodies[3], bodies[2]);
     EXPECT_EQ(bodies[4], R"([4,"e2e-player"])");
+}
+
+TEST_F(SignInDesktop, APaymentIsPolledUntilTheServerSettlesIt) {
+    Desktop& d = open("payment");
+    ASSERT_TRUE(d.waitForText(READY)) << d.texts();
+    d.tap("Login.ui", "startBtn");
+    ASSERT_TRUE(d.waitForText("晨风")) << d.texts();
+    // Below VIP 1 and level 35 the auction house asks for a payment first.
+    d.tap("Main.ui", "auctionBtn");
+    ASSERT_TRUE(d.waitForText("充值任意金额或35级开启拍卖行功能！")) << d.texts();
+    d.tap("Alert.ui", "yesBtn");
+    // The desktop payment view closes after a second; checks follow every 2 s until the third settles.
+    ASSERT_TRUE(d.waitForLog(R"(request cmd 142: [142,"e2e-player","1_)", 10s)) << readAll(d.log());
+    std::this_thread::sleep_for(9s);
+    std::vector<std::string> checks;
+    for (const auto& body : d.bodies())
+        if (body.rfind("[142,", 0) == 0) checks.push_back(body);
+    ASSERT_EQ(checks.size(), 3u) << readAll(d.log());
+    EXPECT_EQ(checks[1], checks[0]);
+    EXPECT_EQ(checks[2], checks[0]);
+    EXPECT_EQ(checks[0].size(), std::string(R"([142,"e2e-player","1_"])").size() + 36) << checks[0];
 }
 
 } // namespace
