@@ -84,11 +84,10 @@ public:
             if (!display_.start({"/usr/bin/Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"},
                                 dir_ / "xvfb-out.txt", dir_ / "xvfb-err.txt"))
                 return false;
-            for (int i = 0; i < 500; ++i) {
-                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) return true;
+            // Another run may have taken the number meanwhile: that server stays, ours ends at once.
+            for (int i = 0; i < 500 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
                 std::this_thread::sleep_for(10ms);
-            }
-            return false;
+            if (!display_.wait(300ms)) return true;
         }
         return false;
     }
@@ -129,6 +128,8 @@ public:
         const Index::Fit fit = Index::fitCanvas(width_, height_);
         const int x = static_cast<int>(fit.x + at.x * fit.scaleX);
         const int y = static_cast<int>(fit.y + at.y * fit.scaleY);
+        // A dialog that has just come up is still zooming in.
+        std::this_thread::sleep_for(200ms);
         xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
         std::this_thread::sleep_for(80ms);
         xdotool({"click", "1"});
@@ -137,18 +138,25 @@ public:
     void tap(const std::string& layout, const std::string& name) { tap(centreOf(layout, name)); }
     void type(const std::string& text) { xdotool({"type", "--delay", "60", text}); }
 
-    // The texts on screen, asked for with the dump key until `want` shows (or `limit` passes).
-    bool waitForText(const std::string& want, std::chrono::seconds limit = 20s) {
+    // The texts on screen, asked for with the dump key until `shown` says yes (or `limit` passes).
+    bool waitForScreen(const std::function<bool(const std::string&)>& shown,
+                       std::chrono::seconds limit = 20s) {
         for (auto until = std::chrono::steady_clock::now() + limit;
              std::chrono::steady_clock::now() < until;) {
             fs::remove(dump());
             xdotool({"key", "F12"});
             for (int i = 0; i < 25 && !fs::exists(dump()); ++i)
                 std::this_thread::sleep_for(20ms);
-            if (readAll(dump()).find(want) != std::string::npos) return true;
+            if (fs::exists(dump()) && shown(readAll(dump()))) return true;
             std::this_thread::sleep_for(150ms);
         }
         return false;
+    }
+    bool waitForText(const std::string& want) {
+        return waitForScreen([&](const std::string& texts) { return texts.find(want) != std::string::npos; });
+    }
+    bool waitForNoText(const std::string& gone) {
+        return waitForScreen([&](const std::string& texts) { return texts.find(gone) == std::string::npos; });
     }
     std::string texts() const { return readAll(dump()); }
     bool waitForLog(const std::string& want, std::chrono::seconds limit = 20s) const {
@@ -279,6 +287,7 @@ TEST_F(SignInDesktop, ReturningPlayerTapsStartAndReachesTheHub) {
     d.tap("Login.ui", "startBtn");
     expectHub(d);
     d.screenshot("e2e_hub");
+    ASSERT_TRUE(d.waitForLog("request cmd 5: ")) << readAll(d.log());
     d.stopClient();
     const std::vector<std::string> road = {R"([1,"e2e-player","1.0.1",0])", R"([2,"e2e-player"])",
                                            R"([4,"e2e-player"])", R"([5,"e2e-player",1])"};
@@ -304,11 +313,11 @@ TEST_F(SignInDesktop, NewPlayerChoosesANicknameAfterTwoRefusals) {
     Desktop& d = open("newplayer");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
     d.tap("Login.ui", "startBtn");
-    ASSERT_TRUE(d.waitForLog("request cmd 2: ")) << readAll(d.log());
-    std::this_thread::sleep_for(800ms);
-    // The field lies at (360, 266) 500 x 60 in the dialog's layout.
+    // The dialog's field lies over the drawing at (360, 266) 500 x 60 once the dialog stands still.
+    ASSERT_TRUE(d.waitForText("input: \n")) << d.texts();
     d.tap({360 + 250, 266 + 30});
     d.type("Knight7");
+    ASSERT_TRUE(d.waitForText("input: Knight7\n")) << d.texts();
     d.screenshot("e2e_nickname");
     d.tap("InputAlert.ui", "yesBtn");
     ASSERT_TRUE(d.waitForText("该昵称已被注册!")) << d.texts();
@@ -316,6 +325,7 @@ TEST_F(SignInDesktop, NewPlayerChoosesANicknameAfterTwoRefusals) {
     ASSERT_TRUE(d.waitForText("昵称长度为1-7个中文汉字或2-14个英文/数字字符!")) << d.texts();
     d.tap("InputAlert.ui", "yesBtn");
     expectHub(d);
+    ASSERT_TRUE(d.waitForLog("request cmd 5: ")) << readAll(d.log());
     auto bodies = d.bodies();
     ASSERT_GE(bodies.size(), 7u) << readAll(d.log());
     EXPECT_EQ(bodies[1], R"([2,"e2e-player"])");
@@ -348,7 +358,8 @@ TEST_F(SignInDesktop, ErrorRepliesAlertTheirCodes) {
     ASSERT_TRUE(d.waitForText("您的数据与服务端不一致，点击 好的 将重新登录游戏！")) << d.texts();
     d.tap("Alert.ui", "okBtn");
     // Back on a new login screen, which waits for the login button.
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(d.waitForNoText("您的数据与服务端不一致")) << d.texts();
+    EXPECT_EQ(d.texts().find(READY), std::string::npos) << d.texts();
     d.tap("Login.ui", "loginBtn");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
     d.tap("Login.ui", "startBtn");
@@ -360,7 +371,7 @@ TEST_F(SignInDesktop, RefusedRequestsAskAgainWithTheIdenticalBody) {
     ASSERT_TRUE(d.waitForText("您的网络出现异常，是否重试？")) << d.texts() << d.err();
     // Cancelled: the enter button asks again.
     d.tap("Alert.ui", "cancleBtn");
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(d.waitForNoText("您的网络出现异常")) << d.texts();
     d.tap("Login.ui", "enterBtn");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
     d.tap("Login.ui", "startBtn");
@@ -368,6 +379,7 @@ TEST_F(SignInDesktop, RefusedRequestsAskAgainWithTheIdenticalBody) {
     d.screenshot("e2e_retry");
     d.tap("Alert.ui", "retryBtn");
     expectHub(d);
+    ASSERT_TRUE(d.waitForLog("request cmd 5: ")) << readAll(d.log());
     auto bodies = d.bodies();
     ASSERT_GE(bodies.size(), 5u) << readAll(d.log());
     EXPECT_EQ(bodies[0], R"([1,"e2e-player","1.0.1",0])");
