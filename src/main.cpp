@@ -10,6 +10,7 @@
 #include "game/manager/ItemMng.h"
 #include "game/manager/ShareMng.h"
 #include "game/platformHarlo/PlatHarloMng.h"
+#include "game/utils/SceneDump.h"
 
 #include <SDL.h>
 
@@ -93,6 +94,17 @@ int main(int argc, char** argv) {
     unusableFiles.app = &app;
     auto transport = std::make_unique<engine::CurlTransport>();
     {
+        // Ahead of the native text fields, which take every key while one is focused.
+        engine::Token sceneDump;
+        if (settings.has("scene.dump"))
+            sceneDump = app.addEventHook(
+                [&app, file = std::filesystem::path(settings.get("scene.dump"))](const SDL_Event& event) {
+                    if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F12 || event.key.repeat)
+                        return false;
+                    if (!SceneDump::write(app.stage(), file))
+                        std::cerr << "elmstride: cannot write the scene dump " << file.string() << "\n";
+                    return true;
+                });
         logLoginServer(settings.get("login.host"), settings.getInt("login.port", 80));
         StartUp startUp(app, std::move(transport),
                         {settings.get("login.host"), settings.getInt("login.port", 80), {}});

@@ -34,6 +34,7 @@
 #include "game/modules/world/WorldUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
+#include "game/platformHarlo/PlatHarloMng.h"
 #include "game/utils/NumUtil.h"
 
 #include <algorithm>
@@ -134,6 +135,7 @@ void Index::start() {
     connectDialogs();
     connectTips();
     WorldUI::connect();
+    PlatHarloMng::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();
