@@ -19,6 +19,7 @@
 #include "game/modules/Alert/SystemSetUI.h"
 #include "game/modules/tips/UserTips.h"
 #include "game/net/DebugMng.h"
+#include "game/platformHarlo/PlatHarloMng.h"
 
 #include <cmath>
 #include <cstdio>
@@ -194,6 +195,7 @@ void WorldUI::onStage() {
                   << silver_->text() << " gold " << gold_->text() << " vigour " << vigour_->text() << " next "
                   << min_->text() << ":" << sec_->text() << "\n";
     groupTimeout_ = engine::Timeouts::shared().set(GROUP_DELAY_MS, [this] { showGroupIfEmpty(); });
+    PlatHarloMng::showTool(true);
 }
 
 void WorldUI::showGroupIfEmpty() {
