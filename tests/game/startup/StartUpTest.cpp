@@ -70,6 +70,8 @@ protected:
         // answer leaves the login screen idle and unlocked.
         app->runFrames(3);
         if (auto done = std::exchange(transport->last, nullptr)) done({true, 200, "[]", ""});
+        // On a loaded machine those frames can outlast the busy indicator's delay; let it close.
+        ASSERT_TRUE(runUntil([] { return !NetBusyUI::isPopUp(); }));
     }
     void TearDown() override {
         if (LoginUI::isInited()) LoginUI::Myself()->destroy();
