@@ -161,7 +161,7 @@ struct Element {
     int l = 0, x = 0, y = 0, w = 0, h = 0;
 
     explicit Element(const pugi::xml_node& e) {
-        for (pugi::xml_attribute a : e.attributes()) {
+        for (pugi::xml_attribute a = e.first_attribute(); a; a = a.next_attribute()) {
             const char* key = a.name();
             if (key[0] == 0 || key[1] != 0) continue;
             switch (key[0]) {
@@ -229,7 +229,8 @@ void BaseUI::generateUI(const std::string& name) {
     };
     for (pugi::xml_node node : layout.children("e")) {
         const Element e(node);
-        auto record = AssetMng::getPicture(e.f);
+        // Not kept past the adding below, whose listeners might change the table.
+        const auto& record = AssetMng::getPicture(e.f);
         if (!record) {
             DebugMng::debug(std::string("Picture:") + e.f + "未找到", name, DebugMng::ERROR);
             complete = false;
