@@ -36,9 +36,9 @@ std::optional<double> parseNumber(std::string_view text) {
 
 namespace {
 
-// A plain integer (optional minus, 1 to 15 digits, nothing else) read from `p` up to `end` or, with
-// no end, up to the terminating NUL. Up to 15 digits it is exact as a real too, so this road and the
-// real-number parse give the same result; anything else is left to that parse.
+// A plain integer (optional minus, 1 to 15 digits, nothing else) from `p` to `end`. Up to 15 digits
+// it is exact as a real too, so this road and the real-number parse give the same result; anything
+// else is left to that parse.
 std::optional<std::int32_t> plainInteger(const char* p, const char* end) {
     const bool negative = p != end && *p == '-';
     if (negative) ++p;
@@ -46,7 +46,7 @@ std::optional<std::int32_t> plainInteger(const char* p, const char* end) {
     int digits = 0;
     for (; p != end && *p >= '0' && *p <= '9' && digits <= 15; ++p, ++digits)
         whole = whole * 10 + static_cast<unsigned>(*p - '0');
-    if (digits == 0 || digits > 15 || (end ? p != end : *p != 0)) return std::nullopt;
+    if (digits == 0 || digits > 15 || p != end) return std::nullopt;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? 0 - whole : whole));
 }
 
@@ -60,7 +60,14 @@ std::int32_t parseInt32(std::string_view text, std::int32_t fallback) {
 
 std::int32_t parseInt32(const char* text, std::int32_t fallback) {
     if (!text) return fallback;
-    if (auto plain = plainInteger(text, nullptr)) return *plain;
+    // The plain road again, up to the NUL (layout attributes: a few digits each, read by thousands).
+    const char* start = text + (*text == '-');
+    const char* p = start;
+    std::uint64_t whole = 0;
+    while (static_cast<unsigned char>(*p - '0') < 10 && p - start <= 15)
+        whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+    if (*p == 0 && p != start && p - start <= 15)
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(start != text ? 0 - whole : whole));
     return parseInt32(std::string_view(text), fallback);
 }
 
