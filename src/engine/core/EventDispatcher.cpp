@@ -46,7 +46,7 @@ Token EventDispatcher::addEventListener(const std::string& type, EventListener l
     });
 }
 
-bool EventDispatcher::hasEventListener(const std::string& type) const {
+bool EventDispatcher::hasEventListener(std::string_view type) const {
     return table_ && std::ranges::any_of(table_->entries, [&](const auto& e) { return e->type == type; });
 }
 
@@ -76,13 +76,13 @@ void EventDispatcher::dispatchEvent(Event& event) {
     event.currentTarget_ = nullptr;
 }
 
-void EventDispatcher::dispatchEventWith(const std::string& type, bool bubbles, std::any data) {
+void EventDispatcher::dispatchEventWith(std::string_view type, bool bubbles, std::any data) {
     // Nothing on the way listens (most adds and changes): no event and no chain to build.
     bool heard = false;
     for (const EventDispatcher* d = this; d && !heard; d = bubbles ? d->bubbleParent() : nullptr)
-        heard = d->hasEventListener(type);
+        heard = d->table_ && d->hasEventListener(type);
     if (!heard) return;
-    Event event(type, bubbles, std::move(data));
+    Event event(std::string(type), bubbles, std::move(data));
     dispatchEvent(event);
 }
 

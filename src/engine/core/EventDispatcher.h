@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -22,12 +23,13 @@ public:
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
     Token addEventListener(const std::string& type, EventListener listener);
-    bool hasEventListener(const std::string& type) const;
+    bool hasEventListener(std::string_view type) const;
 
     // Runs the listeners of the target, then, for a bubbling event, of each ancestor (the chain is
     // fixed when the dispatch starts). Objects of the chain stay alive until it ends.
     void dispatchEvent(Event& event);
-    void dispatchEventWith(const std::string& type, bool bubbles = false, std::any data = {});
+    // Makes the event only when a listener on the way would hear it.
+    void dispatchEventWith(std::string_view type, bool bubbles = false, std::any data = {});
 
 protected:
     // The next object up for bubbling.

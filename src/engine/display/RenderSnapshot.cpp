@@ -10,19 +10,24 @@ void RenderSnapshot::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot*
     if (vertices.empty()) return;
     if (runs_.empty() || runs_.back().clipDepthChange != 0 || runs_.back().texture.get() != texture ||
         runs_.back().blendMode != blendMode || runs_.back().filter != filter) {
-        runs_.push_back({texture ? texture->shared_from_this() : nullptr, blendMode, filter, 0, {}, {}, {}});
+        Run& run = runs_.emplace_back();
+        if (texture) run.texture = texture->shared_from_this();
+        run.blendMode = blendMode;
+        run.filter = filter;
+        run.clipDepthChange = 0;
     }
     auto& out = runs_.back().vertices;
     out.insert(out.end(), vertices.begin(), vertices.end());
-    double left = vertices[0].position.x, right = left;
-    double top = vertices[0].position.y, bottom = top;
-    for (const SDL_Vertex& v : vertices) {
-        left = std::min<double>(left, v.position.x);
-        right = std::max<double>(right, v.position.x);
-        top = std::min<double>(top, v.position.y);
-        bottom = std::max<double>(bottom, v.position.y);
+    // In float, as stored: the extremes are the same values either way.
+    float left = vertices[0].position.x, right = left;
+    float top = vertices[0].position.y, bottom = top;
+    for (const SDL_Vertex& v : vertices.subspan(1)) {
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+        top = std::min(top, v.position.y);
+        bottom = std::max(bottom, v.position.y);
     }
-    const Rect box{left, top, right - left, bottom - top};
+    const Rect box{left, top, static_cast<double>(right) - left, static_cast<double>(bottom) - top};
     bounds_ = bounds_ ? bounds_->united(box) : box;
     lastState_.reset();
 }

@@ -290,19 +290,22 @@ void AssetMng::dispose() {
     state().clearAtlases();
 }
 
-std::shared_ptr<Picture> AssetMng::getPicture(const std::string& fileName) {
-    std::string name = fileName;
+const std::shared_ptr<Picture>& AssetMng::getPicture(std::string_view fileName) {
+    static const std::shared_ptr<Picture> none;
+    std::string_view name = fileName;
     // "name.png" names the record "name".
-    if (name.find('.') != std::string::npos) name.resize(name.size() >= 4 ? name.size() - 4 : 0);
+    if (name.find('.') != std::string_view::npos)
+        name = name.substr(0, name.size() >= 4 ? name.size() - 4 : 0);
     auto& dic = state().picDic;
     auto it = dic.find(name);
-    return it == dic.end() ? nullptr : it->second;
+    return it == dic.end() ? none : it->second;
 }
 
-std::shared_ptr<engine::Texture> AssetMng::getTexture(const std::string& name) {
+const std::shared_ptr<engine::Texture>& AssetMng::getTexture(std::string_view name) {
+    static const std::shared_ptr<engine::Texture> none;
     const auto& textures = state().textures;
     auto it = textures.find(name);
-    return it == textures.end() ? nullptr : it->second.texture;
+    return it == textures.end() ? none : it->second.texture;
 }
 
 std::vector<std::shared_ptr<engine::Texture>> AssetMng::getTextures(const std::string& name) {
@@ -319,8 +322,8 @@ std::vector<std::shared_ptr<engine::Texture>> AssetMng::getTextures(const std::s
     return textures;
 }
 
-std::shared_ptr<engine::Image> AssetMng::placeImg(std::shared_ptr<engine::Texture> texture, int x, int y,
-                                                  engine::Sprite* p, int w, int h,
+std::shared_ptr<engine::Image> AssetMng::placeImg(const std::shared_ptr<engine::Texture>& texture, int x,
+                                                  int y, engine::Sprite* p, int w, int h,
                                                   std::shared_ptr<engine::Image> img) {
     if (!img) {
         img = engine::Image::create(texture);
@@ -338,12 +341,12 @@ std::shared_ptr<engine::Image> AssetMng::placeImg(std::shared_ptr<engine::Textur
 
 std::shared_ptr<engine::Image> AssetMng::getImg(const std::string& src, int x, int y, engine::Sprite* p,
                                                 int w, int h, std::shared_ptr<engine::Image> img) {
-    auto texture = getTexture(src);
+    const auto& texture = getTexture(src);
     if (!texture) {
         DebugMng::debug(src + " texture 缺失！", SOURCE);
         return img;
     }
-    return placeImg(std::move(texture), x, y, p, w, h, std::move(img));
+    return placeImg(texture, x, y, p, w, h, std::move(img));
 }
 
 std::shared_ptr<engine::Image> AssetMng::getSpecifiedImg(const std::string& src, int x, int y,
@@ -359,7 +362,7 @@ std::shared_ptr<engine::Image> AssetMng::getSpecifiedImg(const std::string& src,
         return img;
     }
     // The image lets go of the picture it showed; an atlas region it showed stays with its atlas.
-    return placeImg(std::move(texture), x, y, p, w, h, std::move(img));
+    return placeImg(texture, x, y, p, w, h, std::move(img));
 }
 
 engine::TextFormat AssetMng::textFormat(const std::string& fontName, int size, std::uint32_t color, bool bold,

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -54,8 +55,10 @@ public:
     static void disposeTmpTextureAtlas(const std::string& src);
     static void dispose();
 
-    static std::shared_ptr<Picture> getPicture(const std::string& fileName);
-    static std::shared_ptr<engine::Texture> getTexture(const std::string& name);
+    // The stored record or texture (an empty pointer when there is none), valid until the table
+    // changes: copy it to keep it.
+    static const std::shared_ptr<Picture>& getPicture(std::string_view fileName);
+    static const std::shared_ptr<engine::Texture>& getTexture(std::string_view name);
     static std::vector<std::shared_ptr<engine::Texture>> getTextures(const std::string& name);
 
     static std::shared_ptr<engine::Image> getImg(const std::string& src, int x, int y, engine::Sprite* p,
@@ -106,8 +109,16 @@ private:
             std::string atlas;
             std::shared_ptr<engine::Texture> texture;
         };
-        std::unordered_map<std::string, Indexed> textures;
-        std::unordered_map<std::string, std::shared_ptr<Picture>> picDic;
+        // Looked up by any string or view without making a string (layouts name pictures by C text).
+        struct NameHash {
+            using is_transparent = void;
+            std::size_t operator()(std::string_view name) const {
+                return std::hash<std::string_view>{}(name);
+            }
+        };
+        template <class V> using ByName = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
+        ByName<Indexed> textures;
+        ByName<std::shared_ptr<Picture>> picDic;
         // Every record read, the replaced ones too: their links are cut when the table goes.
         std::vector<std::shared_ptr<Picture>> records;
         // By atlas name; holds the texture file's bytes and the atlas description.
@@ -123,7 +134,8 @@ private:
                                 bool cached);
     static bool buildAtlas(const std::string& name, std::vector<std::uint8_t> bytes, const std::string& xml);
     static void loadUIStep(std::size_t i, double startMs, std::function<void()> onComplete);
-    static std::shared_ptr<engine::Image> placeImg(std::shared_ptr<engine::Texture> texture, int x, int y,
-                                                   engine::Sprite* p, int w, int h,
+    // `texture` is read before the image is added (whose listeners may change the tables).
+    static std::shared_ptr<engine::Image> placeImg(const std::shared_ptr<engine::Texture>& texture, int x,
+                                                   int y, engine::Sprite* p, int w, int h,
                                                    std::shared_ptr<engine::Image> img);
 };

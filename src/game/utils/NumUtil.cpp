@@ -1,6 +1,5 @@
 #include "game/utils/NumUtil.h"
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -35,18 +34,41 @@ std::optional<double> parseNumber(std::string_view text) {
     return value;
 }
 
+namespace {
+
+// A plain integer (optional minus, 1 to 15 digits, nothing else) from `p` to `end`. Up to 15 digits
+// it is exact as a real too, so this road and the real-number parse give the same result; anything
+// else is left to that parse.
+std::optional<std::int32_t> plainInteger(const char* p, const char* end) {
+    const bool negative = p != end && *p == '-';
+    if (negative) ++p;
+    std::uint64_t whole = 0;
+    int digits = 0;
+    for (; p != end && *p >= '0' && *p <= '9' && digits <= 15; ++p, ++digits)
+        whole = whole * 10 + static_cast<unsigned>(*p - '0');
+    if (digits == 0 || digits > 15 || p != end) return std::nullopt;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(negative ? 0 - whole : whole));
+}
+
+} // namespace
+
 std::int32_t parseInt32(std::string_view text, std::int32_t fallback) {
-    // Plain integers, by far the most common, skip the real-number parse; up to 15 digits they are
-    // exact as reals too, so both roads give the same result.
-    std::string_view digits = !text.empty() && text.front() == '-' ? text.substr(1) : text;
-    if (!digits.empty() && digits.size() <= 15 &&
-        std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        std::int64_t whole = 0;
-        std::from_chars(text.data(), text.data() + text.size(), whole);
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(whole));
-    }
+    if (auto plain = plainInteger(text.data(), text.data() + text.size())) return *plain;
     auto v = parseNumber(text);
     return v ? toInt32(*v) : fallback;
+}
+
+std::int32_t parseInt32(const char* text, std::int32_t fallback) {
+    if (!text) return fallback;
+    // The plain road again, up to the NUL (layout attributes: a few digits each, read by thousands).
+    const char* start = text + (*text == '-');
+    const char* p = start;
+    std::uint64_t whole = 0;
+    while (static_cast<unsigned char>(*p - '0') < 10 && p - start <= 15)
+        whole = whole * 10 + static_cast<unsigned>(*p++ - '0');
+    if (*p == 0 && p != start && p - start <= 15)
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(start != text ? 0 - whole : whole));
+    return parseInt32(std::string_view(text), fallback);
 }
 
 } // namespace NumUtil

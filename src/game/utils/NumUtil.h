@@ -18,5 +18,7 @@ std::optional<double> parseNumber(std::string_view text);
 
 // parseNumber then toInt32; anything unparsable gives `fallback`.
 std::int32_t parseInt32(std::string_view text, std::int32_t fallback = 0);
+// The same for NUL-terminated text (XML attribute values); null gives `fallback`.
+std::int32_t parseInt32(const char* text, std::int32_t fallback = 0);
 
 } // namespace NumUtil

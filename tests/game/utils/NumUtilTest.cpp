@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string_view>
 
 TEST(NumUtil, ToInt32TruncatesAndWraps) {
     struct Case {
@@ -41,4 +43,31 @@ TEST(NumUtil, ParseNumberIsStrict) {
     EXPECT_EQ(NumUtil::parseInt32("1234567890123456789"), NumUtil::toInt32(1234567890123456789.0));
     EXPECT_EQ(NumUtil::parseInt32("-"), 0);
     EXPECT_EQ(NumUtil::parseInt32("7.9"), 7);
+}
+
+// C text and views take the same road: plain integers directly, anything else through the real parse.
+TEST(NumUtil, ParseInt32OfCTextAndViewsAgree) {
+    const struct {
+        const char* in;
+        std::int32_t out;
+    } cases[] = {{"0", 0},
+                 {"-0", 0},
+                 {"007", 7},
+                 {"600", 600},
+                 {"-42", -42},
+                 {"+42", 42},
+                 {"2147483648", INT32_MIN},
+                 {"999999999999999", -1530494977},
+                 {"1e2", 100},
+                 {"", -5},
+                 {"-", -5},
+                 {"12 ", -5},
+                 {"1234567890123456", NumUtil::toInt32(1234567890123456.0)}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumUtil::parseInt32(c.in, -5), c.out) << c.in;
+        EXPECT_EQ(NumUtil::parseInt32(std::string_view(c.in), -5), c.out) << c.in;
+    }
+    // A view ends where it says, not at a NUL.
+    EXPECT_EQ(NumUtil::parseInt32(std::string_view("123abc", 3)), 123);
+    EXPECT_EQ(NumUtil::parseInt32(static_cast<const char*>(nullptr), -5), -5);
 }

@@ -1,8 +1,8 @@
 #include "game/common/components/MyImage.h"
 
-#include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Texture.h"
+#include "game/common/components/FaceLayer.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/PoolMng.h"
 
@@ -28,7 +28,6 @@ void MyImage::setData(const std::string& textureName) {
     }
     if (texture == texture_) return;
     texture_ = std::move(texture);
-    if (!image_) image_ = engine::Image::create(texture_);
     redraw();
 }
 
@@ -64,12 +63,12 @@ void MyImage::redraw() {
     const double frameX = frame ? -frame->x : 0;
     const double regionW = std::clamp(shownW - frameX, 0.0, region.width);
     if (regionW <= 0) return;
-    std::optional<engine::Rect> cutFrame;
-    if (frame) cutFrame = engine::Rect{frame->x, frame->y, shownW, frame->height};
-    auto cut = engine::Texture::fromTexture(texture_, {0, 0, regionW, region.height}, cutFrame);
-    image_->setTexture(cut);
-    image_->setPosition(0, 0);
-    image_->setScaleX((w > 0 ? w : frameW) / frameW);
-    image_->setScaleY((h > 0 ? h : frameH) / frameH);
-    addImage(*image_);
+    // A cut that would be the whole texture draws the texture itself and makes no region.
+    std::shared_ptr<engine::Texture> cut = texture_;
+    if (regionW != region.width || (frame && shownW != frame->width)) {
+        std::optional<engine::Rect> cutFrame;
+        if (frame) cutFrame = engine::Rect{frame->x, frame->y, shownW, frame->height};
+        cut = engine::Texture::fromTexture(texture_, {0, 0, regionW, region.height}, cutFrame);
+    }
+    FaceStamp().stamp(*this, cut, 0, 0, (w > 0 ? w : frameW) / frameW, (h > 0 ? h : frameH) / frameH);
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 namespace engine {
-class Image;
 class Sprite;
 class Texture;
 } // namespace engine
@@ -40,7 +39,6 @@ private:
     void redraw();
 
     std::shared_ptr<engine::Texture> texture_;
-    std::shared_ptr<engine::Image> image_;
     bool enable_ = true;
     double scale_ = 1;
 };

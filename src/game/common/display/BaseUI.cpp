@@ -167,7 +167,7 @@ engine::DisplayObjectPtr makeElement(const std::shared_ptr<Picture>& record, boo
 } // namespace
 
 BaseUI::LayoutElement::LayoutElement(const pugi::xml_node& e) {
-    for (pugi::xml_attribute a : e.attributes()) {
+    for (pugi::xml_attribute a = e.first_attribute(); a; a = a.next_attribute()) {
         const char* key = a.name();
         if (key[0] == 0 || key[1] != 0) continue;
         switch (key[0]) {
@@ -208,7 +208,8 @@ bool BaseUI::buildLayout(
     pugi::xml_node layout = ItemMng::getXMLConfig(name);
     for (pugi::xml_node node : layout.children("e")) {
         const LayoutElement e(node);
-        auto record = AssetMng::getPicture(e.f);
+        // Not kept past the placing below, whose listeners might change the table.
+        const auto& record = AssetMng::getPicture(e.f);
         if (!record) {
             DebugMng::debug(std::string("Picture:") + e.f + "未找到", name, DebugMng::ERROR);
             return false;
