@@ -70,6 +70,9 @@ protected:
         // answer leaves the login screen idle and unlocked.
         app->runFrames(3);
         if (auto done = std::exchange(transport->last, nullptr)) done({true, 200, "[]", ""});
+        // A slow first frame (a loaded machine, a sanitizer build) may have let the busy indicator
+        // come up meanwhile; the tests start from a quiet screen.
+        runUntil([] { return !NetBusyUI::isPopUp(); });
     }
     void TearDown() override {
         if (LoginUI::isInited()) LoginUI::Myself()->destroy();
