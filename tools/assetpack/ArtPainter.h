@@ -39,6 +39,8 @@ private:
     void figure(const ArtCommand& cmd, Canvas& c);
     void ribbon(const ArtCommand& cmd, Canvas& c);
     void toggle(const ArtCommand& cmd, std::vector<Region>& out);
+    void ground(const ArtCommand& cmd, Canvas& c);
+    void prop(const ArtCommand& cmd, Canvas& c);
 
     const Palette& palette_;
     TextPainter& text_;
