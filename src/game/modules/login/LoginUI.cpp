@@ -15,6 +15,7 @@
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/battle/BattleMng.h"
 #include "game/modules/login/NickNameApplyAlertUI.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
@@ -139,6 +140,8 @@ void LoginUI::setUserAllInfo(const nlohmann::json& data) {
     int index = lastServerIndex_;
     removeFromParent();
     destroy();
+    // A battle left unfinished resumes as a live one, whatever an earlier replay left here.
+    BattleMng::myCamp() = 0;
     UserMng::changePlace();
     NetMng::sendMainServerMsg(NetSendCmd::LOGIN_SERVER_INDEX, {index}, {}, false);
 }
