@@ -1,9 +1,8 @@
-#include "engine/app/App.h"
-#include "engine/display/Stage.h"
-#include "engine/display/TextField.h"
 #include "game/GameTestContext.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
+#include "game/SampleItems.h"
+#include "game/ShotCanvas.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/components/MyFrameClip.h"
 #include "game/common/components/MyList.h"
@@ -31,8 +30,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -75,27 +72,15 @@ TEST(BattleShot, FieldStartAttackAndNextField) {
         Copy::isTheLastOne().install([](const Copy&, int) { return false; });
         Prop::findOwner().install([](int) { return std::shared_ptr<Hero>(); });
         Award::installBuilder();
-        std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        ItemMng::loadItemConfig(text.str(), {});
-        engine::AppConfig config;
-        config.width = w;
-        config.height = h;
-        config.headless = true;
-        engine::App app(config);
-        ASSERT_TRUE(app.ok()) << app.error();
+        loadSampleItemConfig();
+        ShotCanvas canvas(w, h);
+        ASSERT_TRUE(canvas.app().ok()) << canvas.app().error();
+        engine::App& app = canvas.app();
         IntervalTimer::init(app.stage());
-        const Index::Fit fit = Index::fitCanvas(w, h);
-        engine::TextField::setContentScale(std::max(fit.scaleX, fit.scaleY));
-        auto root = engine::Sprite::create();
-        root->setScale(fit.scaleX, fit.scaleY);
-        root->setPosition(fit.x, fit.y);
-        root->setClipRect(engine::Rect{0, 0, 1190, 700});
-        app.stage().addChild(root);
+        const auto& root = canvas.root();
         SceneMng::init(root);
-        SceneMng::SCALEX() = fit.scaleX;
-        SceneMng::SCALEY() = fit.scaleY;
+        SceneMng::SCALEX() = canvas.fit().scaleX;
+        SceneMng::SCALEY() = canvas.fit().scaleY;
         NetMng::init(transport, "login.test", 80);
         NetMng::resetUrl("game.test", 8001);
         NetMng::busy().install([](bool) {});
@@ -116,10 +101,8 @@ TEST(BattleShot, FieldStartAttackAndNextField) {
         BattleMng::updateBattleCmds(nlohmann::json::array({wolfField()}));
         const auto run = [&](int frames) { app.frameStep().runFrames(context.clock(), frames, 25); };
         const auto shot = [&](const std::string& name) {
-            const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/battle_" + name + "_" +
-                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
             std::string error;
-            EXPECT_TRUE(app.saveScreenshot(path, &error)) << error;
+            EXPECT_TRUE(canvas.save("battle_" + name, &error)) << error;
         };
         // Until the banner's end brings the bars; the screen's banner is then posed at its middle.
         for (int i = 0; i < 400 && !scene->topUI()->buffList(true)->visible(); ++i)
@@ -162,7 +145,6 @@ TEST(BattleShot, FieldStartAttackAndNextField) {
             run(1);
         ASSERT_TRUE(scene->topUI()->nextImg()->visible());
         shot("next_field");
-        engine::TextField::setContentScale(1);
     }
 }
 
