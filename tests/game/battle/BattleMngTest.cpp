@@ -1,11 +1,68 @@
 #include "game/battle/BattleFixture.h"
 
+#include "game/common/components/MyFrameClip.h"
 #include "game/common/items/Buff.h"
 #include "game/common/items/Hero.h"
+#include "game/modules/battle/BattleActions.h"
 
 namespace {
 
 using nlohmann::json;
+
+// A slot as the card layer gives one: a container at a home point that remembers its unit.
+class FakeSlot : public BattleSlotView {
+public:
+    engine::Point originP() const override { return {340, 235}; }
+    void data(const std::shared_ptr<Person>& unit) override { shown = unit; }
+    void setBuff(const std::vector<std::shared_ptr<Buff>>& buffs) override { buffCount = buffs.size(); }
+    void resetBloodBar() override { ++redraws; }
+    engine::Sprite* clipParent() override { return sprite.get(); }
+
+    std::shared_ptr<engine::Sprite> sprite = engine::Sprite::create();
+    std::shared_ptr<Person> shown;
+    std::size_t buffCount = 0;
+    int redraws = 0;
+};
+
+class SlotRole : public HeadlessRole {
+public:
+    std::shared_ptr<BattleSlotView> getRoleContentByState(int position, bool isLeft) override {
+        return position == 1 && isLeft ? slot : nullptr;
+    }
+    std::shared_ptr<FakeSlot> slot = std::make_shared<FakeSlot>();
+};
+
+TEST_F(BattleTest, AUnitShowsOnItsSlotAndClearsItsClips) {
+    auto role = std::make_shared<SlotRole>();
+    BattleLinks::install(std::weak_ptr<RoleSceneView>(role));
+    fight(50001);
+    BattleMng::addPerson(json::parse(R"([[1, 10001, 3, 0, 50, 500, 0]])"), true);
+    auto unit = BattleMng::getPersonById(1);
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(role->slot->shown, unit);
+    EXPECT_EQ(unit->content(), role->slot);
+    EXPECT_EQ(unit->flyPoint, (engine::Point{340 + 57.75, 235 + 105}));
+
+    auto clip = MyFrameClip::create("none");
+    unit->addMc(clip);
+    unit->addMc(clip);
+    EXPECT_EQ(unit->mcs().size(), 1u);
+    EXPECT_EQ(clip->parent(), role->slot->sprite.get());
+    EXPECT_EQ(clip->x(), 115.5);
+    EXPECT_EQ(clip->y(), 210);
+    unit->addBuff(80001);
+    EXPECT_EQ(role->slot->buffCount, 1u);
+    unit->clear();
+    EXPECT_TRUE(unit->mcs().empty());
+    EXPECT_EQ(clip->parent(), nullptr);
+    EXPECT_EQ(role->slot->buffCount, 0u);
+    // The tally is the side's business: clear leaves it.
+    EXPECT_EQ(BattleMng::buffs(true).size(), 1u);
+
+    // Once the layer is gone the headless one serves again.
+    role.reset();
+    EXPECT_EQ(BattleLinks::role(), BattleLinks::headless().role);
+}
 
 TEST_F(BattleTest, UnitsAreBuiltInPositionOrderWithTheEntrysValues) {
     fight(50001);
@@ -130,6 +187,24 @@ TEST_F(BattleTest, BuffTalliesCountTheUnitsOfASide) {
     BattleMng::clearBuffs();
     EXPECT_EQ(counts(false), Tally{});
     EXPECT_TRUE(enemy->buffs().empty());
+}
+
+TEST_F(BattleTest, ADeathStopsOnlyThatUnitsEffects) {
+    fight(50001);
+    BattleMng::addPerson(json::parse(R"([[1, 10001, 3, 0, 50, 500, 0]])"), true);
+    BattleMng::addPerson(json::parse(R"([[11, 60001, 0, 0, 0, 90, 0]])"), false);
+    auto mine = BattleMng::getPersonById(1);
+    auto other = BattleMng::getPersonById(11);
+    auto effect = BattleActions::make(ActionType::EffectAction);
+    auto otherEffect = BattleActions::make(ActionType::EffectAction);
+    auto card = BattleActions::make(ActionType::CardAction, 1);
+    BoutCtrl::addCmd(effect, {mine, std::string("clip"), true, true, std::string()}, 1);
+    BoutCtrl::addCmd(otherEffect, {other, std::string("clip"), true, true, std::string()}, 1);
+    BoutCtrl::addCmd(card, {mine, std::string()}, 1);
+    ctrl->personDead(*mine);
+    EXPECT_TRUE(effect->isComplete);
+    EXPECT_FALSE(otherEffect->isComplete);
+    EXPECT_FALSE(card->isComplete);
 }
 
 TEST_F(BattleTest, AttackTypeFollowsTheMajorType) {

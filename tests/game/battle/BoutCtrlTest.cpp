@@ -154,6 +154,19 @@ TEST_F(ClockTest, RateBeforeTheClockOrAfterStopIsKept) {
     EXPECT_EQ(ctrl->rate(), 3);
 }
 
+TEST_F(ClockTest, AHoldInTheFirstStepOfARateThreeFiringSkipsTheSecond) {
+    ctrl->rate(3);
+    auto probe = std::make_shared<Probe>(100);
+    probe->onFrame = [&](int f) {
+        if (f == 1) ctrl->slow();
+    };
+    busy();
+    BoutCtrl::addCmd(probe, {}, 1);
+    frames(1);
+    EXPECT_EQ(ctrl->frame(), 1);
+    EXPECT_EQ(probe->shown, (std::vector<int>{1}));
+}
+
 TEST_F(ClockTest, ActionScheduledNowShowsItsFirstFrameInTheSameStep) {
     auto later = std::make_shared<Probe>(5);
     auto probe = std::make_shared<Probe>(2);
@@ -345,6 +358,7 @@ TEST_F(BattleTest, StaleListWhilePlayingIsDroppedUnlessAwaited) {
     frames(3);
     headless().scene->waiting = true;
     reply(json::array({ADD, json::parse("[5]")}));
+    EXPECT_FALSE(headless().scene->waiting);
     playOut();
     EXPECT_EQ(headless().end->ends.size(), 1u);
 }
@@ -406,6 +420,77 @@ TEST_F(BattleTest, ClearLeavesNothingForTheNextBattle) {
     reply(json::array({ADD}));
     EXPECT_EQ(ctrl->clockDelay(), 12);
     EXPECT_FALSE(ctrl->isEnded());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleTest, NextListFromTheCompletionListenerPlaysAtRateThree) {
+    fight(50001);
+    ctrl->rate(3);
+    const json field = json::array({ADD, json::parse("[2, 1, -1, [11], [5]]")});
+    auto again = ctrl->addEventListener(BattleEvent::BATTLE_FIELD_COMPLETE, [&](engine::Event&) {
+        if (fieldsComplete == 1) reply(field);
+    });
+    reply(field);
+    playOut();
+    // The clock stops before the event, so the list handed over in it keeps its clock.
+    EXPECT_EQ(fieldsComplete, 2);
+    EXPECT_FALSE(ctrl->clockRunning());
+}
+
+TEST_F(BattleTest, AListOfOnlyTheUnitsCompletesAfterTheOpening) {
+    fight(50001);
+    reply(json::array({ADD}));
+    const int took = playOut();
+    EXPECT_EQ(fieldsComplete, 1);
+    // 20 ms pump frames: two to the first firing at 25 ms, one for each of frames 2 to 91 under
+    // the banner's 12 ms, two to the frame at 25 ms that finds nothing left.
+    EXPECT_EQ(took, 2 + 90 + 2);
+}
+
+TEST_F(BattleTest, DamageReadings) {
+    struct Case {
+        const char* what;
+        json attack;
+        int target;
+        int hp;
+        bool dodge;
+        bool bar;
+    };
+    // Unit 1 (500 of 500) and 2 (100 of 300) on the left, 11 (120) on the right.
+    const std::vector<Case> cases = {
+        {"miss", json::parse("[2, 1, -1, [11], [0]]"), 11, 120, true, false},
+        {"hit", json::parse("[2, 1, -1, [11], [20]]"), 11, 100, false, true},
+        {"critical hit", json::parse("[2, 1, -1, [11], [-20]]"), 11, 100, false, true},
+        {"overkill", json::parse("[2, 1, -1, [11], [900]]"), 11, 0, false, true},
+        {"heal", json::parse("[2, 1, -1, [2], [50]]"), 2, 150, false, true},
+        {"critical heal past the maximum", json::parse("[2, 1, -1, [2], [-900]]"), 2, 300, false, true},
+        {"heal at the maximum", json::parse("[2, 2, -1, [1], [10]]"), 1, 500, false, false},
+        {"gain of 0", json::parse("[2, 1, -1, [2], [0]]"), 2, 100, false, false},
+    };
+    for (const auto& c : cases) {
+        ctrl->clear();
+        fight(50001);
+        reply(json::array({json::parse(R"([1, 1, [[1, 10001, 3, 0, 50, 500, 0], [2, 10002, 1, 0, 0, 300, 0]],
+                                           [[11, 60001, 0, 0, 0, 120, 0]]])"),
+                           json::parse("[3, 2, 20, 100]"), c.attack}));
+        std::vector<std::string> lines;
+        BoutCtrl::trace() = [&](const std::string& line) { lines.push_back(line); };
+        playOut();
+        auto has = [&](const std::string& part) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const auto& l) { return l.find(part) != l.npos; });
+        };
+        auto unit = BattleMng::getPersonById(c.target);
+        ASSERT_TRUE(unit) << c.what;
+        EXPECT_EQ(unit->curHP(), c.hp) << c.what;
+        EXPECT_EQ(has("CardAction(5)"), c.dodge) << c.what;
+        EXPECT_EQ(has("BarAction(0)"), c.bar) << c.what;
+        // A number or the miss word for every target.
+        EXPECT_TRUE(has("FlyNumAction u" + std::to_string(c.target))) << c.what;
+    }
 }
 
 } // namespace

@@ -10,6 +10,23 @@
 // each; a kind not built with display yet comes from the headless family below, which keeps the
 // lengths and everything that steers playback (clock holds, deaths, drops, the game state) and
 // draws nothing.
+//
+// The arguments each receives in `init`, in order (unit = std::shared_ptr<Person>, layer =
+// std::shared_ptr<engine::Sprite>, may be null; texts std::string, empty for none):
+//   CardAction (kind 1-5)    unit, hit sound
+//   DeadAction               unit, last-blow flag (bool); its remove ends with BoutCtrl::deathEnded
+//   PersonBornAction         unit
+//   BarAction (kind 0 HP, 1 anger)  unit (whose card face shows the bar), old value, new value
+//   FlyNumAction             layer, unit, number kind (BattleConfig NUM_*), amount, size (SIZE_*)
+//   FlyNameAction            attacker on the left (bool), layer, skill name key, darken (bool)
+//   DropThingsAction         layer, unit, item id; its remove raises the top bar's counter
+//   EffectAction             unit, clip name, stretch (bool), attacker on the left (bool), sound
+//   GlobalEffectAction       layer, clip name, x, y, attacker on the left (bool), sound
+//   FlyEffectAction          layer, clip name, from unit, to unit, sound
+//   ShakeScreenAction        the battle screen (layer)
+//   ChangeRoleBgAction, EndAction, ShutOpenScreenAction, InterludeAnimationAction: none
+// EndAction calls BoutCtrl::current()->slow() on frame 1 and resume() on frame 8; the curtain and
+// the banners call max() on frame 1, and the banners resume() and enter the game state on removal.
 enum class ActionType {
     CardAction,
     DeadAction,

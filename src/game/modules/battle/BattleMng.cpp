@@ -53,11 +53,12 @@ void BattleMng::updateBattleCmds(const nlohmann::json& data) {
         return;
     }
     // A retry can bring a list again after it began to play.
-    if (ctrl->isPlaying() && !BattleLinks::scene()->waitsForCmds()) {
+    auto scene = BattleLinks::scene();
+    if (ctrl->isPlaying() && !scene->waitsForCmds()) {
         DebugMng::debug("battle commands dropped while a list plays", SOURCE);
         return;
     }
-    ctrl->cmds(data[0]);
+    if (ctrl->cmds(data[0])) scene->cmdsTaken();
 }
 
 void BattleMng::addPerson(const nlohmann::json& slots, bool isLeft) {

@@ -63,7 +63,10 @@ public:
     virtual void setGameState(bool inGame) = 0;
 };
 
-// The battle screen.
+// The battle screen. Its clear (on every load and when a battle is left) clears the controller
+// and the card layer and also undoes what dropped actions left behind: the shake offset, the
+// tint, the curtain and white cover, the banners and the effect layer's contents. Dropped actions
+// are never removed for that: their removal would schedule new ones.
 class BattleSceneView {
 public:
     virtual ~BattleSceneView() = default;
@@ -77,6 +80,8 @@ public:
     virtual std::shared_ptr<engine::Sprite> sceneSprite() const = 0;
     // It has asked for a field's list and not yet received one.
     virtual bool waitsForCmds() const = 0;
+    // A list it may have waited for was taken for playing.
+    virtual void cmdsTaken() {}
 };
 
 // The battle end screen.
@@ -136,6 +141,7 @@ public:
     std::shared_ptr<engine::Sprite> effectLayer() const override { return nullptr; }
     std::shared_ptr<engine::Sprite> sceneSprite() const override { return nullptr; }
     bool waitsForCmds() const override { return waiting; }
+    void cmdsTaken() override { waiting = false; }
 };
 
 class HeadlessEnd : public BattleEndView {

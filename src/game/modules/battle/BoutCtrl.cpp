@@ -32,8 +32,13 @@ constexpr const char* CLOCK = "BoutCtrl.clock";
 constexpr const char* HIT = "28";
 constexpr const char* HIT_CRITICAL = "29";
 
+// Numbers of the list within the int range: a huge damage must not wrap round into a heal.
+int clampedInt(double value) {
+    return NumUtil::toInt32(std::clamp(value, double{INT32_MIN}, double{INT32_MAX}));
+}
+
 int intAt(const nlohmann::json& array, std::size_t i) {
-    return NumUtil::toInt32(ItemConst::jsonReal(array, i));
+    return clampedInt(ItemConst::jsonReal(array, i));
 }
 
 // A whole server millisecond count, without a detour through 32 bits.
@@ -343,9 +348,9 @@ void BoutCtrl::attack(const nlohmann::json& cmd, int index) {
 
     auto each = [&](auto&& hitFrame) {
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            auto target = BattleMng::getPersonById(NumUtil::toInt32(targets[i].get<double>()), true);
+            auto target = BattleMng::getPersonById(clampedInt(targets[i].get<double>()), true);
             if (!target) continue;
-            hitFrame(target, NumUtil::toInt32(damages[i].get<double>()));
+            hitFrame(target, clampedInt(damages[i].get<double>()));
         }
     };
 
