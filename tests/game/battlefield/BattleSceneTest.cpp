@@ -1,5 +1,6 @@
 #include "BattleFieldFixture.h"
 
+#include "engine/display/Quad.h"
 #include "game/common/components/MyExChangeMng.h"
 #include "game/common/components/MyImage.h"
 #include "game/common/items/Hero.h"
@@ -12,8 +13,10 @@
 #include "game/modules/battle/BattleTopUI.h"
 #include "game/modules/battle/BoutCtrl.h"
 #include "game/modules/battle/GroundScene.h"
+#include "game/modules/battle/InterludeAnimationScene.h"
 #include "game/modules/battle/Person.h"
 #include "game/modules/battle/RoleScene.h"
+#include "game/modules/battle/ScreenEffectScene.h"
 
 namespace {
 
@@ -274,6 +277,29 @@ TEST_F(NextField, OutStateHerosAfterASwap) {
     EXPECT_EQ(scene->roleLayer()->getOutStateHeros(),
               nlohmann::json::parse("[[505,1],[503,3],[502,4],[504,5],[501,6]]"));
     EXPECT_TRUE(slot(2)->emptyFrameShown());
+}
+
+// A load clears what dropped actions left: the shake offset, the tint, the curtain and white
+// cover, the banner, the effects and the queue.
+TEST_F(Field, LoadUndoesWhatActionsLeft) {
+    enter("50001_1");
+    scene->setPosition(12, -7);
+    scene->roleLayer()->setBgQuad(4);
+    scene->screenEffectLayer()->setBlack(6);
+    scene->screenEffectLayer()->setWhite(30);
+    scene->topEffectLayer()->init(2);
+    scene->effectLayer()->addChild(engine::Sprite::create());
+    slot(1)->setX(999);
+    enter("50004_1");
+    EXPECT_EQ(scene->x(), 0);
+    EXPECT_EQ(scene->y(), 0);
+    EXPECT_EQ(scene->roleLayer()->bgLevel(), 0);
+    EXPECT_FALSE(scene->roleLayer()->bgQuad()->visible());
+    EXPECT_FALSE(scene->screenEffectLayer()->visible());
+    EXPECT_FALSE(scene->topEffectLayer()->visible());
+    EXPECT_EQ(scene->effectLayer()->numChildren(), 0);
+    EXPECT_EQ(slot(1)->x(), 340);
+    EXPECT_FALSE(scene->boutCtrl()->isPlaying());
 }
 
 // Position 5 follows the player's hero count at every scene load.

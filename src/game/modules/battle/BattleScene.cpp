@@ -104,9 +104,12 @@ void BattleScene::onStage() {
 
 void BattleScene::clear() {
     waiting_ = false;
+    boutCtrl_->clear();
     roleLayer_->clear();
     effectLayer_->removeChildren();
-    boutCtrl_->clear();
+    setPosition(0, 0);
+    screenEffect_->init();
+    interlude_->setVisible(false);
 }
 
 void BattleScene::loadScene(const std::string& place) {

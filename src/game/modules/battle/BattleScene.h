@@ -47,11 +47,13 @@ public:
     std::shared_ptr<engine::Sprite> effectLayer() const override { return effectLayer_; }
     std::shared_ptr<engine::Sprite> sceneSprite() const override;
     bool waitsForCmds() const override { return waiting_; }
-    // A field's list was asked for; its units have been placed.
+    void cmdsTaken() override { waiting_ = false; }
+    // A field's list was asked for.
     void awaitList() { waiting_ = true; }
-    void listArrived() { waiting_ = false; }
 
     void loadScene(const std::string& place);
+    // The controller and the card layer cleared, and whatever dropped actions left undone: the
+    // shake offset, the tint, the curtain and white cover, the banner, the effects.
     void clear() override;
     // The controller's field complete (a list without an end command was played).
     void onFieldComplete();

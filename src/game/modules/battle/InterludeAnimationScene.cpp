@@ -30,6 +30,8 @@ void InterludeAnimationScene::initialize() {
 }
 
 void InterludeAnimationScene::init(int round) {
+    // The battle screen hides the layer when it clears.
+    setVisible(true);
     if (!roundImg_ || round != round_)
         roundImg_ = centred(ROUND + std::to_string(round), 712, 148, this, roundImg_);
     round_ = round;

@@ -102,7 +102,6 @@ void RoleScene::setMyCamp(int camp) {
 std::vector<std::shared_ptr<Person>> RoleScene::reset() {
     std::vector<std::shared_ptr<Person>> entering;
     const auto& scene = BattleScene::Myself();
-    scene->listArrived();
     const bool firstOfVisit = scene->curField() == scene->startField();
     for (const auto& render : slots_) {
         auto unit = render->target();
