@@ -187,7 +187,7 @@ void BattleTopUI::requestNextField() {
     MyExChangeMng* exchange = scene->roleLayer()->myExchangeMng();
     if (BattleMng::myCamp() > 0 && exchange && exchange->changed) {
         const nlohmann::json lineUp = scene->roleLayer()->getOutStateHeros();
-        NetMng::sendServerMsg(NetSendCmd::SET_OUT_HEROS_GROUP, lineUp, [this, lineUp](int state) {
+        NetMng::sendServerMsg(NetSendCmd::SET_OUT_HEROS_GROUP, lineUp, [lineUp](int state) {
             if (state != NetState::SET_SUCCESS) return;
             for (const auto& hero : HeroMng::getOutHeros())
                 for (const auto& pair : lineUp)
@@ -195,7 +195,8 @@ void BattleTopUI::requestNextField() {
                         NumUtil::toInt32(pair[0].get<double>()) == hero->id)
                         hero->state = NumUtil::toInt32(pair[1].is_number() ? pair[1].get<double>() : 0);
             if (auto* changed = BattleScene::Myself()->roleLayer()->myExchangeMng()) changed->changed = false;
-            sendNextField();
+            // The bar of this context, never one captured before.
+            Myself()->sendNextField();
         });
         return;
     }
