@@ -26,6 +26,7 @@
 #include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/battle/BattleMng.h"
+#include "game/modules/battle/BattleScene.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/tips/BoxTips.h"
 #include "game/modules/tips/GetThingsShowUI.h"
@@ -86,6 +87,10 @@ void Index::connectTips() {
     BoxTips::registerLongPress();
 }
 
+void Index::connectBattle() {
+    ScreenLinks::get().showBattle = [](const std::string& place) { BattleScene::enter(place); };
+}
+
 std::shared_ptr<Index> Index::create(Services services) {
     std::shared_ptr<Index> index(new Index(std::move(services)));
     Index* raw = index.get();
@@ -136,6 +141,7 @@ void Index::start() {
     connectTips();
     WorldUI::connect();
     PlatHarloMng::connect();
+    connectBattle();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

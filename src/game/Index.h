@@ -50,6 +50,8 @@ public:
     // Connects the gains the player's managers announce to the gain notices, and the long press of
     // list cells to the hero, prop and box tips.
     static void connectTips();
+    // Connects the change of place to the battle screen.
+    static void connectBattle();
 
 private:
     explicit Index(Services services) : services_(std::move(services)) {}

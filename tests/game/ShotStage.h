@@ -17,14 +17,14 @@
 // the test's game context.
 class ShotStage {
 public:
-    ShotStage(int width, int height) : width_(width), height_(height), app_(config(width, height)) {
+    ShotStage(int width, int height)
+        : width_(width), height_(height), app_(config(width, height)), fit_(Index::fitCanvas(width, height)) {
         if (!app_.ok()) return;
         IntervalTimer::init(app_.stage());
-        const Index::Fit fit = Index::fitCanvas(width, height);
-        engine::TextField::setContentScale(std::max(fit.scaleX, fit.scaleY));
+        engine::TextField::setContentScale(std::max(fit_.scaleX, fit_.scaleY));
         root_ = engine::Sprite::create();
-        root_->setScale(fit.scaleX, fit.scaleY);
-        root_->setPosition(fit.x, fit.y);
+        root_->setScale(fit_.scaleX, fit_.scaleY);
+        root_->setPosition(fit_.x, fit_.y);
         root_->setClipRect(engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight});
         app_.stage().addChild(root_);
         SceneMng::init(root_);
@@ -34,6 +34,9 @@ public:
     ShotStage& operator=(const ShotStage&) = delete;
 
     engine::App& app() { return app_; }
+    // The screens' root: the canvas fitted as the client fits it.
+    const std::shared_ptr<engine::Sprite>& root() const { return root_; }
+    const Index::Fit& fit() const { return fit_; }
     // False with the app's error when no headless window could be made.
     bool ok() const { return app_.ok(); }
     // Writes the picture; false with `error` when it could not.
@@ -54,5 +57,6 @@ private:
 
     int width_, height_;
     engine::App app_;
+    Index::Fit fit_;
     std::shared_ptr<engine::Sprite> root_;
 };

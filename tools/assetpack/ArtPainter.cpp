@@ -104,6 +104,10 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         feature(cmd, out);
     } else if (cmd.kind == "scenery") {
         scenery(cmd, c);
+    } else if (cmd.kind == "ground") {
+        ground(cmd, c);
+    } else if (cmd.kind == "prop") {
+        prop(cmd, c);
     } else {
         error_ = "line " + std::to_string(cmd.line) + ": unknown kind " + cmd.kind;
     }
@@ -117,7 +121,8 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
 }
 
 // A bordered plate: dark outline, border band, face shading down from a top highlight, a fine inner
-// line, an optional title band; `shadow=S` keeps S pixels round the plate for a soft drop shadow.
+// line, an optional title band, an optional `label` over the face; `shadow=S` keeps S pixels round the plate
+// for a soft drop shadow.
 void ArtPainter::panel(const ArtCommand& cmd, Canvas& c) {
     const double m = cmd.intParam("shadow", 0);
     const double w = c.width() - 2 * m, h = c.height() - 2 * m;
@@ -147,6 +152,11 @@ void ArtPainter::panel(const ArtCommand& cmd, Canvas& c) {
         text_.drawCentred(c, cmd.param("title"), textStyle(cmd, band * 2 / 3), static_cast<int>(x),
                           static_cast<int>(fy), static_cast<int>(w), band);
     }
+    // A label centred on the whole face (banners and plates that are one picture).
+    if (cmd.params.contains("label"))
+        text_.drawCentred(c, cmd.param("label"), textStyle(cmd, static_cast<int>(fh * 0.55)),
+                          static_cast<int>(fx) + 8, static_cast<int>(fy), static_cast<int>(fw) - 16,
+                          static_cast<int>(fh));
 }
 
 // Four pictures: NAME_up (a shaded body on a darker base that gives it depth), NAME_over (pressed:

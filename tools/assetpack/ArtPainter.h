@@ -41,6 +41,8 @@ private:
     void toggle(const ArtCommand& cmd, std::vector<Region>& out);
     void feature(const ArtCommand& cmd, std::vector<Region>& out);
     void scenery(const ArtCommand& cmd, Canvas& c);
+    void ground(const ArtCommand& cmd, Canvas& c);
+    void prop(const ArtCommand& cmd, Canvas& c);
 
     const Palette& palette_;
     TextPainter& text_;

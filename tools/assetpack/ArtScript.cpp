@@ -34,10 +34,11 @@ bool tokenize(const std::string& line, std::vector<std::string>& tokens) {
 }
 
 // Names become region names and the file names of stand-alone pictures.
+// Non-ASCII bytes are the UTF-8 of effect names such as "卡牌幽灵"; names never become paths.
 bool validName(std::string_view name) {
     return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-               c == '-';
+               c == '-' || static_cast<unsigned char>(c) >= 0x80;
     });
 }
 
@@ -87,7 +88,8 @@ bool ArtScript::parse(std::string_view text, std::vector<ArtCommand>& out, std::
         const std::string& name = tokens[1];
         const auto open = name.find('{');
         if (open == std::string::npos) {
-            if (!validName(name)) return fail(number, "a name holds only letters, digits, _ and -");
+            if (!validName(name))
+                return fail(number, "a name holds only letters, digits, _, - and UTF-8 characters");
             cmd.name = name;
             out.push_back(std::move(cmd));
             continue;
@@ -110,7 +112,8 @@ bool ArtScript::parse(std::string_view text, std::vector<ArtCommand>& out, std::
                 value = replaceAll(value, "{}", index);
             one.step = i - first;
             one.steps = last - first + 1;
-            if (!validName(one.name)) return fail(number, "a name holds only letters, digits, _ and -");
+            if (!validName(one.name))
+                return fail(number, "a name holds only letters, digits, _, - and UTF-8 characters");
             out.push_back(std::move(one));
         }
     }

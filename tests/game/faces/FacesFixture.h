@@ -4,6 +4,7 @@
 #include "engine/display/Stage.h"
 #include "game/FrameFixture.h"
 #include "game/PackagedArt.h"
+#include "game/SampleItems.h"
 #include "game/common/items/Award.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
@@ -36,10 +37,7 @@ protected:
         Copy::isTheLastOne().install([](const Copy&, int) { return false; });
         Prop::findOwner().install([](int) { return std::shared_ptr<Hero>(); });
         Award::installBuilder();
-        std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        ItemMng::loadItemConfig(text.str(), {});
+        loadSampleItemConfig();
         root = engine::Sprite::create();
         frames.stage().addChild(root);
     }

@@ -4,6 +4,7 @@
 #include "game/FrameFixture.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
+#include "game/SampleItems.h"
 #include "game/ShotStage.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/components/IconLevelShow.h"
@@ -26,9 +27,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -105,11 +104,7 @@ TEST(TipsShot, EachTipOverTheHub) {
                 AssetMng::loadTmpTextureAtlas(atlas);
             ConfigMng::userLevel().install([] { return std::optional<int>(24); });
             Prop::findOwner().install([](int) { return std::shared_ptr<Hero>(); });
-            std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt",
-                             std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            ItemMng::loadItemConfig(text.str(), {});
+            loadSampleItemConfig();
             ShotStage stage(w, h);
             ASSERT_TRUE(stage.ok()) << stage.app().error();
             hub(*SceneMng::baseLayer());

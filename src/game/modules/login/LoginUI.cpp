@@ -24,6 +24,7 @@
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/battle/BattleMng.h"
 #include "game/modules/login/NickNameApplyAlertUI.h"
 #include "game/modules/login/ServeList.h"
 #include "game/net/DebugMng.h"
@@ -262,6 +263,8 @@ void LoginUI::setUserAllInfo(const nlohmann::json& data) {
     removeFromParent();
     // This very handler runs inside the screen: the rest of its teardown waits for the response's end.
     NetMng::afterResponse([keep] { keep->destroy(); });
+    // A battle left unfinished resumes as a live one, whatever an earlier replay left here.
+    BattleMng::myCamp() = 0;
     UserMng::changePlace();
     NetMng::sendMainServerMsg(NetSendCmd::LOGIN_SERVER_INDEX, {index}, {}, false);
 }
