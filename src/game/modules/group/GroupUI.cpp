@@ -82,7 +82,7 @@ void GroupUI::updateOutHeros() {
             static_cast<std::size_t>(i) < heroes.size() ? heroes[static_cast<std::size_t>(i)] : nullptr;
         cards_.push_back(std::make_shared<RenderHero>(hero, i == CARDS - 1 && !sixth));
     }
-    if (list_) list_->setDataProvider({cards_.begin(), cards_.end()});
+    if (list_) list_->setDataProvider(std::vector<std::any>(cards_.begin(), cards_.end()));
 }
 
 void GroupUI::adjustOutHeros() {
