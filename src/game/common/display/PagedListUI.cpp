@@ -30,6 +30,7 @@ void PagedListUI::buildPaged(const std::string& layout, const Grid& grid, MyList
     const int h = static_cast<int>(grid.cellHeight * grid.cellScale);
     list_ = MyList::getMyList(SceneMng::stageWidth / 2, grid.top, grid.rows, grid.columns, w, h, grid.hGap,
                               grid.vGap, std::move(render), this);
+    if (list_) list_->hCenter = grid.centreFilled;
     if (list_ && grid.cellScale != 1)
         for (const auto& cell : list_->listRenders())
             cell->setScale(grid.cellScale);

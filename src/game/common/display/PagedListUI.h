@@ -29,6 +29,8 @@ public:
         int vGap = 0;
         int top = 0;
         double cellScale = 1;
+        // A page of fewer cards is centred too, not packed to the left.
+        bool centreFilled = false;
     };
 
     // Slides the list out, then removes the screen and runs `recall`.

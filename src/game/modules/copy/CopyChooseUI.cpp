@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr PagedListUI::Grid GRID{1, 4, 272, 449, 22, 0, 165, 0.8};
+constexpr PagedListUI::Grid GRID{1, 4, 272, 449, 22, 0, 165, 0.8, true};
 constexpr int WORD_FIRST_CELL = 2;
 constexpr int WORD_BACK = 4;
 constexpr int WORD_SECOND_CELL = 9;

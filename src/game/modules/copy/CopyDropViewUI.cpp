@@ -16,7 +16,7 @@ constexpr int ICON_GAP = 20;
 constexpr int LIST_Y = 300;
 // The caption inside the plate's top edge.
 constexpr int CAPTION_X = 64;
-constexpr int CAPTION_Y = 44;
+constexpr int CAPTION_Y = 36;
 
 // A drop: its icon at full size; neither tapped nor held.
 class DropRender : public MyBaseListRender {

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr PagedListUI::Grid GRID{1, 4, 272, 530, 22, 0, 165, 0.8};
+constexpr PagedListUI::Grid GRID{1, 4, 272, 530, 22, 0, 165, 0.8, true};
 constexpr int WORD_FIRST_CELL = 1;
 constexpr int WORD_BACK = 4;
 // Entries of an activity dungeon a day.

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "game/common/components/CardShow.h"
+#include "game/common/items/Monster.h"
 #include "game/common/vo/RenderHero.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/ConfigMng.h"
@@ -17,8 +18,10 @@ std::shared_ptr<RenderHero> GroupUIRender::renderHero() const {
 void GroupUIRender::draw() {
     auto entry = renderHero();
     if (entry && entry->hero) {
+        // The face is made by the base; the entry wraps the hero it shows.
         TouchedBaseSprite::draw();
-        if (card) card->setVisible(true);
+        card->setData(std::static_pointer_cast<BaseItem>(entry->hero));
+        card->setVisible(true);
         if (emptyFrame_) emptyFrame_->setVisible(false);
         if (mark_) mark_->setVisible(false);
         return;
