@@ -34,6 +34,7 @@
 #include "game/modules/tips/GetThingsShowUI.h"
 #include "game/modules/tips/HeroTips.h"
 #include "game/modules/tips/PropTips.h"
+#include "game/modules/world/WorldUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
@@ -145,6 +146,7 @@ void Index::start() {
 
     connectDialogs();
     connectTips();
+    WorldUI::connect();
     connectDungeonRoad();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
