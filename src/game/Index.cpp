@@ -27,6 +27,9 @@
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
+#include "game/modules/copy/CopyChooseUI.h"
+#include "game/modules/copy/CopyUI.h"
+#include "game/modules/group/GroupUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/tips/BoxTips.h"
 #include "game/modules/tips/GetThingsShowUI.h"
@@ -91,6 +94,16 @@ void Index::connectBattle() {
     ScreenLinks::get().showBattle = [](const std::string& place) { BattleScene::enter(place); };
 }
 
+void Index::connectDungeonRoad() {
+    ScreenLinks& links = ScreenLinks::get();
+    links.copyUI = [] { return std::static_pointer_cast<BaseUI>(CopyUI::Myself()); };
+    links.groupUI = [] { return std::static_pointer_cast<BaseUI>(GroupUI::Myself()); };
+    links.resetCopyTab = [] { CopyUI::resetTab(); };
+    links.resetScenePage = [] { CopyChooseUI::reset(); };
+    links.copyChooserShown = [] { return CopyUI::isPopUp(); };
+    links.rereadCopyChooser = [] { CopyUI::Myself()->reset(); };
+}
+
 std::shared_ptr<Index> Index::create(Services services) {
     std::shared_ptr<Index> index(new Index(std::move(services)));
     Index* raw = index.get();
@@ -142,6 +155,7 @@ void Index::start() {
     WorldUI::connect();
     PlatHarloMng::connect();
     connectBattle();
+    connectDungeonRoad();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

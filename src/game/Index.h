@@ -52,6 +52,9 @@ public:
     static void connectTips();
     // Connects the change of place to the battle screen.
     static void connectBattle();
+    // The dungeon road and the team screen: the hub's dungeon and team buttons, the dungeon
+    // manager's resets of the choosers.
+    static void connectDungeonRoad();
 
 private:
     explicit Index(Services services) : services_(std::move(services)) {}
