@@ -25,6 +25,7 @@
 #include "game/modules/Alert/LoadingUI.h"
 #include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/Alert/SystemAlert.h"
+#include "game/modules/auction/AuctionUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/tips/BoxTips.h"
@@ -148,6 +149,7 @@ void Index::start() {
     CopyMng::init();
     AwardsMng::init();
     AuctionMng::init();
+    AuctionUI::connect();
     JJCMng::init();
     BattleMng::init();
     MusicMng::init();

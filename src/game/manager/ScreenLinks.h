@@ -45,6 +45,10 @@ struct ScreenLinks {
     std::function<void()> showSwallow;
     std::function<bool()> starGuideDue;
 
+    // The auction house from the hub; the team screen that feature screens go back to.
+    std::function<void()> showAuction;
+    std::function<void()> showTeam;
+
     std::function<void(const std::string& name, int quality, int count)> gainNotice;
     std::function<void(const std::string& text)> notice;
     std::function<void()> unipay;

@@ -10,13 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Clock.h"
+#include "engine/display/TouchProcessor.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
+#include "game/common/items/Hero.h"
+#include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
 #include "game/common/vo/AuctionVO.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
 #include "game/manager/BoxMng.h"
+#include "game/manager/ConfigMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/PropMng.h"
@@ -32,25 +36,24 @@
 // The sample items, the player's managers and the auction manager bound as at start-up, a game
 // server the test answers by hand, and the notices and screen calls recorded.
 class AuctionTest : public ::testing::Test {
-protected:
+public:
     static constexpr std::int64_t NOW = 1700000000000;
 
+protected:
     void SetUp() override {
         engine::setWallClock([] { return NOW; });
         frames_ = std::make_unique<HeadlessFrames>(100000);
         art_ = std::make_unique<PackagedArt>();
         root = engine::Sprite::create();
         frames_->stage().addChild(root);
+        touches = std::make_unique<engine::TouchProcessor>(frames_->stage());
         SceneMng::init(root);
         AssetMng::isBaseUIResLoaded() = true;
         Index::connectDialogs();
         NetMng::init(transport, "login.test", 80);
         NetMng::resetUrl("game.test", 8001);
         ServerTimeMng::init();
-        std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        ItemMng::loadItemConfig(text.str(), {});
+        loadSampleItems();
         UserMng::init();
         HeroMng::init();
         PropMng::init();
@@ -75,11 +78,20 @@ protected:
     }
     void TearDown() override { engine::setWallClock(nullptr); }
 
+public:
+    static void loadSampleItems() {
+        std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        ItemMng::loadItemConfig(text.str(), {});
+    }
     static nlohmann::json userArray(double gold = 380, const std::string& name = "晨风") {
         return {
             name, 52000, gold, 50, 100, NOW + 150000, 1240, 35, 150, 35, 28,   31, 24, "", 2, 1, 1, 0, 0, 3,
             1,    0,     0,    2,  0,   1520,         340,  3,  0,   0,  1600, -1, 0};
     }
+
+protected:
     // Signs in with these own records, heroes and props.
     void signIn(const nlohmann::json& records, const nlohmann::json& heroes = nlohmann::json::array(),
                 const nlohmann::json& props = nlohmann::json::array(), double gold = 380) {
@@ -103,6 +115,11 @@ protected:
         }));
     }
     nlohmann::json lastBody() const { return transport.body(transport.posts.size() - 1); }
+    // The arguments of the last request, after its command and sender.
+    nlohmann::json lastArgs() const {
+        const nlohmann::json body = lastBody();
+        return nlohmann::json(body.begin() + 2, body.end());
+    }
     static std::vector<std::pair<std::int64_t, int>> keys(const AuctionMng::Records& list) {
         std::vector<std::pair<std::int64_t, int>> out;
         for (const auto& r : list)
@@ -114,6 +131,7 @@ protected:
     std::unique_ptr<HeadlessFrames> frames_;
     std::unique_ptr<PackagedArt> art_;
     std::shared_ptr<engine::Sprite> root;
+    std::unique_ptr<engine::TouchProcessor> touches;
     std::vector<std::string> notices;
     std::vector<std::string> calls;
     std::vector<std::string> debug;

@@ -7,12 +7,6 @@
 
 using nlohmann::json;
 
-namespace {
-json args(const json& body) {
-    return json(body.begin() + 2, body.end());
-}
-} // namespace
-
 TEST_F(AuctionTest, Reply19UpdatesAppendsAndRemovesByIdAndState) {
     AuctionMng::update({1, {record(4, 7)}}); // before any sign-in: nothing to update
     EXPECT_FALSE(AuctionMng::hasMyRecords());
@@ -75,7 +69,7 @@ TEST_F(AuctionTest, RecordFormsAndMalformedRecords) {
     // The id goes back exactly as it came.
     AuctionMng::handData(storage[3]);
     EXPECT_EQ(lastBody()[0], NetSendCmd::HANDLE_AUCTION);
-    EXPECT_EQ(args(lastBody()), json({big, 1}));
+    EXPECT_EQ(lastArgs(), json({big, 1}));
     // Reply 11 and reply 27 skip malformed records the same way.
     reply(json::array());
     AuctionMng::setMyAuctionInfo({{record(0, 1), {0, 2}}});
@@ -131,7 +125,7 @@ TEST_F(AuctionTest, BidAndBuyOutResults) {
         Alert::Myself()->answer("yesBtn");
         Alert::Myself()->onClose();
         EXPECT_EQ(lastBody()[0], NetSendCmd::BUY_AUCTION);
-        EXPECT_EQ(args(lastBody()), json({3, c.offered}));
+        EXPECT_EQ(lastArgs(), json({3, c.offered}));
         reply({{22, c.result == 2 ? 1 : c.result == 3 ? 0 : 5}});
         EXPECT_EQ(notices, c.result == 1 ? std::vector<std::string>{} : c.notices) << c.price;
         EXPECT_EQ(AuctionMng::buyData().size(), c.listings) << c.price;
@@ -141,7 +135,7 @@ TEST_F(AuctionTest, BidAndBuyOutResults) {
         EXPECT_EQ(calls.back(), "close tip");
         EXPECT_EQ(transport.posts.size(), posts + (c.researched ? 2 : 1)) << c.price;
         if (c.researched) {
-            EXPECT_EQ(args(lastBody()), json({"剑", 1, 8}));
+            EXPECT_EQ(lastArgs(), json({"剑", 1, 8}));
             reply(json::array());
         }
     }
@@ -168,7 +162,7 @@ TEST_F(AuctionTest, ConsignmentTakesTheFeeAndTheCard) {
                                              : std::static_pointer_cast<BaseItem>(PropMng::getPropById(102));
         AuctionMng::sell(item, 40, 20, 48, 4);
         EXPECT_EQ(lastBody()[0], NetSendCmd::AUCTION);
-        EXPECT_EQ(args(lastBody()), json({item->id, 40, 20, 48}));
+        EXPECT_EQ(lastArgs(), json({item->id, 40, 20, 48}));
         json replies = json::array();
         if (c.removedByReply) replies.push_back({15, 0, {5}});
         if (c.result == 0)
@@ -203,7 +197,7 @@ TEST_F(AuctionTest, StorageHandlingAlertsByStateWithTabAndBadge) {
         auto it = std::find_if(held.begin(), held.end(), [](const auto& r) { return r->id == 7; });
         ASSERT_NE(it, held.end());
         AuctionMng::handData(*it);
-        EXPECT_EQ(args(lastBody()), json({7, c.state}));
+        EXPECT_EQ(lastArgs(), json({7, c.state}));
         reply({{22, 1}});
         EXPECT_EQ(notices, (std::vector<std::string>{c.notice}));
         EXPECT_EQ(AuctionMng::AlertTipNum(), 2);
@@ -236,7 +230,7 @@ TEST_F(AuctionTest, SearchByKeywordAndCriteriaAndPages) {
     calls.clear();
     AuctionMng::search(json{"青铜剑青铜剑青铜剑"}, 1); // nine characters: seven are sent
     EXPECT_EQ(lastBody()[0], NetSendCmd::PMH_SEARCH_NAME);
-    EXPECT_EQ(args(lastBody()), json({"青铜剑青铜剑青", 1, 8}));
+    EXPECT_EQ(lastArgs(), json({"青铜剑青铜剑青", 1, 8}));
     EXPECT_EQ(AuctionMng::curPage(), 1);
     reply({{27, {{3, "北风", 100, 50, NOW, 30101}, nullptr}, 3}});
     EXPECT_EQ(AuctionMng::buyData().size(), 1u);
@@ -245,7 +239,7 @@ TEST_F(AuctionTest, SearchByKeywordAndCriteriaAndPages) {
     EXPECT_EQ(calls, (std::vector<std::string>{"tab 0", "close search"}));
 
     AuctionMng::search(std::nullopt, 2);
-    EXPECT_EQ(args(lastBody()), json({"青铜剑青铜剑青", 2, 8}));
+    EXPECT_EQ(lastArgs(), json({"青铜剑青铜剑青", 2, 8}));
     EXPECT_EQ(AuctionMng::curPage(), 1); // not before listings arrive
     reply({{27, {{4, "北风", 100, 50, NOW, 30102}}, 3}});
     EXPECT_EQ(AuctionMng::curPage(), 2);
@@ -254,7 +248,7 @@ TEST_F(AuctionTest, SearchByKeywordAndCriteriaAndPages) {
     calls.clear();
     AuctionMng::search(json{1, 2, 3, 0}, 1);
     EXPECT_EQ(lastBody()[0], NetSendCmd::PMH_SEARCH_TYPE);
-    EXPECT_EQ(args(lastBody()), json({1, 2, 3, 0, 1, 8}));
+    EXPECT_EQ(lastArgs(), json({1, 2, 3, 0, 1, 8}));
     reply({{27, json::array(), 1}});
     EXPECT_EQ(notices, (std::vector<std::string>{LangMng::SEARCH_NULL}));
     EXPECT_TRUE(AuctionMng::buyData().empty());

@@ -72,6 +72,9 @@ protected:
         for (const char* atlas : AssetMng::BASEUI_RES)
             AssetMng::loadTmpTextureAtlas(atlas);
         AssetMng::loadTmpTextureAtlas("loading");
+        // Atlases that feature screens load themselves.
+        for (const char* atlas : {"auction"})
+            AssetMng::loadTmpTextureAtlas(atlas);
         DebugMng::sink() = [this](const std::string& msg, const std::string& source, int level) {
             if (level == DebugMng::ERROR) errors.push_back(source + ": " + msg);
         };
