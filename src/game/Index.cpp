@@ -27,11 +27,15 @@
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/auction/AuctionUI.h"
 #include "game/modules/battle/BattleMng.h"
+#include "game/modules/copy/CopyChooseUI.h"
+#include "game/modules/copy/CopyUI.h"
+#include "game/modules/group/GroupUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/tips/BoxTips.h"
 #include "game/modules/tips/GetThingsShowUI.h"
 #include "game/modules/tips/HeroTips.h"
 #include "game/modules/tips/PropTips.h"
+#include "game/modules/world/WorldUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
@@ -85,6 +89,16 @@ void Index::connectTips() {
     BoxTips::registerLongPress();
 }
 
+void Index::connectDungeonRoad() {
+    ScreenLinks& links = ScreenLinks::get();
+    links.copyUI = [] { return std::static_pointer_cast<BaseUI>(CopyUI::Myself()); };
+    links.groupUI = [] { return std::static_pointer_cast<BaseUI>(GroupUI::Myself()); };
+    links.resetCopyTab = [] { CopyUI::resetTab(); };
+    links.resetScenePage = [] { CopyChooseUI::reset(); };
+    links.copyChooserShown = [] { return CopyUI::isPopUp(); };
+    links.rereadCopyChooser = [] { CopyUI::Myself()->reset(); };
+}
+
 std::shared_ptr<Index> Index::create(Services services) {
     std::shared_ptr<Index> index(new Index(std::move(services)));
     Index* raw = index.get();
@@ -133,6 +147,8 @@ void Index::start() {
 
     connectDialogs();
     connectTips();
+    WorldUI::connect();
+    connectDungeonRoad();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

@@ -50,6 +50,9 @@ public:
     // Connects the gains the player's managers announce to the gain notices, and the long press of
     // list cells to the hero, prop and box tips.
     static void connectTips();
+    // The dungeon road and the team screen: the hub's dungeon and team buttons, the dungeon
+    // manager's resets of the choosers.
+    static void connectDungeonRoad();
 
 private:
     explicit Index(Services services) : services_(std::move(services)) {}

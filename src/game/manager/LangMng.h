@@ -45,21 +45,23 @@ public:
     static constexpr const char* BUY_SUCCESS = "购买成功！";
     static constexpr const char* POCKET_FULL = "背包已满，请扩充或者清理背包！";
     static constexpr const char* POCKET_BUY_TIP = "您将花费120金子购买12格背包空位，是否确定？";
-    static constexpr const char* ACTIVE_FORBBIDEN_IN_NOTICE = "活动尚未开启，请留意公告！";
-    static constexpr const char* ACTIVE_CLOSED = "活动已经结束！";
-    static constexpr const char* ACTIVE_SHUT_UP = "今日活动次数已用完，请明天再来！";
+    static constexpr const char* ACTIVE_FORBBIDEN_IN_NOTICE = "该活动暂未开启!";
+    static constexpr const char* ACTIVE_CLOSED = "该活动已关闭,请选择其他活动！";
+    static constexpr const char* ACTIVE_SHUT_UP = "该活动次数已用完，无法进入！";
     static constexpr const char* INLAY_ILLEGAL = "请放入要进行镶嵌操作的英雄卡牌！";
     static constexpr const char* INLAY_CHANGE = "被镶嵌对象未发生改变，请调整被镶嵌对象！";
     static constexpr const char* BUY_VIGOUR_NUM_LIMIT =
         "您今天购买活力的次数已用完，提升VIP等级可已增加购买次数!";
     static constexpr const char* BUY_VIGOUR_COST = "此次购买活力需要花费s金子，是否确定?";
-    static constexpr const char* BUY_VIGOUR_TIP = "您的活力不足，是否购买活力？";
+    static constexpr const char* BUY_VIGOUR_TIP = "您当前的活力不足，是够购买活力？";
     static constexpr const char* BUY_VIGOUR_FORBIDDEN = "您当前活力已满，不需要购买!";
     static constexpr const char* SELL_CHOOSE_TIP = "请选择要出售的卡牌!";
     static constexpr const char* SELL_ILLEGAL =
         "当前有蓝色以上、经过升级或镶嵌有宝物的卡牌被选中，是否确定出售？";
     static constexpr const char* LIMIT_MAX = "可选择的数量已达上限!";
-    static constexpr const char* OUT_MIN = "出战卡牌至少需要一张！";
+    static constexpr const char* OUT_MIN = "至少需要有一个出战武将！";
+    static constexpr const char* VIP_MORE_HERO = "充值成为VIP可以多携带一个武将，是否充值？";
+    static constexpr const char* DROP_CAPTION = "有机率掉落以下物品:";
     static constexpr const char* FREE_BARATHRUM_NUM = "免费裂魂次数";
     static constexpr const char* AT_LEAST_ONE_KEY_WORD = "请至少输入一个关键词！";
     static constexpr const char* SEARCH_NULL = "没有搜索到相关的在售卡牌！";

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/GameContext.h"
+
+class BaseUI;
 
 // What the managers of the player's state ask of screens that sit above them (the hub, the shops,
 // the card screens, the dungeon choosers, the gain notices). Each screen fills its own entries
@@ -19,6 +22,17 @@ struct ScreenLinks {
     std::function<void()> resetAlertShow;
 
     std::function<void(const std::string& place)> showBattle;
+
+    // The feature screens the hub's buttons show on the mid layer, each given by its own screen.
+    std::function<std::shared_ptr<BaseUI>()> groupUI;
+    std::function<std::shared_ptr<BaseUI>()> vipUI;
+    std::function<std::shared_ptr<BaseUI>()> jjcUI;
+    std::function<std::shared_ptr<BaseUI>()> baraUI;
+    std::function<std::shared_ptr<BaseUI>()> auctionUI;
+    std::function<std::shared_ptr<BaseUI>()> pocketUI;
+    std::function<std::shared_ptr<BaseUI>()> copyUI;
+    // Takes the tutorial overlay away before a hub button acts.
+    std::function<void()> closeGuide;
 
     std::function<bool()> buySilverShown;
     std::function<void()> resetBuySilver;
@@ -44,10 +58,6 @@ struct ScreenLinks {
     std::function<void()> showSell;
     std::function<void()> showSwallow;
     std::function<bool()> starGuideDue;
-
-    // The auction house from the hub; the team screen that feature screens go back to.
-    std::function<void()> showAuction;
-    std::function<void()> showTeam;
 
     std::function<void(const std::string& name, int quality, int count)> gainNotice;
     std::function<void(const std::string& text)> notice;

@@ -10,6 +10,7 @@
 #include "game/common/components/text/MyNumTF.h"
 #include "game/manager/LangMng.h"
 #include "game/modules/Alert/PocketFullAlert.h"
+#include "game/modules/auction/AuctionChooseUI.h"
 #include "game/modules/auction/AuctionHeroTip.h"
 #include "game/modules/auction/AuctionNameSearchUI.h"
 #include "game/modules/auction/AuctionScrollSearchUI.h"
@@ -383,4 +384,48 @@ TEST_F(AuctionScreens, EachScreenFindsItsLayout) {
         EXPECT_TRUE(make()) << layout;
         EXPECT_TRUE(failures.empty()) << layout << ": " << (failures.empty() ? "" : failures[0]);
     }
+}
+
+TEST_F(AuctionScreens, ChooserTakesOneItemAndHandsItToTheSalePanel) {
+    signIn({}, {{10002, 1, 1, 0, 0}, {10003, 2, 1, 0, 0}}, {{30101, 101, 0, -1}});
+    auto ui = open();
+    ui->setUIState(AuctionUI::SELL);
+    auto sell = ui->sellUI();
+    sell->setData(HeroMng::getHeroById(2));
+    sell->chooseItem();
+    frames_->run(30, 17);
+    auto chooser = AuctionChooseUI::Myself();
+    ASSERT_TRUE(AuctionChooseUI::isPopUp());
+    EXPECT_FALSE(AuctionUI::isPopUp());
+    ASSERT_EQ(chooser->items().size(), 3u);
+    EXPECT_EQ(chooser->curChooseNum(), 1);
+    EXPECT_EQ(chooser->sumLab()->text(), "1/1");
+    EXPECT_EQ(chooser->chosen(), HeroMng::getHeroById(2));
+    // Another choice replaces it; the count stays one.
+    chooser->toggle(PropMng::getPropById(101));
+    EXPECT_EQ(chooser->curChooseNum(), 1);
+    EXPECT_EQ(chooser->chosen(), PropMng::getPropById(101));
+    EXPECT_EQ(HeroMng::getHeroById(2)->other, 0);
+    // Back keeps the item given at opening.
+    chooser->onBack();
+    frames_->run(60, 17);
+    EXPECT_TRUE(AuctionUI::isPopUp());
+    EXPECT_EQ(sell->item(), HeroMng::getHeroById(2));
+    // Yes with the choice taken back empties the slot.
+    sell->chooseItem();
+    frames_->run(30, 17);
+    chooser->toggle(HeroMng::getHeroById(2));
+    EXPECT_EQ(chooser->curChooseNum(), 0);
+    chooser->onYes();
+    frames_->run(60, 17);
+    EXPECT_FALSE(sell->item());
+    EXPECT_TRUE(sell->slot()->isEmpty());
+    // Yes with a choice puts it in the slot.
+    sell->chooseItem();
+    frames_->run(30, 17);
+    chooser->toggle(PropMng::getPropById(101));
+    chooser->onYes();
+    frames_->run(60, 17);
+    EXPECT_EQ(sell->item(), PropMng::getPropById(101));
+    EXPECT_EQ(ui->UIState(), AuctionUI::SELL);
 }

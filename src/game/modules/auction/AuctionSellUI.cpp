@@ -8,6 +8,7 @@
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyTab.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/RoadArt.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
@@ -19,6 +20,7 @@
 #include "game/manager/PropMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/auction/AuctionChooseUI.h"
 #include "game/modules/auction/AuctionSellRender.h"
 #include "game/modules/auction/AuctionUI.h"
 
@@ -67,6 +69,8 @@ int AuctionSellUI::priceOf(const std::string& text) {
 void AuctionSellUI::initialize() {
     preventDefaultEffect = true;
     AssetMng::loadTmpTextureAtlas(AuctionUI::ATLAS);
+    // The empty card frame and its plus are the team screen's.
+    loadRoadArt();
     generateUI("PaiMH1.ui");
     slot_ = BaseSprite::create<AuctionSellRender>();
     slot_->setPosition(101, 150);
@@ -203,7 +207,8 @@ void AuctionSellUI::hideTF() {
 }
 
 void AuctionSellUI::chooseItem() {
-    // The chooser comes with the dungeon screens' item chooser.
+    // The chooser's switch closes the auction house with its effect, which takes the fields off.
+    AuctionChooseUI::Myself()->show(item());
 }
 
 void AuctionSellUI::consign() {

@@ -42,7 +42,7 @@ std::vector<std::any> slice(const std::vector<std::shared_ptr<AuctionVO>>& data,
 } // namespace
 
 void AuctionUI::connect() {
-    ScreenLinks::get().showAuction = [] { SceneMng::addMidUI(Myself()); };
+    ScreenLinks::get().auctionUI = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
 }
 
 void AuctionUI::initialize() {
@@ -126,14 +126,8 @@ void AuctionUI::onDelayClose(std::function<void()> recall) {
 }
 
 bool AuctionUI::onReturn() {
-    ScreenLinks& links = ScreenLinks::get();
-    if (links.showTeam) {
-        links.showTeam();
-    } else {
-        // Without the team screen the hub is where the player came from.
-        onDelayClose();
-        ScreenLinks::tell(links.showHub);
-    }
+    if (auto team = ScreenLinks::get().groupUI ? ScreenLinks::get().groupUI() : nullptr)
+        SceneMng::addMidUI(team);
     return true;
 }
 

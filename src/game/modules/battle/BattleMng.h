@@ -4,28 +4,53 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 class Buff;
+class Person;
 
-// The battle's state as far as start-up reaches it: the per-side buff tallies and the battle
-// commands of reply 24.
+// The battle's global service: receives the command lists, knows whose battle is shown, builds a
+// field's units and finds them by id, and keeps per side the tally of the buffs its units hold.
 class BattleMng {
 public:
-    using BuffTally = std::map<int, std::shared_ptr<Buff>>;
+    using BuffTally = std::vector<std::shared_ptr<Buff>>;
 
+    static constexpr const char* ILLEGAL_CMDS = "战场动画指令非法！";
+    static constexpr const char* NO_SUCH_PERSON = "战场查无此人";
+
+    // Creates the tallies and binds reply 24.
     static void init();
-    // Handler of reply 24: the finished list of battle commands.
-    static void setBattleCmds(const nlohmann::json& data);
-    static const nlohmann::json& battleCmds() { return state().cmds; }
-    static BuffTally& buffs(bool rightSide) { return rightSide ? state().right : state().left; }
+
+    // 0 a live battle, -1 a replay; a live battle's ADD_PERSON makes it the player's side (1 left,
+    // 2 right). Callers set it before entering a battle.
+    static int& myCamp();
+
+    // Handler of reply 24 (and the entry of replays): element 0 is the command list, which the
+    // bout controller plays. A list that arrives while another still plays is dropped unless the
+    // battle screen waits for one.
+    static void updateBattleCmds(const nlohmann::json& data);
+
+    // Builds one side from its slot entries [id, bId, star, totalExp, angry, HP, targetId].
+    static void addPerson(const nlohmann::json& slots, bool isLeft);
+    // The unit of that id; an unknown id above 0 is logged (error level when `alert`).
+    static std::shared_ptr<Person> getPersonById(int id, bool alert = true);
+    static const std::map<int, std::shared_ptr<Person>>& persons();
+
+    static void updateBuffs(int buffId, bool isAdd, bool isLeft);
+    static const BuffTally& buffs(bool isLeft);
+    // Both tallies empty, the top bar's rows empty, every unit without clips and buffs.
+    static void clearBuffs();
+    // Empties the unit registry.
+    static void clear();
 
 private:
     struct State {
+        int myCamp = 0;
+        std::map<int, std::shared_ptr<Person>> persons;
         BuffTally left;
         BuffTally right;
-        nlohmann::json cmds = nlohmann::json::array();
         engine::Token reply;
     };
     static State& state();

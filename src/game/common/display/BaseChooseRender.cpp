@@ -1,0 +1,21 @@
+#include "game/common/display/BaseChooseRender.h"
+
+#include "game/common/components/IconLevelShow.h"
+#include "game/common/display/BaseChooseUI.h"
+
+void BaseChooseRender::initialize() {
+    face_ = IconLevelShow::getIconLevelShow(0, 0, this, iconType_, autoScaled_);
+}
+
+void BaseChooseRender::draw() {
+    MyBaseListRender::draw();
+    auto item = itemOf(data());
+    if (!item) return;
+    face_->setData(item);
+    const BaseChooseUI* owner = chooser();
+    face_->setSelected(owner && owner->isChosen(*item));
+}
+
+void BaseChooseRender::onRenderClick() {
+    if (auto* owner = chooser()) owner->toggle(itemOf(data()));
+}

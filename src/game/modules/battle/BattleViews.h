@@ -1,0 +1,187 @@
+#pragma once
+
+#include "engine/display/Point.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class Buff;
+class Person;
+class Scene;
+class User;
+namespace engine {
+class Sprite;
+}
+
+// What battle playback asks of the screens that show it. The battle screen, its card layer, its
+// slots, its top bar and the end screen implement these and register with BattleLinks; without
+// them playback runs headless on BattleLinks' defaults.
+
+// One field slot that shows a unit (the slot render).
+class BattleSlotView {
+public:
+    virtual ~BattleSlotView() = default;
+    // Its home point on the card layer.
+    virtual engine::Point originP() const = 0;
+    // The slot shows this unit, or none.
+    virtual void data(const std::shared_ptr<Person>& unit) = 0;
+    // The unit's buffs changed.
+    virtual void setBuff(const std::vector<std::shared_ptr<Buff>>& buffs) = 0;
+    // The HP bar drawn again from the unit's record, without animation.
+    virtual void resetBloodBar() = 0;
+    // Where the unit's effect clips are attached (the slot itself, in its own coordinates).
+    virtual engine::Sprite* clipParent() = 0;
+};
+
+// The card layer.
+class RoleSceneView {
+public:
+    virtual ~RoleSceneView() = default;
+    virtual void setMyCamp(int camp) = 0;
+    // Every slot's unit drops its clips and buffs. Unless `reset`, the slots are emptied and
+    // hidden, and every transform, filter and tint that actions left on them goes too.
+    virtual void clear(bool reset = false) = 0;
+    // After a field's units are built: the units that enter with an animation, in slot order.
+    virtual std::vector<std::shared_ptr<Person>> reset() = 0;
+    virtual void setGameState(bool fighting) = 0;
+    virtual void setExchangeState(bool allowed) = 0;
+    // The slot of that position (1 to 6) and side; none when the layer has no slots.
+    virtual std::shared_ptr<BattleSlotView> getRoleContentByState(int position, bool isLeft) = 0;
+};
+
+// The battle top bar.
+class BattleTopView {
+public:
+    virtual ~BattleTopView() = default;
+    virtual void setBuffs(const std::vector<std::shared_ptr<Buff>>& buffs, bool isLeft) = 0;
+    // Kind 0 sets both counters; 1 raises the card counter, any other kind the equipment counter.
+    virtual void setDrops(int kind, int cards = 0, int equipment = 0) = 0;
+    virtual void setCurBoutNum(int n) = 0;
+    virtual void setGameState(bool inGame) = 0;
+};
+
+// The battle screen.
+class BattleSceneView {
+public:
+    virtual ~BattleSceneView() = default;
+    virtual int curField() const = 0;
+    virtual int startField() const = 0;
+    // The scene being fought; none before one is loaded.
+    virtual std::shared_ptr<Scene> scene() const = 0;
+    // The layer of numbers and effects over the cards; none when headless.
+    virtual std::shared_ptr<engine::Sprite> effectLayer() const = 0;
+    // The screen itself, which a shake moves; none when headless.
+    virtual std::shared_ptr<engine::Sprite> sceneSprite() const = 0;
+    // It has asked for a field's list and not yet received one.
+    virtual bool waitsForCmds() const = 0;
+};
+
+// The battle end screen.
+class BattleEndView {
+public:
+    virtual ~BattleEndView() = default;
+    // Shows the result (0 loss, 1 win, 2 win with a level-up) over the battle.
+    virtual void showEnd(int result, const std::shared_ptr<User>& user, const nlohmann::json& userValues,
+                         const nlohmann::json& drops) = 0;
+};
+
+// Playback without screens: each stand-in remembers what it is told and builds no display. Tests
+// read and set their fields.
+class HeadlessRole : public RoleSceneView {
+public:
+    int camp = 0;
+    bool fighting = false;
+    bool exchange = false;
+
+    void setMyCamp(int value) override { camp = value; }
+    void clear(bool reset = false) override;
+    // Enemies that live enter; own living units too on the first field of the visit.
+    std::vector<std::shared_ptr<Person>> reset() override;
+    void setGameState(bool value) override { fighting = value; }
+    void setExchangeState(bool allowed) override { exchange = allowed; }
+    std::shared_ptr<BattleSlotView> getRoleContentByState(int, bool) override { return nullptr; }
+};
+
+class HeadlessTop : public BattleTopView {
+public:
+    bool inGame = false;
+    int bout = 0;
+    int cards = 0;
+    int equipment = 0;
+    std::vector<std::shared_ptr<Buff>> leftBuffs;
+    std::vector<std::shared_ptr<Buff>> rightBuffs;
+
+    void setBuffs(const std::vector<std::shared_ptr<Buff>>& buffs, bool isLeft) override {
+        (isLeft ? leftBuffs : rightBuffs) = buffs;
+    }
+    void setDrops(int kind, int cardCount = 0, int equipmentCount = 0) override;
+    void setCurBoutNum(int n) override { bout = n; }
+    // Leaving or entering the game state clears every buff, as the real bar does.
+    void setGameState(bool value) override;
+};
+
+class HeadlessScene : public BattleSceneView {
+public:
+    int field = 1;
+    int firstField = 1;
+    std::shared_ptr<Scene> fought;
+    bool waiting = false;
+
+    int curField() const override { return field; }
+    int startField() const override { return firstField; }
+    std::shared_ptr<Scene> scene() const override { return fought; }
+    std::shared_ptr<engine::Sprite> effectLayer() const override { return nullptr; }
+    std::shared_ptr<engine::Sprite> sceneSprite() const override { return nullptr; }
+    bool waitsForCmds() const override { return waiting; }
+};
+
+class HeadlessEnd : public BattleEndView {
+public:
+    struct End {
+        int result = 0;
+        nlohmann::json userValues;
+        nlohmann::json drops;
+    };
+    std::vector<End> ends;
+
+    void showEnd(int result, const std::shared_ptr<User>&, const nlohmann::json& userValues,
+                 const nlohmann::json& drops) override {
+        ends.push_back({result, userValues, drops});
+    }
+};
+
+struct HeadlessBattle {
+    std::shared_ptr<HeadlessRole> role = std::make_shared<HeadlessRole>();
+    std::shared_ptr<HeadlessTop> top = std::make_shared<HeadlessTop>();
+    std::shared_ptr<HeadlessScene> scene = std::make_shared<HeadlessScene>();
+    std::shared_ptr<HeadlessEnd> end = std::make_shared<HeadlessEnd>();
+};
+
+// The screens playback talks to: each the registered one while it lives, else the headless one.
+class BattleLinks {
+public:
+    static void install(std::weak_ptr<RoleSceneView> role) { state().role = std::move(role); }
+    static void install(std::weak_ptr<BattleTopView> top) { state().top = std::move(top); }
+    static void install(std::weak_ptr<BattleSceneView> scene) { state().scene = std::move(scene); }
+    static void install(std::weak_ptr<BattleEndView> end) { state().end = std::move(end); }
+
+    static std::shared_ptr<RoleSceneView> role();
+    static std::shared_ptr<BattleTopView> top();
+    static std::shared_ptr<BattleSceneView> scene();
+    static std::shared_ptr<BattleEndView> end();
+    // The stand-in used for every screen not registered.
+    static HeadlessBattle& headless();
+
+private:
+    struct State {
+        std::weak_ptr<RoleSceneView> role;
+        std::weak_ptr<BattleTopView> top;
+        std::weak_ptr<BattleSceneView> scene;
+        std::weak_ptr<BattleEndView> end;
+        HeadlessBattle headless;
+    };
+    static State& state();
+};

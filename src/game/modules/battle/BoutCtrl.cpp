@@ -1,0 +1,587 @@
+#include "game/modules/battle/BoutCtrl.h"
+
+#include "engine/core/Verify.h"
+#include "game/GameContext.h"
+#include "game/common/items/ItemConst.h"
+#include "game/common/items/Monster.h"
+#include "game/common/items/Scene.h"
+#include "game/common/items/Skill.h"
+#include "game/common/items/User.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/UserMng.h"
+#include "game/modules/battle/BattleActions.h"
+#include "game/modules/battle/BattleConfig.h"
+#include "game/modules/battle/BattleEvent.h"
+#include "game/modules/battle/BattleMng.h"
+#include "game/modules/battle/BattleViews.h"
+#include "game/modules/battle/BoutCmd.h"
+#include "game/modules/battle/Person.h"
+#include "game/net/DebugMng.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetSendCmd.h"
+#include "game/net/ServerTimeMng.h"
+#include "game/utils/NumUtil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+constexpr const char* SOURCE = "BoutCtrl";
+constexpr const char* CLOCK = "BoutCtrl.clock";
+constexpr const char* HIT = "28";
+constexpr const char* HIT_CRITICAL = "29";
+
+int intAt(const nlohmann::json& array, std::size_t i) {
+    return NumUtil::toInt32(ItemConst::jsonReal(array, i));
+}
+
+// A whole server millisecond count, without a detour through 32 bits.
+std::int64_t int64At(const nlohmann::json& array, std::size_t i) {
+    const double d = ItemConst::jsonReal(array, i);
+    if (!std::isfinite(d) || std::fabs(d) > 9.0e15) return 0;
+    return static_cast<std::int64_t>(d);
+}
+
+nlohmann::json wholeNumber(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= 9.0e15)
+        return static_cast<std::int64_t>(value);
+    return value;
+}
+
+std::string label(const BaseAction& action, const ActionArgs& args) {
+    std::string text = action.traceName;
+    for (const auto& arg : args)
+        if (const auto* unit = std::any_cast<std::shared_ptr<Person>>(&arg); unit && *unit)
+            text += " u" + std::to_string((*unit)->id());
+    return text;
+}
+} // namespace
+
+BoutCtrl::State& BoutCtrl::state() {
+    return GameContext::state<State>();
+}
+
+BoutCtrl::Trace& BoutCtrl::trace() {
+    return state().trace;
+}
+
+std::shared_ptr<BoutCtrl> BoutCtrl::create() {
+    std::shared_ptr<BoutCtrl> ctrl(new BoutCtrl());
+    state().current = ctrl;
+    return ctrl;
+}
+
+std::shared_ptr<BoutCtrl> BoutCtrl::current() {
+    return state().current.lock();
+}
+
+BoutCtrl::~BoutCtrl() = default;
+
+void BoutCtrl::note(const std::string& line) const {
+    if (const Trace& t = state().trace) t("F" + std::to_string(frame_) + " " + line);
+}
+
+bool BoutCtrl::cmds(const nlohmann::json& list) {
+    if (!BoutCmd::isValidList(list)) {
+        DebugMng::debug(BattleMng::ILLEGAL_CMDS, SOURCE, DebugMng::ERROR);
+        return false;
+    }
+    cmds_ = list;
+    next_ = 0;
+    endAction_.reset();
+    endAdded_ = false;
+    flash_.reset();
+    isEnded_ = false;
+    sent_ = false;
+    endIndex_ = BoutCmd::finishingBlow(cmds_);
+    start();
+    return true;
+}
+
+void BoutCtrl::start() {
+    frame_ = 0;
+    clock_ = IntervalTimer::Register(
+        this, CLOCK, [this](TimerUnit& unit) { onClock(unit); },
+        FRAME_TIMES[static_cast<std::size_t>(rate_)]);
+}
+
+void BoutCtrl::stop() {
+    clock_.reset();
+}
+
+void BoutCtrl::clear() {
+    stop();
+    queue_.clear();
+    cmds_ = nlohmann::json::array();
+    next_ = 0;
+    endIndex_ = -1;
+    endAction_.reset();
+    endAdded_ = false;
+    flash_.reset();
+    flashAdded_ = false;
+    isEnded_ = false;
+    sent_ = false;
+    // A hold whose resume was dropped with its action must not outlive the battle.
+    denied_ = false;
+}
+
+bool BoutCtrl::isPlaying() const {
+    return clockRunning() ||
+           std::any_of(queue_.begin(), queue_.end(), [](const auto& a) { return !a->isComplete; });
+}
+
+double BoutCtrl::clockDelay() const {
+    TimerUnit* unit = clock_.get();
+    return unit ? unit->delay : 0;
+}
+
+void BoutCtrl::addCmd(const std::shared_ptr<BaseAction>& action, ActionArgs args, int startFrame,
+                      double goonScale) {
+    auto ctrl = current();
+    ELM_VERIFY(ctrl != nullptr, "BoutCtrl::addCmd without a controller");
+    if (!ctrl || !action) return;
+    const std::string name = label(*action, args);
+    action->init(args);
+    action->startFrame = startFrame == 0 ? ctrl->frame_ + 1 : startFrame;
+    action->playEndFrame = action->startFrame + action->lastFrame;
+    const double goon = std::max(1.0, action->lastFrame * goonScale);
+    action->parseEndFrame = NumUtil::toInt32(action->startFrame + goon);
+    ctrl->queue_.push_back(action);
+    ctrl->note(name + " start " + std::to_string(action->startFrame) + " goon " +
+               std::to_string(action->parseEndFrame) + " end " + std::to_string(action->playEndFrame));
+}
+
+std::shared_ptr<BaseAction> BoutCtrl::now(const std::shared_ptr<BaseAction>& action, ActionArgs args,
+                                          double scale) {
+    addCmd(action, std::move(args), frame_, scale);
+    return action;
+}
+
+void BoutCtrl::rate(int value) {
+    ELM_VERIFY(value >= 1 && value <= MAX_RATE, "BoutCtrl::rate out of 1 to 3");
+    if (value < 1 || value > MAX_RATE || value == rate_) return;
+    rate_ = value;
+    if (!denied_ && clock_) {
+        clock_->delay = FRAME_TIMES[static_cast<std::size_t>(rate_)];
+        note("rate " + std::to_string(rate_));
+    } else {
+        note("rate " + std::to_string(rate_) + " kept");
+    }
+}
+
+void BoutCtrl::setDelay(double ms, const char* why) {
+    if (TimerUnit* unit = clock_.get()) unit->delay = ms;
+    note(std::string(why) + " " + std::to_string(NumUtil::toInt32(ms)));
+}
+
+void BoutCtrl::slow() {
+    denied_ = true;
+    setDelay(FRAME_TIMES[0], "slow");
+}
+
+void BoutCtrl::max() {
+    denied_ = true;
+    setDelay(FRAME_TIMES[2], "max");
+}
+
+void BoutCtrl::resume() {
+    denied_ = false;
+    setDelay(FRAME_TIMES[static_cast<std::size_t>(rate_)], "resume");
+}
+
+void BoutCtrl::personDead(Person& unit) {
+    // Removals may schedule; only the actions queued now are asked.
+    const std::size_t count = queue_.size();
+    for (std::size_t i = 0; i < count && i < queue_.size(); ++i) {
+        std::shared_ptr<BaseAction> action = queue_[i];
+        if (action->equal(unit)) action->remove();
+    }
+    unit.removeAllBuffs();
+}
+
+void BoutCtrl::deathEnded(const std::shared_ptr<Person>& unit) {
+    auto ctrl = current();
+    if (!ctrl || !unit) return;
+    ctrl->personDead(*unit);
+    // Emptied, so a second end of the same death sends nothing more.
+    const std::vector<int> drops = std::exchange(unit->dropIds, {});
+    for (int item : drops)
+        addCmd(BattleActions::make(ActionType::DropThingsAction),
+               {BattleLinks::scene()->effectLayer(), unit, item}, 0, 0);
+}
+
+void BoutCtrl::onClock(TimerUnit& unit) {
+    // Whoever hears the field-complete event may let the controller go; it finishes this firing.
+    auto self = shared_from_this();
+    frame_ = unit.currentCount;
+    step();
+    // Rate 3 runs two frames a firing, as long as this clock still runs at that rate.
+    TimerUnit* clock = clock_.get();
+    if (clock == &unit && unit.delay == FRAME_TIMES[3]) {
+        frame_ = ++unit.currentCount;
+        step();
+    }
+}
+
+void BoutCtrl::step() {
+    std::erase_if(queue_, [](const auto& a) { return a->isComplete; });
+    const bool waiting = std::any_of(queue_.begin(), queue_.end(), [](const auto& a) { return !a->isGoon; });
+    if (!waiting) {
+        if (next_ >= cmds_.size()) {
+            if (queue_.empty()) {
+                const bool fieldOnly = !isEnded_ && clock_;
+                stop();
+                if (fieldOnly) {
+                    note(std::string("event ") + BattleEvent::BATTLE_FIELD_COMPLETE);
+                    // The listener may set the next list at once.
+                    dispatchEventWith(BattleEvent::BATTLE_FIELD_COMPLETE);
+                }
+            }
+        } else {
+            readBatch();
+        }
+    }
+    // Last scheduled first; actions scheduled during the pass wait for their own frames.
+    const int frame = frame_;
+    for (std::size_t i = queue_.size(); i-- > 0;) {
+        if (i >= queue_.size()) continue;
+        std::shared_ptr<BaseAction> action = queue_[i];
+        action->excute(frame);
+    }
+}
+
+void BoutCtrl::readBatch() {
+    const int first = BoutCmd::type(cmds_[next_]);
+    do {
+        const std::size_t index = next_++;
+        // Taken out of the list: the command's arrays are released once it is handled.
+        nlohmann::json cmd = std::exchange(cmds_[index], nlohmann::json());
+        handle(cmd, static_cast<int>(index));
+        endAction_.reset();
+    } while (first != BoutCmd::ATTACK && next_ < cmds_.size() && BoutCmd::type(cmds_[next_]) == first);
+}
+
+void BoutCtrl::handle(const nlohmann::json& cmd, int index) {
+    switch (BoutCmd::type(cmd)) {
+    case BoutCmd::ADD_PERSON:
+        addPersons(cmd);
+        break;
+    case BoutCmd::ATTACK:
+        attack(cmd, index);
+        break;
+    case BoutCmd::SUB_CMD:
+        subCmd(cmd, index);
+        break;
+    case BoutCmd::BOUT_NUM:
+        BattleLinks::top()->setCurBoutNum(intAt(cmd, 1));
+        break;
+    case BoutCmd::GAME_END_LOSE:
+        endLive(0, nlohmann::json::array(), nlohmann::json::array());
+        break;
+    case BoutCmd::GAME_END_VICTORY: {
+        const nlohmann::json& values = cmd[1];
+        endLive(values.size() == BoutCmd::USER_VALUES ? 1 : 2, values, cmd[2]);
+        break;
+    }
+    case BoutCmd::GAME_END_JJC:
+        endJJC(intAt(cmd, 1));
+        break;
+    default:
+        break;
+    }
+}
+
+void BoutCtrl::addPersons(const nlohmann::json& cmd) {
+    auto scene = BattleLinks::scene();
+    auto role = BattleLinks::role();
+    std::shared_ptr<BaseAction> curtain;
+    if (scene->curField() > 1) curtain = now(BattleActions::make(ActionType::ShutOpenScreenAction), {});
+    int& camp = BattleMng::myCamp();
+    if (camp != -1) camp = intAt(cmd, 1);
+    role->setMyCamp(camp);
+    role->clear();
+    BattleMng::clear();
+    BattleMng::addPerson(cmd[2], true);
+    BattleMng::addPerson(cmd[3], false);
+    for (const auto& unit : role->reset())
+        addCmd(BattleActions::make(ActionType::PersonBornAction), {unit}, frame_ + 30);
+    role->setGameState(false);
+    BattleLinks::top()->setGameState(false);
+    role->setExchangeState(false);
+    addCmd(BattleActions::make(ActionType::InterludeAnimationAction), {},
+           curtain ? curtain->playEndFrame : frame_);
+}
+
+void BoutCtrl::attack(const nlohmann::json& cmd, int index) {
+    auto attacker = BattleMng::getPersonById(intAt(cmd, 1), true);
+    if (!attacker) return;
+    const int skillId = intAt(cmd, 2);
+    const nlohmann::json& targets = cmd[3];
+    const nlohmann::json& damages = cmd[4];
+    bool critical = false;
+    bool anyDamage = false;
+    for (const auto& d : damages) {
+        critical = critical || d.get<double>() < 0;
+        anyDamage = anyDamage || d.get<double>() != 0;
+    }
+    const bool lastBlow = index == endIndex_;
+    endAction_ = lastBlow ? BattleActions::make(ActionType::EndAction) : nullptr;
+    endAdded_ = false;
+    flash_.reset();
+    flashAdded_ = false;
+    const auto layer = BattleLinks::scene()->effectLayer();
+    const bool left = attacker->isLeft;
+    const int cardKind = attacker->attackType();
+
+    std::shared_ptr<Skill> skill;
+    if (skillId != -1 && skillId != 0) {
+        skill = ItemMng::getItemByBId<Skill>(skillId, false);
+        if (!skill)
+            DebugMng::debug("unknown skill " + std::to_string(skillId) + ", played as an attack", SOURCE);
+    }
+
+    auto each = [&](auto&& hitFrame) {
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            auto target = BattleMng::getPersonById(NumUtil::toInt32(targets[i].get<double>()), true);
+            if (!target) continue;
+            hitFrame(target, NumUtil::toInt32(damages[i].get<double>()));
+        }
+    };
+
+    if (!skill) {
+        now(BattleActions::make(ActionType::EffectAction),
+            {attacker, std::string(BattleConfig::SELF), true, left, std::string()}, 0.5);
+        auto card =
+            now(BattleActions::make(ActionType::CardAction, cardKind), {attacker, std::string()}, 0.5);
+        if (critical) {
+            now(BattleActions::make(ActionType::ShakeScreenAction), {BattleLinks::scene()->sceneSprite()});
+            flash_ = BattleActions::make(ActionType::ChangeRoleBgAction);
+        }
+        if (endAction_) {
+            addCmd(endAction_, {}, card->parseEndFrame);
+            endAdded_ = true;
+        }
+        const int h = card->parseEndFrame;
+        const std::string sound = critical ? HIT_CRITICAL : HIT;
+        each([&](const std::shared_ptr<Person>& target, int damage) {
+            hit(*attacker, target, damage, h, sound, false, lastBlow);
+        });
+        return;
+    }
+
+    now(BattleActions::make(ActionType::FlyNameAction), {left, layer, skill->nameAnimation, skill->isBlack},
+        0.3);
+    int cast = frame_;
+    if (!skill->beginAnimation.empty()) {
+        const bool burst = skill->beginAnimation == BattleConfig::BURST;
+        auto begin = now(BattleActions::make(ActionType::EffectAction),
+                         {attacker, skill->beginAnimation, true, left, std::string()}, burst ? 1 : 0.5);
+        if (burst) cast = begin->playEndFrame;
+    }
+    auto card = BattleActions::make(ActionType::CardAction, cardKind);
+    addCmd(card, {attacker, std::string()}, cast, 0.5);
+    if (critical) {
+        addCmd(BattleActions::make(ActionType::ShakeScreenAction), {BattleLinks::scene()->sceneSprite()},
+               cast);
+        flash_ = BattleActions::make(ActionType::ChangeRoleBgAction);
+    } else if (skill->isShake) {
+        addCmd(BattleActions::make(ActionType::ShakeScreenAction), {BattleLinks::scene()->sceneSprite()},
+               cast);
+    }
+    const bool fly = !skill->flyAnimation.empty();
+    std::shared_ptr<BaseAction> global;
+    if (fly && skill->effecType != 1) {
+        const int x = left ? skill->x : BattleConfig::CANVAS_WIDTH - skill->x;
+        global = BattleActions::make(ActionType::GlobalEffectAction);
+        addCmd(global, {layer, skill->flyAnimation, x, skill->y, left, skill->flysnd}, card->parseEndFrame,
+               0.8);
+    }
+    if (skill->isRedWhite && anyDamage && !flash_)
+        flash_ = BattleActions::make(ActionType::ChangeRoleBgAction);
+    each([&](const std::shared_ptr<Person>& target, int damage) {
+        int h = card->parseEndFrame;
+        if (global) {
+            h = global->parseEndFrame;
+        } else if (fly && skill->effecType == 1) {
+            auto flying = BattleActions::make(ActionType::FlyEffectAction);
+            addCmd(flying, {layer, skill->flyAnimation, attacker, target, skill->flysnd}, card->parseEndFrame,
+                   0.8);
+            h = flying->parseEndFrame;
+        }
+        if (!skill->hitAnimation.empty() && damage != 0)
+            addCmd(BattleActions::make(ActionType::EffectAction),
+                   {target, skill->hitAnimation, false, left, skill->hitsnd}, h);
+        hit(*attacker, target, damage, h, std::string(), true, lastBlow);
+    });
+}
+
+void BoutCtrl::hit(Person& attacker, const std::shared_ptr<Person>& target, int damage, int h,
+                   const std::string& sound, bool skillHit, bool lastBlow) {
+    if (flash_ && !flashAdded_) {
+        addCmd(flash_, {}, h, 0);
+        flashAdded_ = true;
+    }
+    if (endAction_ && !endAdded_) {
+        addCmd(endAction_, {}, h);
+        endAdded_ = true;
+    }
+    const bool ally = target->isLeft == attacker.isLeft;
+    if (!ally) {
+        const int kind = damage == 0 ? BattleConfig::ACTION_MISS
+                         : skillHit  ? BattleConfig::ACTION_BESKILL_ATTACKED
+                                     : BattleConfig::ACTION_BENORMAL_ATTACKED;
+        addCmd(BattleActions::make(ActionType::CardAction, kind), {target, sound}, h);
+    }
+    const auto layer = BattleLinks::scene()->effectLayer();
+    // Compared as a 64-bit value: the absolute value of the smallest int does not fit.
+    const std::int64_t amount = std::llabs(static_cast<std::int64_t>(damage));
+    const int shown = static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX));
+    if (amount == 0) {
+        if (!ally)
+            addCmd(BattleActions::make(ActionType::FlyNumAction),
+                   {layer, target, BattleConfig::NUM_MISS, 0, BattleConfig::SIZE_NORMAL}, h, 0.9);
+        else
+            addCmd(BattleActions::make(ActionType::FlyNumAction),
+                   {layer, target, BattleConfig::NUM_HEAL, 0, BattleConfig::SIZE_NORMAL}, h);
+        return;
+    }
+    addCmd(BattleActions::make(ActionType::FlyNumAction),
+           {layer, target, ally ? BattleConfig::NUM_HEAL : BattleConfig::NUM_DAMAGE, shown,
+            damage < 0 ? BattleConfig::SIZE_CRITICAL : BattleConfig::SIZE_NORMAL},
+           h);
+    const int before = target->curHP();
+    const bool wasDead = target->isDead;
+    const std::int64_t after = ally ? std::int64_t{before} + amount : std::int64_t{before} - amount;
+    target->curHP(static_cast<int>(std::clamp<std::int64_t>(after, INT32_MIN, INT32_MAX)));
+    if (target->isDead && !wasDead)
+        addCmd(BattleActions::make(ActionType::DeadAction), {target, lastBlow}, h, 0.8);
+    if (target->curHP() != before)
+        addCmd(BattleActions::make(ActionType::BarAction, BattleConfig::BAR_HP),
+               {target, before, target->curHP()}, h);
+}
+
+void BoutCtrl::subCmd(const nlohmann::json& cmd, int index) {
+    const int code = intAt(cmd, 2);
+    if (code == BattleConfig::CMD_TYPE_DROPS_NUM) {
+        const std::string text = cmd[3].get<std::string>();
+        const auto cut = text.find('_');
+        const int cards = NumUtil::parseInt32(text.substr(0, cut));
+        const int equipment = cut == std::string::npos ? 0 : NumUtil::parseInt32(text.substr(cut + 1));
+        BattleLinks::top()->setDrops(0, cards, equipment);
+        return;
+    }
+    auto unit = BattleMng::getPersonById(intAt(cmd, 1), false);
+    if (!unit || !unit->target) return;
+    Monster& record = *unit->target;
+    const int value = intAt(cmd, 3);
+    switch (code) {
+    case BattleConfig::CMD_TYPE_ADD_BUFF:
+        unit->addBuff(value);
+        break;
+    case BattleConfig::CMD_TYPE_REMOVE_BUFF:
+        unit->removeBuff(value);
+        break;
+    case BattleConfig::CMD_TYPE_ATTRI_BLOOD:
+        unit->curHP(value);
+        if (auto slot = unit->content()) slot->resetBloodBar();
+        break;
+    case BattleConfig::CMD_TYPE_ATTRI_BLOOD_LIMIT:
+        record.HP = value;
+        // The current value never stands above the maximum.
+        if (unit->curHP() > record.HP) unit->curHP(record.HP);
+        if (auto slot = unit->content()) slot->resetBloodBar();
+        break;
+    case BattleConfig::CMD_TYPE_ATTRI_ANGRY: {
+        const int angry = std::clamp(value, 0, 100);
+        if (angry != record.angry) {
+            now(BattleActions::make(ActionType::BarAction, BattleConfig::BAR_ANGRY),
+                {unit, record.angry, angry}, 0.1);
+            record.angry = angry;
+        }
+        break;
+    }
+    case BattleConfig::CMD_TYPE_ITEM_DROP:
+        unit->dropIds.push_back(value);
+        break;
+    case BattleConfig::CMD_TYPE_BUFFED_BLOOD: {
+        const auto layer = BattleLinks::scene()->effectLayer();
+        const std::int64_t amount = std::llabs(static_cast<std::int64_t>(value));
+        now(BattleActions::make(ActionType::FlyNumAction),
+            {layer, unit, value >= 0 ? BattleConfig::NUM_HEAL : BattleConfig::NUM_DAMAGE,
+             static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)), BattleConfig::SIZE_NORMAL},
+            0.8);
+        const int before = unit->curHP();
+        const bool wasDead = unit->isDead;
+        unit->curHP(
+            static_cast<int>(std::clamp<std::int64_t>(std::int64_t{before} + value, INT32_MIN, INT32_MAX)));
+        if (unit->curHP() != before)
+            now(BattleActions::make(ActionType::BarAction, BattleConfig::BAR_HP),
+                {unit, before, unit->curHP()}, 0.1);
+        if (unit->isDead && !wasDead)
+            now(BattleActions::make(ActionType::DeadAction), {unit, index == endIndex_}, 0.8);
+        break;
+    }
+    default:
+        DebugMng::debug("unknown sub-command " + std::to_string(code), SOURCE);
+        break;
+    }
+}
+
+void BoutCtrl::sendEnd() {
+    // Once a battle, and never for a replay, which the server does not know of.
+    if (sent_ || BattleMng::myCamp() <= -1) return;
+    sent_ = true;
+    note("send 13");
+    NetMng::sendServerMsg(NetSendCmd::BATTLE_ANIMATION_END);
+}
+
+void BoutCtrl::endLive(int result, const nlohmann::json& userValues, const nlohmann::json& drops) {
+    isEnded_ = true;
+    sendEnd();
+    nlohmann::json values = userValues;
+    auto user = UserMng::bindUser();
+    if (result > 0) {
+        // Vigour at 1 in both forms; the maximum and the next point's time differ by form.
+        const bool levelUp = result == 2;
+        const std::size_t nextAt = levelUp ? 3 : 2;
+        const std::int64_t maximum = levelUp ? int64At(values, 2) : (user ? user->totalVigour : 0);
+        const std::int64_t vigour = int64At(values, 1);
+        const std::int64_t next = int64At(values, nextAt);
+        const std::int64_t n = (ServerTimeMng::getTime() - next + VIGOUR_TIME) / VIGOUR_TIME;
+        if (n > 0) {
+            if (vigour + n >= maximum) {
+                values[1] = maximum;
+                values[nextAt] = -1;
+            } else {
+                values[1] = vigour + n;
+                values[nextAt] = next + n * VIGOUR_TIME;
+            }
+        }
+    }
+    note("end " + std::to_string(result) + " " + values.dump() + " " + drops.dump());
+    BattleLinks::end()->showEnd(result, user, values, drops);
+}
+
+void BoutCtrl::endJJC(int result) {
+    isEnded_ = true;
+    const bool live = BattleMng::myCamp() > -1;
+    sendEnd();
+    const bool won = live ? result == 1 : result == 0;
+    auto user = UserMng::bindUser();
+    nlohmann::json values = nlohmann::json::array();
+    if (user) {
+        // Whole numbers, as the server sends them.
+        const nlohmann::json silver = wholeNumber(user->silver);
+        const nlohmann::json exp = wholeNumber(user->curExp);
+        values = {silver, user->curVigour, wholeNumber(user->nextVigourTime), exp, exp, silver};
+    } else {
+        values = {0, 0, -1, 0, 0, 0};
+    }
+    nlohmann::json drops = nlohmann::json::array();
+    auto scene = BattleLinks::scene()->scene();
+    if (live && scene && scene->bId == BattleConfig::JJC_SCENE)
+        drops.push_back({UserMng::HONOUR_BID, won ? 3 : 1});
+    note("end " + std::to_string(won ? 1 : 0) + " " + values.dump() + " " + drops.dump());
+    BattleLinks::end()->showEnd(won ? 1 : 0, user, values, drops);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/core/EventDispatcher.h"
+#include "game/com/timer/IntervalTimer.h"
+#include "game/modules/battle/BaseAction.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+class Person;
+
+// Plays a battle command list back as timed actions on the battle clock: reads the list in
+// batches at the actions' goon points, steps every queued action each battle frame, and notices
+// the end of a field (BattleEvent::BATTLE_FIELD_COMPLETE) and of the battle (the end screen).
+// One controller lives at a time; the battle screen creates it.
+class BoutCtrl : public engine::EventDispatcher, public std::enable_shared_from_this<BoutCtrl> {
+public:
+    // Milliseconds per battle frame by rate; index 0 is slow motion.
+    static constexpr std::array<double, 4> FRAME_TIMES{120, 25, 12, 6};
+    static constexpr int MAX_RATE = 3;
+    // Vigour points come every this many server milliseconds.
+    static constexpr std::int64_t VIGOUR_TIME = 300000;
+
+    // Receives one line per scheduling, clock hold, rate change, event, end and command 13.
+    using Trace = std::function<void(const std::string& line)>;
+
+    // The new controller becomes the current one.
+    static std::shared_ptr<BoutCtrl> create();
+    static std::shared_ptr<BoutCtrl> current();
+    ~BoutCtrl() override;
+
+    // Hands over a list and starts playing it. A list that is not playable is refused whole
+    // (logged as illegal) and changes nothing; the answer says whether it was taken.
+    bool cmds(const nlohmann::json& list);
+    void start();
+    void stop();
+    // Back to idle: no clock, no queued action (none is removed), no list, no clock hold.
+    void clear();
+
+    // Schedules on the current controller: init with the arguments; start 0 means the next
+    // frame; goon point start + max(1, lastFrame x goonScale).
+    static void addCmd(const std::shared_ptr<BaseAction>& action, ActionArgs args = {}, int startFrame = 0,
+                       double goonScale = 1);
+
+    int rate() const { return rate_; }
+    // Kept for the life of the controller; applied at once unless the clock is held.
+    void rate(int value);
+    // Clock holds: slow motion (120 ms), fast passages (12 ms); resume goes back to the rate.
+    void slow();
+    void max();
+    void resume();
+
+    // Stops the unit's actions that belong to it and takes its buffs away.
+    void personDead(Person& unit);
+    // What follows a death's end: personDead, then each of the unit's drops flies (once).
+    static void deathEnded(const std::shared_ptr<Person>& unit);
+
+    // The battle frame being stepped (the clock's firing count).
+    int frame() const { return frame_; }
+    bool isEnded() const { return isEnded_; }
+    bool isDenied() const { return denied_; }
+    // The clock runs or an action has not ended.
+    bool isPlaying() const;
+    bool clockRunning() const { return static_cast<bool>(clock_); }
+    // The clock's milliseconds per firing, 0 without a clock.
+    double clockDelay() const;
+    const std::vector<std::shared_ptr<BaseAction>>& queue() const { return queue_; }
+    int endIndex() const { return endIndex_; }
+
+    static Trace& trace();
+
+private:
+    BoutCtrl() = default;
+    void onClock(TimerUnit& unit);
+    void step();
+    void readBatch();
+    void handle(const nlohmann::json& cmd, int index);
+    void addPersons(const nlohmann::json& cmd);
+    void attack(const nlohmann::json& cmd, int index);
+    void hit(Person& attacker, const std::shared_ptr<Person>& target, int damage, int h,
+             const std::string& sound, bool skillHit, bool lastBlow);
+    void subCmd(const nlohmann::json& cmd, int index);
+    void endLive(int result, const nlohmann::json& userValues, const nlohmann::json& drops);
+    void endJJC(int result);
+    void sendEnd();
+    // Schedules `now` (the frame being stepped), so its first frame shows in this very step.
+    std::shared_ptr<BaseAction> now(const std::shared_ptr<BaseAction>& action, ActionArgs args,
+                                    double scale = 1);
+    void setDelay(double ms, const char* why);
+    void note(const std::string& line) const;
+
+    struct State {
+        std::weak_ptr<BoutCtrl> current;
+        Trace trace;
+    };
+    static State& state();
+
+    std::vector<std::shared_ptr<BaseAction>> queue_;
+    TimerToken clock_;
+    nlohmann::json cmds_ = nlohmann::json::array();
+    std::size_t next_ = 0;
+    int frame_ = 0;
+    int endIndex_ = -1;
+    std::shared_ptr<BaseAction> endAction_;
+    bool endAdded_ = false;
+    std::shared_ptr<BaseAction> flash_;
+    bool flashAdded_ = false;
+    bool isEnded_ = false;
+    bool sent_ = false;
+    int rate_ = 1;
+    bool denied_ = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Token.h"
+#include "game/common/display/BaseUI.h"
+
+#include <memory>
+#include <vector>
+
+class BaseItem;
+class MyList;
+
+// The possible drops of a scene: at most ten icons in two rows over a dimmed screen.
+class CopyDropViewUI : public BaseUI {
+public:
+    static constexpr std::size_t MAX_SHOWN = 10;
+
+    static const std::shared_ptr<CopyDropViewUI>& Myself() { return single<CopyDropViewUI>(); }
+    static bool isPopUp() {
+        return instance<CopyDropViewUI>() && instance<CopyDropViewUI>()->BaseUI::isPopUp();
+    }
+
+    void showDrop(const std::vector<std::shared_ptr<BaseItem>>& items);
+    bool onReturn() override;
+    const std::shared_ptr<MyList>& list() const { return list_; }
+
+protected:
+    void initialize() override;
+
+private:
+    friend class BaseUI;
+    CopyDropViewUI() : BaseUI(TIP_LAYER) {}
+
+    std::shared_ptr<MyList> list_;
+    engine::Token yesToken_;
+};

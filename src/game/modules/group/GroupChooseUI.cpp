@@ -1,0 +1,107 @@
+#include "game/modules/group/GroupChooseUI.h"
+
+#include "game/common/components/MyBtn.h"
+#include "game/common/items/Hero.h"
+#include "game/common/items/User.h"
+#include "game/manager/GuideLinks.h"
+#include "game/manager/HeroMng.h"
+#include "game/manager/LangMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/manager/ScreenLinks.h"
+#include "game/manager/UserMng.h"
+#include "game/modules/group/GroupChooseUIRender.h"
+#include "game/modules/group/GroupUI.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetSendCmd.h"
+#include "game/net/NetState.h"
+
+namespace {
+
+constexpr int FUNCTION_LINE_UP = 0;
+constexpr int WORD_CELL = 6;
+constexpr int WORD_YES = 7;
+constexpr int WORD_BACK = 4;
+constexpr int GUIDE_AFTER_LINE_UP = 2;
+constexpr std::size_t GUIDE_CELL = 4;
+
+bool lineUpGuideDue() {
+    return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == FUNCTION_LINE_UP;
+}
+
+} // namespace
+
+void GroupChooseUI::initialize() {
+    buildChooser(MyList::renderOf<GroupChooseUIRender>());
+}
+
+void GroupChooseUI::onStage() {
+    BaseChooseUI::onStage();
+    fill();
+}
+
+int GroupChooseUI::maxNum() const {
+    auto user = UserMng::bindUser();
+    return user ? user->numHeros : 5;
+}
+
+std::vector<std::shared_ptr<BaseItem>> GroupChooseUI::source() {
+    const auto heroes = HeroMng::getHerosByType(0);
+    return {heroes.begin(), heroes.end()};
+}
+
+int GroupChooseUI::persistentFlag(const BaseItem& item) const {
+    auto* hero = dynamic_cast<const Hero*>(&item);
+    return hero ? hero->state : 0;
+}
+
+void GroupChooseUI::setPersistentFlag(BaseItem& item, int value) {
+    if (auto* hero = dynamic_cast<Hero*>(&item)) hero->state = value;
+}
+
+std::optional<int> GroupChooseUI::chosenValue(const BaseItem&) const {
+    const int slot = HeroMng::getEmptyOutState();
+    if (slot < 1) return std::nullopt;
+    return slot;
+}
+
+void GroupChooseUI::commit() {
+    const nlohmann::json pairs = HeroMng::getOutSetHeros(true);
+    if (pairs.empty()) {
+        ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::OUT_MIN));
+        return;
+    }
+    std::weak_ptr<GroupChooseUI> self = std::static_pointer_cast<GroupChooseUI>(shared_from_this());
+    NetMng::sendServerMsg(NetSendCmd::SET_OUT_HEROS_GROUP, pairs, [self](int result) {
+        auto ui = self.lock();
+        if (!ui) return;
+        if (result == NetState::SET_SUCCESS) {
+            HeroMng::resetHerosState(0);
+            if (GuideLinks::shown()) {
+                GuideLinks::save(GUIDE_AFTER_LINE_UP);
+                GuideLinks::show(ui->backBtn().get(), WORD_BACK);
+            }
+            ui->showReturnScreen();
+        } else if (result == NetState::NET_ILLEGAL) {
+            ui->showReturnScreen();
+        }
+    });
+}
+
+std::shared_ptr<BaseUI> GroupChooseUI::returnScreen() {
+    return GroupUI::Myself();
+}
+
+bool GroupChooseUI::lockOnArrival() const {
+    return lineUpGuideDue();
+}
+
+void GroupChooseUI::onArrivedGuide() {
+    if (!lineUpGuideDue() || !list()) return;
+    const auto cells = list()->listRenders();
+    if (cells.size() > GUIDE_CELL) GuideLinks::show(cells[GUIDE_CELL].get(), WORD_CELL);
+}
+
+void GroupChooseUI::onToggled(const std::shared_ptr<BaseItem>& item) {
+    BaseChooseUI::onToggled(item);
+    if (lineUpGuideDue()) GuideLinks::show(getYesBtn().get(), WORD_YES);
+}

@@ -1,0 +1,141 @@
+#include "game/modules/group/GroupUI.h"
+
+#include "game/common/components/MyBtn.h"
+#include "game/common/components/MyList.h"
+#include "game/common/components/NumerAlertShow.h"
+#include "game/common/display/RoadArt.h"
+#include "game/common/items/Hero.h"
+#include "game/common/items/User.h"
+#include "game/common/vo/RenderHero.h"
+#include "game/manager/AwardsMng.h"
+#include "game/manager/GuideLinks.h"
+#include "game/manager/HeroMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/manager/UserMng.h"
+#include "game/modules/group/GroupChooseUI.h"
+#include "game/modules/group/GroupUIRender.h"
+
+namespace {
+
+constexpr double CARD_SCALE = 0.65;
+constexpr int CARD_W = 176;
+constexpr int CARD_H = 291;
+constexpr int CARD_GAP = 15;
+constexpr int CARDS_TOP = 100;
+constexpr std::size_t GUIDE_CARD = 4;
+
+// Tutorial words of the team screen.
+constexpr int WORD_SELL = 40;
+constexpr int WORD_STAR = 35;
+constexpr int WORD_LINE_UP = 5;
+constexpr int WORD_AWARDS = 12;
+constexpr int WORD_FEED = 17;
+constexpr int WORD_INLAY = 23;
+constexpr int WORD_EQUIP = 29;
+
+} // namespace
+
+const std::vector<std::string>& GroupUI::buttonNames() {
+    static const std::vector<std::string> names = {"sellBtn",  "swallowBtn", "getBtn",     "equipBtn",
+                                                   "inlayBtn", "lotteryBtn", "enhanceBtn", "gamesBtn",
+                                                   "chatBtn",  "chargeBtn"};
+    return names;
+}
+
+std::function<std::shared_ptr<BaseUI>()>& GroupUI::opener(const std::string& button) {
+    return GameContext::state<State>().openers[button];
+}
+
+void GroupUI::initialize() {
+    loadRoadArt();
+    generateUI("Group.ui");
+    list_ = MyList::getMyList(SceneMng::stageWidth / 2, CARDS_TOP, 1, CARDS, CARD_W, CARD_H, CARD_GAP, 0,
+                              MyList::renderOf<GroupUIRender>(), this);
+    if (list_) {
+        list_->setDragged(false);
+        for (const auto& cell : list_->listRenders())
+            cell->setScale(CARD_SCALE);
+    }
+    badges_ = NumerAlertShow::getAlertShow(this, {{860, 385}, {860, 475}});
+    for (const auto& name : buttonNames())
+        tokens_.push_back(onTriggered(get<MyBtn>(name), [this, name] { openFrom(name); }));
+    tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) { showGuide(); }));
+}
+
+void GroupUI::onStage() {
+    updateOutHeros();
+    setBadges();
+    BaseUI::onStage();
+    const GuideLinks& guide = GuideLinks::get();
+    if (GuideLinks::check(guide.checkFunctionGuide) > GuideLinks::NOT_DUE ||
+        GuideLinks::due(guide.checkSellGuide) || GuideLinks::due(guide.checkStarGuide))
+        SceneMng::lockScreen(true);
+}
+
+void GroupUI::updateOutHeros() {
+    auto user = UserMng::bindUser();
+    const bool sixth = user && user->numHeros >= CARDS;
+    const auto heroes = HeroMng::getOutHeros();
+    cards_.clear();
+    for (int i = 0; i < CARDS; ++i) {
+        auto hero =
+            static_cast<std::size_t>(i) < heroes.size() ? heroes[static_cast<std::size_t>(i)] : nullptr;
+        cards_.push_back(std::make_shared<RenderHero>(hero, i == CARDS - 1 && !sixth));
+    }
+    if (list_) list_->setDataProvider(std::vector<std::any>(cards_.begin(), cards_.end()));
+}
+
+void GroupUI::adjustOutHeros() {
+    SceneMng::addMidUI(GroupChooseUI::Myself());
+}
+
+void GroupUI::setBadges() {
+    auto user = UserMng::bindUser();
+    badgeCounts_ = {AwardsMng::enableNum(), user ? user->leftFreeLotteryNum() : 0};
+    if (badges_) badges_->setData(badgeCounts_);
+}
+
+void GroupUI::openFrom(const std::string& button) {
+    GuideLinks::close();
+    const auto& open = opener(button);
+    auto screen = open ? open() : nullptr;
+    if (!screen) return;
+    if (button == "chatBtn")
+        screen->onShow();
+    else
+        SceneMng::addMidUI(screen);
+}
+
+void GroupUI::showGuide() {
+    const GuideLinks& guide = GuideLinks::get();
+    if (GuideLinks::due(guide.checkSellGuide)) {
+        GuideLinks::show(find<MyBtn>("sellBtn").get(), WORD_SELL);
+        return;
+    }
+    if (GuideLinks::due(guide.checkStarGuide)) {
+        HeroMng::clearAllHerosState(0);
+        GuideLinks::show(find<MyBtn>("swallowBtn").get(), WORD_STAR);
+        return;
+    }
+    const auto cells = list_ ? list_->listRenders() : std::vector<std::shared_ptr<MyBaseListRender>>{};
+    switch (GuideLinks::check(guide.checkFunctionGuide)) {
+    case 0:
+        if (cells.size() > GUIDE_CARD) GuideLinks::show(cells[GUIDE_CARD].get(), WORD_LINE_UP);
+        break;
+    case 1:
+        GuideLinks::show(find<MyBtn>("getBtn").get(), WORD_AWARDS);
+        break;
+    case 3:
+        GuideLinks::show(find<MyBtn>("swallowBtn").get(), WORD_FEED);
+        break;
+    case 4:
+        GuideLinks::show(find<MyBtn>("inlayBtn").get(), WORD_INLAY);
+        break;
+    case 5:
+        GuideLinks::show(find<MyBtn>("equipBtn").get(), WORD_EQUIP);
+        break;
+    default:
+        // Step 2 points at the hub's bag button, which the hub's tutorial shows.
+        break;
+    }
+}

@@ -1,0 +1,411 @@
+#include "game/battle/BattleFixture.h"
+
+#include "engine/core/Verify.h"
+#include "game/modules/battle/BattleActions.h"
+#include "game/modules/battle/BoutCmd.h"
+#include "game/net/NetSendCmd.h"
+
+namespace {
+
+using nlohmann::json;
+
+// An action of a given length that records the frames it shows and its removal.
+class Probe : public BaseAction {
+public:
+    explicit Probe(int length) : length_(length) {}
+    void init(ActionArgs& args) override {
+        lastFrame = length_;
+        BaseAction::init(args);
+    }
+    void stopAtFrame(int f) override {
+        shown.push_back(f);
+        if (onFrame) onFrame(f);
+    }
+    void remove() override {
+        if (isComplete) return;
+        ++removed;
+        BaseAction::remove();
+    }
+    std::vector<int> shown;
+    int removed = 0;
+    std::function<void(int)> onFrame;
+
+private:
+    int length_;
+};
+
+const json ADD = json::parse(R"([1, 1, [[1, 10001, 3, 0, 50, 500, 9001]], [[11, 60001, 0, 0, 0, 120, 0]]])");
+
+TEST_F(BattleTest, GoonAndEndFramesOverLengthsAndScales) {
+    struct Case {
+        int length;
+        double scale;
+        int start;
+        int goon;
+        int end;
+    };
+    // Start 10 given; the goon point is start + max(1, floor(length x scale)).
+    const Case cases[] = {
+        {11, 0.5, 10, 15, 21}, {6, 0.5, 10, 13, 16},  {25, 0.3, 10, 17, 35}, {3, 0.3, 10, 11, 13},
+        {14, 0.9, 10, 22, 24}, {32, 0.8, 10, 35, 42}, {16, 0.8, 10, 22, 26}, {15, 0.1, 10, 11, 25},
+        {5, 0, 10, 11, 15},    {50, 1, 10, 60, 60},   {90, 1, 10, 100, 100}, {0, 1, 10, 11, 10},
+    };
+    for (const auto& c : cases) {
+        auto probe = std::make_shared<Probe>(c.length);
+        BoutCtrl::addCmd(probe, {}, c.start, c.scale);
+        EXPECT_EQ(probe->startFrame, c.start) << c.length << " x " << c.scale;
+        EXPECT_EQ(probe->parseEndFrame, c.goon) << c.length << " x " << c.scale;
+        EXPECT_EQ(probe->playEndFrame, c.end) << c.length << " x " << c.scale;
+    }
+    // Start 0 is the frame after the current one.
+    auto next = std::make_shared<Probe>(4);
+    BoutCtrl::addCmd(next, {}, 0, 0);
+    EXPECT_EQ(next->startFrame, ctrl->frame() + 1);
+    EXPECT_EQ(next->parseEndFrame, next->startFrame + 1);
+}
+
+TEST(BaseActionTest, ExcuteShowsFramesThenEnds) {
+    Probe probe(3);
+    ActionArgs args{1, 2};
+    probe.init(args);
+    EXPECT_TRUE(args.empty());
+    probe.startFrame = 5;
+    probe.playEndFrame = 8;
+    probe.parseEndFrame = 7;
+    for (int f = 3; f <= 9; ++f) {
+        probe.excute(f);
+        if (f == 6) {
+            EXPECT_FALSE(probe.isGoon);
+        }
+        if (f == 7) {
+            EXPECT_TRUE(probe.isGoon);
+        }
+    }
+    EXPECT_EQ(probe.shown, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(probe.removed, 1);
+    EXPECT_TRUE(probe.isComplete);
+}
+
+// Battle frames counted over pump frames, with a long action keeping the clock busy.
+class ClockTest : public BattleTest {
+protected:
+    int battleFrames(int pumpFrames, double ms) {
+        const int before = ctrl->frame();
+        pump.run(pumpFrames, ms);
+        return ctrl->frame() - before;
+    }
+    void busy() {
+        ctrl->start();
+        BoutCtrl::addCmd(std::make_shared<Probe>(100000), {}, 1);
+    }
+};
+
+TEST_F(ClockTest, FrameTimesByRateAndHold) {
+    struct Case {
+        int rate;
+        const char* hold;
+        double ms;
+        int pumpFrames;
+        int battleFrames;
+        double delay;
+    };
+    const Case cases[] = {
+        {1, "", 20, 10, 5, 25},      {1, "", 25, 10, 10, 25},    {2, "", 20, 10, 10, 12},
+        {3, "", 20, 10, 20, 6},      {3, "", 5, 12, 12, 6},      {1, "slow", 20, 12, 2, 120},
+        {3, "slow", 20, 12, 2, 120}, {1, "max", 20, 10, 10, 12}, {3, "max", 20, 10, 10, 12},
+    };
+    for (const auto& c : cases) {
+        ctrl->clear();
+        ctrl->rate(c.rate);
+        busy();
+        if (std::string(c.hold) == "slow") ctrl->slow();
+        if (std::string(c.hold) == "max") ctrl->max();
+        EXPECT_EQ(ctrl->clockDelay(), c.delay) << c.rate << c.hold;
+        EXPECT_EQ(battleFrames(c.pumpFrames, c.ms), c.battleFrames) << c.rate << " " << c.hold << " " << c.ms;
+    }
+}
+
+TEST_F(ClockTest, RateDuringAHoldWaitsForResume) {
+    busy();
+    ctrl->max();
+    ctrl->rate(3);
+    EXPECT_EQ(ctrl->clockDelay(), 12);
+    EXPECT_EQ(battleFrames(5, 20), 5);
+    ctrl->resume();
+    EXPECT_EQ(ctrl->clockDelay(), 6);
+    EXPECT_EQ(battleFrames(5, 20), 10);
+}
+
+TEST_F(ClockTest, RateBeforeTheClockOrAfterStopIsKept) {
+    ctrl->rate(2);
+    EXPECT_EQ(ctrl->clockDelay(), 0);
+    busy();
+    EXPECT_EQ(ctrl->clockDelay(), 12);
+    ctrl->stop();
+    ctrl->rate(3);
+    busy();
+    EXPECT_EQ(ctrl->clockDelay(), 6);
+    std::vector<std::string> refused;
+    {
+        auto caught = engine::catchVerifyFailures([&](const std::string& m) { refused.push_back(m); });
+        ctrl->rate(4);
+    }
+    EXPECT_EQ(refused.size(), 1u);
+    EXPECT_EQ(ctrl->rate(), 3);
+}
+
+TEST_F(ClockTest, ActionScheduledNowShowsItsFirstFrameInTheSameStep) {
+    auto later = std::make_shared<Probe>(5);
+    auto probe = std::make_shared<Probe>(2);
+    probe->onFrame = [&](int f) {
+        if (f == 1) BoutCtrl::addCmd(later, {}, ctrl->frame());
+    };
+    busy();
+    BoutCtrl::addCmd(probe, {}, 1);
+    frames(2);
+    EXPECT_EQ(ctrl->frame(), 1);
+    EXPECT_EQ(probe->shown, (std::vector<int>{1}));
+    // Scheduled during the pass for the frame being stepped: it waits for the next pass.
+    EXPECT_TRUE(later->shown.empty());
+    frames(2);
+    EXPECT_EQ(later->shown, (std::vector<int>{2}));
+}
+
+TEST_F(ClockTest, ActionsAddedDuringAPassDoNotDisturbIt) {
+    std::vector<std::shared_ptr<Probe>> added;
+    auto spawner = std::make_shared<Probe>(3);
+    spawner->onFrame = [&](int) {
+        // Enough to make the queue reallocate under the pass.
+        for (int i = 0; i < 64; ++i) {
+            added.push_back(std::make_shared<Probe>(2));
+            BoutCtrl::addCmd(added.back());
+        }
+    };
+    busy();
+    BoutCtrl::addCmd(spawner, {}, 1);
+    frames(2);
+    EXPECT_EQ(spawner->shown, (std::vector<int>{1}));
+    const std::vector<std::shared_ptr<Probe>> first = added;
+    ASSERT_EQ(first.size(), 64u);
+    for (const auto& a : first)
+        EXPECT_TRUE(a->shown.empty());
+    frames(2);
+    for (const auto& a : first)
+        EXPECT_EQ(a->shown, (std::vector<int>{1}));
+}
+
+TEST_F(BattleTest, BatchesOfSubCommandsAndOfAttacks) {
+    fight(50001);
+    json list = json::array({ADD});
+    for (int i = 0; i < 10; ++i)
+        list.push_back({3, 1, 22, i * 5 + 1});
+    for (int i = 0; i < 10; ++i)
+        list.push_back({2, 1, -1, {11}, {1}});
+    reply(list);
+    std::vector<int> readAt;
+    int angerBars = 0;
+    int attacks = 0;
+    BoutCtrl::trace() = [&](const std::string& line) {
+        if (line.find("BarAction(1)") != std::string::npos) {
+            ++angerBars;
+            readAt.push_back(ctrl->frame());
+        }
+        if (line.find("EffectAction u1") != std::string::npos) {
+            ++attacks;
+            readAt.push_back(ctrl->frame());
+        }
+    };
+    playOut();
+    EXPECT_EQ(angerBars, 10);
+    EXPECT_EQ(attacks, 10);
+    ASSERT_EQ(readAt.size(), 20u);
+    // The ten sub-commands in one frame; every attack in a frame of its own.
+    for (int i = 1; i < 10; ++i)
+        EXPECT_EQ(readAt[static_cast<std::size_t>(i)], readAt[0]);
+    for (std::size_t i = 11; i < 20; ++i)
+        EXPECT_GT(readAt[i], readAt[i - 1]);
+}
+
+TEST(BoutCmdTest, FinishingBlowSearch) {
+    struct Case {
+        const char* list;
+        int index;
+    };
+    const Case cases[] = {
+        {"[[1],[2,1,-1,[2],[5]],[6]]", -1},
+        {"[[1],[4,1],[2,1,-1,[2],[5]],[6]]", 2},
+        {"[[1],[4,1],[2,1,-1,[2],[5]],[3,1,20,5],[5]]", 2},
+        {"[[1],[4,1],[3,1,32,-5],[7,1]]", 2},
+        {"[[1],[4,1],[3,1,32,5],[7,1]]", -1},
+        {"[[1],[4,1],[2,1,-1,[2],[5]],[3,1,32,-5],[5]]", 3},
+        {"[[1],[4,1],[2,1,-1,[2],[5]],[4,2]]", -1},
+        {"[[1],[5]]", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoutCmd::finishingBlow(json::parse(c.list)), c.index) << c.list;
+}
+
+TEST(BoutCmdTest, ValidListsPass) {
+    for (const char* list : {
+             R"([[1, 1, [null, [], [1, 10001, 1, 0, 0, 10, 0]], null]])",
+             R"([[1, 1, [], []], [3, 0, 31, "2_3"], [6, [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17], []]])",
+             R"([[1, 2, [], []], [2, 1, 0, [], []], [7, 1]])",
+         })
+        EXPECT_TRUE(BoutCmd::isValidList(json::parse(list))) << list;
+}
+
+TEST_F(BattleTest, EndStepsOfLiveBattlesAndReplays) {
+    struct Case {
+        const char* what;
+        int scene;
+        int camp;
+        json end;
+        int result;
+        json drops;
+        int sent;
+    };
+    const std::vector<Case> cases = {
+        {"loss", 50001, 0, json::parse("[5]"), 0, json::array(), 1},
+        {"win", 50001, 0, json::parse("[6, [1, 40, -1, 5, 4, 0], [[100002, 10]]]"), 1,
+         json::parse("[[100002, 10]]"), 1},
+        {"win with level-up", 50001, 0, json::parse("[6, [1,40,70,-1,5,13,1,1,1,1,4,12,1,1,1,1,0], []]"), 2,
+         json::array(), 1},
+        {"live arena win", 5999, 0, json::parse("[7, 1]"), 1, json::parse("[[100005, 3]]"), 1},
+        {"live arena loss", 5999, 0, json::parse("[7, 0]"), 0, json::parse("[[100005, 1]]"), 1},
+        {"besieged city win", 5998, 0, json::parse("[7, 1]"), 1, json::array(), 1},
+        {"replay shown as a win", 5999, -1, json::parse("[7, 0]"), 1, json::array(), 0},
+        {"replay shown as a loss", 5999, -1, json::parse("[7, 1]"), 0, json::array(), 0},
+    };
+    for (const auto& c : cases) {
+        const int sentBefore = transport.count(NetSendCmd::BATTLE_ANIMATION_END);
+        const std::size_t endsBefore = headless().end->ends.size();
+        ctrl->clear();
+        fight(c.scene, c.camp);
+        reply(json::array({ADD, c.end}));
+        playOut();
+        transport.answerAll();
+        EXPECT_EQ(transport.count(NetSendCmd::BATTLE_ANIMATION_END) - sentBefore, c.sent) << c.what;
+        ASSERT_EQ(headless().end->ends.size(), endsBefore + 1) << c.what;
+        const auto& end = headless().end->ends.back();
+        EXPECT_EQ(end.result, c.result) << c.what;
+        EXPECT_EQ(end.drops, c.drops) << c.what;
+        EXPECT_EQ(fieldsComplete, 0) << c.what;
+    }
+    // Command 13 carries no arguments.
+    for (const auto& body : transport.bodies)
+        if (body[0] == NetSendCmd::BATTLE_ANIMATION_END) {
+            EXPECT_EQ(body.size(), 2u);
+        }
+}
+
+TEST_F(BattleTest, VigourCatchUpReadsEachFormAtItsPositions) {
+    struct Case {
+        const char* what;
+        json values;
+        json expected;
+    };
+    // NOW - next + 300000 over 300000: 700 s ago gives 3 points, 100 s ago 1, 100 s ahead none.
+    const std::vector<Case> cases = {
+        {"six, three points", json::array({1, 42, NOW - 700000, 5, 4, 0}),
+         json::array({1, 45, NOW + 200000, 5, 4, 0})},
+        {"six, up to the player's 60", json::array({1, 59, NOW - 700000, 5, 4, 0}),
+         json::array({1, 60, -1, 5, 4, 0})},
+        {"six, not due yet", json::array({1, 42, NOW + 100000, 5, 4, 0}),
+         json::array({1, 42, NOW + 100000, 5, 4, 0})},
+        {"seventeen, maximum 70 at 2",
+         json::array({1, 42, 70, NOW - 100000, 5, 13, 1, 1, 1, 1, 4, 12, 1, 1, 1, 1, 0}),
+         json::array({1, 43, 70, NOW + 200000, 5, 13, 1, 1, 1, 1, 4, 12, 1, 1, 1, 1, 0})},
+        {"seventeen, capped at its own maximum",
+         json::array({1, 69, 70, NOW - 700000, 5, 13, 1, 1, 1, 1, 4, 12, 1, 1, 1, 1, 0}),
+         json::array({1, 70, 70, -1, 5, 13, 1, 1, 1, 1, 4, 12, 1, 1, 1, 1, 0})},
+    };
+    for (const auto& c : cases) {
+        ctrl->clear();
+        fight(50001);
+        reply(json::array({ADD, json::array({6, c.values, json::array()})}));
+        playOut();
+        ASSERT_FALSE(headless().end->ends.empty());
+        EXPECT_EQ(headless().end->ends.back().userValues, c.expected) << c.what;
+    }
+}
+
+TEST_F(BattleTest, StaleListWhilePlayingIsDroppedUnlessAwaited) {
+    fight(50001);
+    reply(json::array({ADD, json::parse("[2, 1, -1, [11], [5]]")}));
+    frames(3);
+    ASSERT_TRUE(ctrl->isPlaying());
+    trace.clear();
+    reply(json::array({ADD, json::parse("[5]")}));
+    EXPECT_TRUE(logged("dropped"));
+    playOut();
+    EXPECT_TRUE(headless().end->ends.empty());
+    EXPECT_EQ(fieldsComplete, 1);
+
+    reply(json::array({ADD, json::parse("[2, 1, -1, [11], [5]]")}));
+    frames(3);
+    headless().scene->waiting = true;
+    reply(json::array({ADD, json::parse("[5]")}));
+    playOut();
+    EXPECT_EQ(headless().end->ends.size(), 1u);
+}
+
+TEST_F(BattleTest, UnknownSkillPlaysAPlainAttack) {
+    fight(50001);
+    reply(json::array({ADD, json::parse("[2, 1, 79999, [11], [5]]")}));
+    playOut();
+    EXPECT_TRUE(logged("unknown skill 79999"));
+    EXPECT_TRUE(logged("EffectAction u1 start"));
+    EXPECT_FALSE(logged("FlyNameAction"));
+}
+
+TEST_F(BattleTest, ADeadUnitDiesOnceAndItsDropsFlyOnce) {
+    fight(50001);
+    reply(json::array({ADD, json::parse("[3, 11, 30, 30102]"), json::parse("[3, 11, 30, 10003]"),
+                       json::parse("[2, 1, -1, [11], [500]]"), json::parse("[2, 1, -1, [11], [500]]"),
+                       json::parse("[3, 11, 32, -10]")}));
+    int deaths = 0;
+    int drops = 0;
+    BoutCtrl::trace() = [&](const std::string& line) {
+        deaths += line.find("DeadAction") != std::string::npos;
+        drops += line.find("DropThingsAction") != std::string::npos;
+    };
+    playOut();
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(drops, 2);
+    EXPECT_EQ(headless().top->cards, 1);
+    EXPECT_EQ(headless().top->equipment, 1);
+    auto unit = BattleMng::getPersonById(11);
+    ASSERT_TRUE(unit);
+    EXPECT_TRUE(unit->dropIds.empty());
+    EXPECT_EQ(unit->curHP(), 0);
+}
+
+TEST_F(BattleTest, ClearLeavesNothingForTheNextBattle) {
+    fight(50001);
+    reply(json::array(
+        {ADD, json::parse("[4, 1]"), json::parse("[2, 1, -1, [11], [-500]]"), json::parse("[5]")}));
+    // Into the finishing blow's slow motion.
+    for (int i = 0; i < 1000 && ctrl->clockDelay() != BoutCtrl::FRAME_TIMES[0]; ++i)
+        frames(1);
+    ASSERT_TRUE(ctrl->isDenied());
+    auto probe = std::make_shared<Probe>(1000);
+    BoutCtrl::addCmd(probe);
+    const std::size_t queued = ctrl->queue().size();
+    trace.clear();
+    ctrl->clear();
+    // Nothing was removed: no removal scheduled, resumed or counted anything.
+    EXPECT_GT(queued, 1u);
+    EXPECT_TRUE(trace.empty());
+    EXPECT_FALSE(ctrl->isDenied());
+    EXPECT_FALSE(ctrl->clockRunning());
+    EXPECT_TRUE(ctrl->queue().empty());
+    EXPECT_FALSE(ctrl->isPlaying());
+    EXPECT_EQ(probe->removed, 0);
+    // The next list runs at the chosen rate from its first frame.
+    ctrl->rate(2);
+    reply(json::array({ADD}));
+    EXPECT_EQ(ctrl->clockDelay(), 12);
+    EXPECT_FALSE(ctrl->isEnded());
+}
+
+} // namespace

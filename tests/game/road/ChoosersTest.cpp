@@ -1,0 +1,319 @@
+#include "RoadFixture.h"
+
+#include "game/common/components/MyJump.h"
+#include "game/common/components/MyList.h"
+#include "game/common/components/text/MyNumTF.h"
+#include "game/common/vo/RenderHero.h"
+#include "game/manager/LangMng.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/modules/group/GroupChooseUI.h"
+#include "game/modules/group/GroupUI.h"
+#include "game/modules/group/GroupUIRender.h"
+#include "game/modules/swallow/SwallowChooseUI.h"
+
+namespace {
+
+// `count` heroes outside the line-up, instance ids 1 to count, configuration ids cycling.
+std::vector<std::array<int, 5>> bench(int count) {
+    std::vector<std::array<int, 5>> list;
+    for (int i = 0; i < count; ++i)
+        list.push_back({10001 + i % 12, i + 1, 1, 0, 0});
+    return list;
+}
+
+std::vector<int> othersOf(const std::vector<std::shared_ptr<BaseItem>>& items) {
+    std::vector<int> out;
+    for (const auto& item : items)
+        out.push_back(BaseChooseUI::otherOf(*item));
+    return out;
+}
+
+class Picker : public RoadTest {
+protected:
+    GroupChooseUI& openPicker() {
+        GroupUI::Myself()->adjustOutHeros();
+        settle();
+        EXPECT_TRUE(GroupChooseUI::isPopUp());
+        return *GroupChooseUI::Myself();
+    }
+    std::vector<int> states() {
+        std::vector<int> out;
+        for (const auto& hero : HeroMng::getHerosByType(0))
+            out.push_back(hero->state);
+        return out;
+    }
+};
+
+// Each new choice takes the lowest free slot; slot 5 counts as taken without a sixth place, and a
+// choice beyond the places is refused.
+TEST_F(Picker, SlotFillingWithFiveAndSixPlaces) {
+    struct Case {
+        int places;
+        std::vector<int> slots;
+        std::string counter;
+    };
+    const Case cases[] = {
+        {5, {1, 2, 3, 4, 6, 0, 0}, "5/5"},
+        {6, {1, 2, 3, 4, 5, 6, 0}, "6/6"},
+    };
+    for (const Case& c : cases) {
+        user->numHeros = c.places;
+        heroes(bench(7));
+        auto& picker = openPicker();
+        EXPECT_EQ(picker.sumLab()->text(), "0/" + std::to_string(c.places));
+        for (const auto& item : picker.items())
+            picker.toggle(item);
+        EXPECT_EQ(othersOf(picker.items()), c.slots) << c.places;
+        EXPECT_EQ(picker.sumLab()->text(), c.counter);
+        EXPECT_EQ(noticeText(), LangMng::LIMIT_MAX);
+        SceneMng::clearAll();
+    }
+}
+
+TEST_F(Picker, AFreedSlotGoesToTheNextChoice) {
+    heroes(bench(5));
+    auto& picker = openPicker();
+    const auto& items = picker.items();
+    for (int i : {0, 1, 2})
+        picker.toggle(items[static_cast<std::size_t>(i)]);
+    picker.toggle(items[1]);
+    EXPECT_EQ(picker.sumLab()->text(), "2/5");
+    picker.toggle(items[3]);
+    EXPECT_EQ(othersOf(items), (std::vector<int>{1, 0, 3, 2, 0}));
+}
+
+// Yes sends the pairs; success applies them (a line-up hero loses its fed mark) and shows the team
+// screen, an illegal answer shows it without applying, a refusal keeps the picker.
+TEST_F(Picker, YesSendsTheLineUp) {
+    struct Case {
+        const char* answer;
+        bool applied;
+        bool teamShown;
+    };
+    for (const Case& c :
+         {Case{OK, true, true}, Case{R"([[22,5]])", false, true}, Case{FAILED, false, false}}) {
+        heroes({{10001, 1, 1, 0, 1}, {10002, 2, 1, 0, 0}, {10003, 3, 1, 0, 0}});
+        HeroMng::getHeroById(2)->swallow = 1;
+        auto& picker = openPicker();
+        picker.toggle(HeroMng::getHeroById(2));
+        const std::size_t sent = transport.posts.size();
+        tapBtn(picker.getYesBtn());
+        ASSERT_EQ(transport.posts.size(), sent + 1);
+        EXPECT_EQ(transport.body(sent), nlohmann::json::parse(R"([8,"p1",[1,1],[2,2]])"));
+        answerLast(c.answer);
+        settle();
+        EXPECT_EQ(HeroMng::getHeroById(2)->state, c.applied ? 2 : 0) << c.answer;
+        EXPECT_EQ(HeroMng::getHeroById(2)->swallow, c.applied ? 0 : 1) << c.answer;
+        EXPECT_EQ(GroupUI::isPopUp(), c.teamShown) << c.answer;
+        EXPECT_EQ(GroupChooseUI::isPopUp(), !c.teamShown) << c.answer;
+        SceneMng::clearAll();
+    }
+}
+
+TEST_F(Picker, AnEmptyLineUpIsRefusedAndBackChangesNothing) {
+    heroes({{10001, 1, 1, 0, 1}, {10002, 2, 1, 0, 2}});
+    auto& picker = openPicker();
+    EXPECT_EQ(picker.sumLab()->text(), "2/5");
+    for (const auto& item : picker.items())
+        picker.toggle(item);
+    tapBtn(picker.getYesBtn());
+    EXPECT_TRUE(transport.posts.empty());
+    EXPECT_EQ(noticeText(), LangMng::OUT_MIN);
+    SystemAlert::Myself()->onClose();
+    picker.toggle(picker.items()[0]);
+    tapBtn(picker.backBtn());
+    settle();
+    EXPECT_TRUE(transport.posts.empty());
+    EXPECT_EQ(states(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(GroupUI::isPopUp());
+}
+
+// Neither the team screen nor the picker takes the back key: it goes on to the quit confirmation.
+TEST_F(Picker, TheBackKeyFallsThroughOnBothScreens) {
+    heroes(bench(2));
+    GroupUI::Myself()->onShow();
+    settle();
+    EXPECT_EQ(SceneMng::returnUI(), 2);
+    openPicker();
+    EXPECT_EQ(SceneMng::returnUI(), 2);
+}
+
+// The cards: the line-up in hero order whatever the slots, the rest empty, the sixth locked
+// without a sixth place; badges only for counts above 0; taps open the picker or ask for VIP.
+TEST_F(Picker, TeamCardsFollowTheHeroOrder) {
+    heroes({{10001, 1, 1, 0, 6}, {10002, 2, 1, 0, 1}, {10003, 3, 1, 0, 0}});
+    auto& team = *GroupUI::Myself();
+    team.onShow();
+    settle();
+    std::vector<int> shown;
+    for (const auto& card : team.cards())
+        shown.push_back(card->hero ? card->hero->id : 0);
+    std::vector<int> expected;
+    for (const auto& hero : HeroMng::getOutHeros())
+        expected.push_back(hero->id);
+    expected.resize(GroupUI::CARDS, 0);
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(team.cards()[4]->isLock);
+    EXPECT_TRUE(team.cards()[5]->isLock);
+    EXPECT_EQ(team.badgeCounts(), (std::vector<int>{AwardsMng::enableNum(), user->leftFreeLotteryNum()}));
+    ASSERT_TRUE(team.list());
+    auto cells = team.list()->listRenders();
+    ASSERT_EQ(cells.size(), 6u);
+    auto locked = std::static_pointer_cast<GroupUIRender>(cells[5]);
+    ASSERT_TRUE(locked->mark());
+    EXPECT_TRUE(locked->mark()->visible());
+    EXPECT_EQ(locked->mark()->texture(), AssetMng::getTexture("Main_39"));
+    tapNode(*locked);
+    EXPECT_TRUE(Alert::isPopUp());
+    EXPECT_EQ(Alert::Myself()->text(), LangMng::VIP_MORE_HERO);
+    Alert::Myself()->onClose();
+    tapNode(*cells[3]);
+    settle();
+    EXPECT_TRUE(GroupChooseUI::isPopUp());
+}
+
+// The feeding screen, which the chooser returns to.
+class FeedingScreen : public BaseUI {
+    friend class BaseUI;
+    FeedingScreen() : BaseUI(MID_LAYER) {}
+};
+
+class SwallowChooser : public RoadTest {
+protected:
+    void SetUp() override {
+        RoadTest::SetUp();
+        feeding = BaseUI::create<FeedingScreen>();
+        ScreenLinks::get().showSwallow = [this] {
+            ++feedingShown;
+            SceneMng::addMidUI(feeding);
+        };
+    }
+    SwallowChooseUI& open(bool mainCard) {
+        SceneMng::clearAll();
+        SwallowChooseUI::Myself()->show(SwallowChooseUI::HEROES_TAB, mainCard);
+        settle();
+        return *SwallowChooseUI::Myself();
+    }
+    void leave(SwallowChooseUI& chooser, bool yes) {
+        tapBtn(yes ? chooser.getYesBtn() : chooser.backBtn());
+        settle();
+    }
+    int feedingShown = 0;
+    std::shared_ptr<FeedingScreen> feeding;
+};
+
+TEST_F(SwallowChooser, Paging) {
+    struct Case {
+        int items;
+        int page;
+        std::string text;
+        std::size_t cells;
+        bool left;
+        bool right;
+    };
+    const Case cases[] = {
+        {0, 1, "1/1", 0, false, false},
+        {8, 1, "1/1", 8, false, false},
+        {9, 1, "1/2", 8, false, true},
+        {9, 2, "2/2", 1, true, false},
+        // A remembered page beyond the new count opens on the last page.
+        {9, 3, "2/2", 1, true, false},
+    };
+    for (const Case& c : cases) {
+        heroes(bench(20));
+        auto& wide = open(false);
+        wide.jump()->reset(c.page, wide.maxPage());
+        leave(wide, false);
+        heroes(bench(c.items));
+        auto& chooser = open(false);
+        EXPECT_EQ(chooser.pageLab()->text(), c.text) << c.items << " " << c.page;
+        EXPECT_EQ(chooser.list()->dataProvider().size(), c.cells) << c.items << " " << c.page;
+        EXPECT_EQ(chooser.get<MyBtn>("leftBtn")->visible(), c.left) << c.items << " " << c.page;
+        EXPECT_EQ(chooser.get<MyBtn>("rightBtn")->visible(), c.right) << c.items << " " << c.page;
+    }
+}
+
+// Taps on the main-card chooser (one choice that moves) and on the fed chooser (six, then the notice).
+TEST_F(SwallowChooser, Toggles) {
+    struct Step {
+        int tap;
+        std::vector<int> others;
+        std::string counter;
+        bool notice;
+    };
+    struct Case {
+        bool mainCard;
+        int items;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {true, 3, {{0, {2, 0, 0}, "1/1", false}, {1, {0, 2, 0}, "1/1", false}, {1, {0, 0, 0}, "0/1", false}}},
+        {false,
+         7,
+         {{0, {1, 0, 0, 0, 0, 0, 0}, "1/6", false},
+          {1, {1, 1, 0, 0, 0, 0, 0}, "2/6", false},
+          {2, {1, 1, 1, 0, 0, 0, 0}, "3/6", false},
+          {3, {1, 1, 1, 1, 0, 0, 0}, "4/6", false},
+          {4, {1, 1, 1, 1, 1, 0, 0}, "5/6", false},
+          {5, {1, 1, 1, 1, 1, 1, 0}, "6/6", false},
+          {6, {1, 1, 1, 1, 1, 1, 0}, "6/6", true},
+          {0, {0, 1, 1, 1, 1, 1, 0}, "5/6", false}}},
+    };
+    for (const Case& c : cases) {
+        heroes(bench(c.items));
+        auto& chooser = open(c.mainCard);
+        for (const Step& s : c.steps) {
+            chooser.toggle(chooser.items()[static_cast<std::size_t>(s.tap)]);
+            EXPECT_EQ(othersOf(chooser.items()), s.others) << c.mainCard << " tap " << s.tap;
+            EXPECT_EQ(chooser.sumLab()->text(), s.counter) << c.mainCard << " tap " << s.tap;
+            EXPECT_EQ(noticeText() == LangMng::LIMIT_MAX, s.notice) << c.mainCard << " tap " << s.tap;
+            if (SystemAlert::isPopUp()) SystemAlert::Myself()->onClose();
+        }
+    }
+}
+
+// Yes copies the working flags into `swallow` of the listed items only; back copies nothing. The
+// main card is never listed among the fed items, and a marked hero that is not listed keeps its mark.
+TEST_F(SwallowChooser, YesCommitsBackDoesNot) {
+    heroes({{10001, 1, 1, 0, 0}, {10002, 2, 1, 0, 0}, {10003, 3, 1, 0, 0}, {10004, 4, 1, 0, 1}});
+    HeroMng::getHeroById(1)->swallow = 2;
+    HeroMng::getHeroById(4)->swallow = 1;
+    auto& fed = open(false);
+    EXPECT_EQ(fed.items().size(), 2u);
+    EXPECT_EQ(fed.sumLab()->text(), "0/6");
+    fed.toggle(fed.items()[0]);
+    leave(fed, false);
+    EXPECT_EQ(feedingShown, 1);
+    for (int id : {2, 3})
+        EXPECT_EQ(HeroMng::getHeroById(id)->swallow, 0);
+    auto& again = open(false);
+    again.toggle(again.items()[0]);
+    leave(again, true);
+    EXPECT_EQ(feedingShown, 2);
+    int fedCount = 0;
+    for (int id : {2, 3})
+        fedCount += HeroMng::getHeroById(id)->swallow;
+    EXPECT_EQ(fedCount, 1);
+    EXPECT_EQ(HeroMng::getHeroById(1)->swallow, 2);
+    EXPECT_EQ(HeroMng::getHeroById(4)->swallow, 1);
+    // The main chooser lists no fed item.
+    auto& main = open(true);
+    for (const auto& item : main.items())
+        EXPECT_NE(BaseChooseUI::otherOf(*item), 1);
+    EXPECT_EQ(main.sumLab()->text(), "1/1");
+}
+
+// Each role keeps its own page.
+TEST_F(SwallowChooser, EachRoleRemembersItsPage) {
+    heroes(bench(30));
+    auto& fed = open(false);
+    fed.jump()->reset(3, fed.maxPage());
+    leave(fed, false);
+    auto& main = open(true);
+    EXPECT_EQ(main.curPage(), 1);
+    leave(main, false);
+    EXPECT_EQ(open(false).curPage(), 3);
+    EXPECT_EQ(SwallowChooseUI::Myself()->lastPages(), (std::array<int, 2>{1, 3}));
+}
+
+} // namespace
