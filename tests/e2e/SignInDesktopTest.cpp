@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +136,24 @@ public:
         std::this_thread::sleep_for(150ms);
     }
     void tap(const std::string& layout, const std::string& name) { tap(centreOf(layout, name)); }
+    // A press at `from`, moved in steps to `to`, released there.
+    void drag(Spot from, Spot to) {
+        const Index::Fit fit = Index::fitCanvas(width_, height_);
+        auto at = [&](double x, double y) {
+            return std::vector<std::string>{"mousemove", "--window", window_,
+                                            std::to_string(static_cast<int>(fit.x + x * fit.scaleX)),
+                                            std::to_string(static_cast<int>(fit.y + y * fit.scaleY))};
+        };
+        xdotool(at(from.x, from.y));
+        std::this_thread::sleep_for(80ms);
+        xdotool({"mousedown", "1"});
+        for (int i = 1; i <= 12; ++i) {
+            xdotool(at(from.x + (to.x - from.x) * i / 12, from.y + (to.y - from.y) * i / 12));
+            std::this_thread::sleep_for(30ms);
+        }
+        xdotool({"mouseup", "1"});
+        std::this_thread::sleep_for(150ms);
+    }
     void type(const std::string& text) { xdotool({"type", "--delay", "60", text}); }
 
     // The texts on screen, asked for with the dump key until `want` shows (or `limit` passes).
@@ -375,6 +394,41 @@ TEST_F(SignInDesktop, RefusedRequestsAskAgainWithTheIdenticalBody) {
     EXPECT_EQ(bodies[2], R"([2,"e2e-player"])");
     EXPECT_EQ(bodies[3], bodies[2]);
     EXPECT_EQ(bodies[4], R"([4,"e2e-player"])");
+}
+
+// Hub, dungeon button, the first dungeon, its first scene, a card moved to an empty slot, start:
+// the line-up goes first as its pairs, then the entry into the scene, and the battle begins.
+TEST_F(SignInDesktop, DungeonRoadSendsTheLineUpThenEntersTheScene) {
+    Desktop& d = open("dungeon");
+    ASSERT_TRUE(d.waitForText(READY)) << d.texts() << d.err();
+    d.tap("Login.ui", "startBtn");
+    expectHub(d);
+    d.screenshot("e2e_team");
+    d.tap("Main.ui", "copyBtn");
+    std::this_thread::sleep_for(1200ms);
+    d.screenshot("e2e_dungeons");
+    // Two normal dungeons open, centred: the first card's middle.
+    d.tap({595 - 228 + 108, 165 + 212});
+    std::this_thread::sleep_for(1200ms);
+    d.screenshot("e2e_scenes");
+    // Its three scenes, centred: the first.
+    d.tap({595 - 347 + 108, 165 + 180});
+    std::this_thread::sleep_for(1200ms);
+    // The hero of slot 1 onto empty slot 6.
+    d.drag({825 + 94, 242 + 95}, {265 + 94, 360 + 95});
+    std::this_thread::sleep_for(300ms);
+    d.screenshot("e2e_formation");
+    d.tap("FB2.ui", "startBtn");
+    ASSERT_TRUE(d.waitForLog(R"(request cmd 10: [10,"e2e-player",50001])")) << readAll(d.log());
+    for (int i = 0; i < 100 && d.err().find("entering the battle") == std::string::npos; ++i)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_NE(d.err().find("elmstride: entering the battle of place 50001_1\n"), std::string::npos)
+        << d.err();
+    auto bodies = d.bodies();
+    const auto entry = std::find(bodies.begin(), bodies.end(), R"([10,"e2e-player",50001])");
+    ASSERT_NE(entry, bodies.end());
+    ASSERT_NE(entry, bodies.begin());
+    EXPECT_EQ(*(entry - 1), R"([8,"e2e-player",[2,2],[3,3],[1,6]])") << readAll(d.log());
 }
 
 } // namespace

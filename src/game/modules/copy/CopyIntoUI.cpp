@@ -19,6 +19,7 @@
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/PocketFullAlert.h"
+#include "game/modules/battle/BattleMng.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyDropViewUI.h"
 #include "game/modules/copy/CopyIntoUIRender.h"
@@ -200,11 +201,9 @@ void CopyIntoUI::enter() {
         if (result == NetState::SET_SUCCESS) {
             auto copy = scene->copy();
             if (copy && copy->type == Copy::ACTIVITY) ++scene->num;
-            const std::string place = std::to_string(scene->bId) + "_1";
-            if (links().enterBattle)
-                links().enterBattle(place);
-            else
-                UserMng::update(nlohmann::json::array({13, place}));
+            // A live fight, entered at its first field; the user manager shows the battle scene.
+            BattleMng::myCamp() = 0;
+            UserMng::update(nlohmann::json::array({13, std::to_string(scene->bId) + "_1"}));
         } else if (result == NetState::SET_FAILED) {
             ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::NET_DIFFER));
         }

@@ -33,8 +33,6 @@ public:
         std::function<void(int targetId)> besiegeChallenge;
         std::function<std::shared_ptr<BaseUI>()> jjcScreen;
         std::function<std::shared_ptr<BaseUI>()> besiegeScreen;
-        // Enters the battle at the place ("bId_1") once the server agreed.
-        std::function<void(const std::string& place)> enterBattle;
     };
     static Links& links();
 

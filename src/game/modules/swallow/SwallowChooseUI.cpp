@@ -2,12 +2,26 @@
 
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
+#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/modules/swallow/SwallowChooseUIRender.h"
 
 namespace {
+
+constexpr int FUNCTION_FEEDING = 3;
+constexpr int WORD_CELL = 19;
+constexpr int WORD_YES = 20;
+constexpr std::size_t MAIN_GUIDE_CELL = 4;
+
+bool feedingStepDue() {
+    return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == FUNCTION_FEEDING;
+}
+
+bool guideDue() {
+    return feedingStepDue() || GuideLinks::due(GuideLinks::get().checkStarGuide);
+}
 
 template <class T>
 std::vector<std::shared_ptr<BaseItem>> records(const std::vector<std::shared_ptr<T>>& list) {
@@ -63,4 +77,19 @@ void SwallowChooseUI::setPersistentFlag(BaseItem& item, int value) {
 
 void SwallowChooseUI::showReturnScreen() {
     ScreenLinks::tell(ScreenLinks::get().showSwallow);
+}
+
+bool SwallowChooseUI::lockOnArrival() const {
+    return guideDue();
+}
+
+void SwallowChooseUI::onArrivedGuide() {
+    if (!feedingStepDue() || !list()) return;
+    const auto cells = list()->listRenders();
+    const std::size_t at = curType_ == MAIN ? MAIN_GUIDE_CELL : 0;
+    if (cells.size() > at) GuideLinks::show(cells[at].get(), WORD_CELL);
+}
+
+void SwallowChooseUI::onChosenGuide() {
+    if (guideDue()) GuideLinks::show(getYesBtn().get(), WORD_YES);
 }

@@ -36,6 +36,9 @@ protected:
     std::shared_ptr<BaseUI> returnScreen() override { return nullptr; }
     void showReturnScreen() override;
     int& rememberedPage() override { return lastPages_[static_cast<std::size_t>(curType_)]; }
+    bool lockOnArrival() const override;
+    void onArrivedGuide() override;
+    void onChosenGuide() override;
 
 private:
     friend class BaseUI;
