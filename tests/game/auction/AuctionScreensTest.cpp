@@ -401,6 +401,11 @@ TEST_F(AuctionScreens, ChooserTakesOneItemAndHandsItToTheSalePanel) {
     EXPECT_EQ(chooser->curChooseNum(), 1);
     EXPECT_EQ(chooser->sumLab()->text(), "1/1");
     EXPECT_EQ(chooser->chosen(), HeroMng::getHeroById(2));
+    // A tap on the first cell (the first record) chooses it in place of the other.
+    frames_->run(60, 17);
+    touches->pointerDown(262, 222);
+    touches->pointerUp(262, 222);
+    EXPECT_EQ(chooser->chosen(), chooser->items()[0]);
     // Another choice replaces it; the count stays one.
     chooser->toggle(PropMng::getPropById(101));
     EXPECT_EQ(chooser->curChooseNum(), 1);

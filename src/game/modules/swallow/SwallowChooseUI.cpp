@@ -1,5 +1,6 @@
 #include "game/modules/swallow/SwallowChooseUI.h"
 
+#include "game/common/components/MyBtn.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/manager/GuideLinks.h"
