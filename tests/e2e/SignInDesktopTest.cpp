@@ -468,27 +468,28 @@ TEST_F(AuctionDesktop, SearchBidBuyAndCollect) {
     d.tap("PaiMH3.ui", "btn");
     ASSERT_TRUE(d.waitForLog(R"(request cmd 24: [24,"e2e-player",0,0,0,0,1,8])")) << readAll(d.log());
     std::this_thread::sleep_for(1200ms);
-    // The first listing (a full row of four from x 181 at y 135), bid on at its price.
-    const Spot first{181 + 81, 135 + 102};
-    d.tap(first);
-    std::this_thread::sleep_for(1000ms);
-    d.screenshot("e2e_auction_tip");
-    d.tap("PaiMH2.ui", "paiBtn");
-    std::this_thread::sleep_for(600ms);
-    d.tap("Alert.ui", "yesBtn");
-    ASSERT_TRUE(d.waitForLog(R"(request cmd 27: [27,"e2e-player",601,60])")) << readAll(d.log());
-    ASSERT_TRUE(d.waitForText("竞拍成功,可以在竞拍分页中查看竞拍状态！")) << d.texts();
-    closeNotice();
-    // Then bought out: the tip now shows the bid as placed.
-    d.tap(first);
-    std::this_thread::sleep_for(1500ms);
-    d.screenshot("e2e_auction_tip_bid");
-    d.tap("PaiMH2.ui", "buyBtn");
-    std::this_thread::sleep_for(1000ms);
-    d.tap("Alert.ui", "yesBtn");
-    ASSERT_TRUE(d.waitForLog(R"(request cmd 27: [27,"e2e-player",601,100])")) << readAll(d.log());
-    ASSERT_TRUE(d.waitForText("竞拍成功,该商品已放入拍卖仓库,请在24小时内自行取回！")) << d.texts();
-    closeNotice();
+    // The first listing (a full row of four from x 181 at y 135): its tip, a button, yes, then the
+    // request and the notice; the notice is closed again.
+    const auto bidOnFirst = [&](const std::string& button, const std::string& shot, const std::string& body,
+                                const std::string& notice) {
+        d.tap({181 + 81, 135 + 102});
+        std::this_thread::sleep_for(1500ms);
+        d.screenshot(shot);
+        d.tap("PaiMH2.ui", button);
+        std::this_thread::sleep_for(1000ms);
+        d.tap("Alert.ui", "yesBtn");
+        const bool sent = d.waitForLog("request cmd 27: " + body);
+        EXPECT_TRUE(sent) << readAll(d.log());
+        const bool told = sent && d.waitForText(notice);
+        EXPECT_TRUE(told) << d.texts();
+        closeNotice();
+        return told;
+    };
+    // Bid at its price, then bought out: the second tip shows the bid as placed.
+    ASSERT_TRUE(bidOnFirst("paiBtn", "e2e_auction_tip", R"([27,"e2e-player",601,60])",
+                           "竞拍成功,可以在竞拍分页中查看竞拍状态！"));
+    ASSERT_TRUE(bidOnFirst("buyBtn", "e2e_auction_tip_bid", R"([27,"e2e-player",601,100])",
+                           "竞拍成功,该商品已放入拍卖仓库,请在24小时内自行取回！"));
     // Storage: the first cell's button (the cells of 376 x 600 at 0.8 from x 121.5, y 125).
     d.tap("PaiMH.ui", "tab3");
     std::this_thread::sleep_for(800ms);
