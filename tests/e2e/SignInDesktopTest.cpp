@@ -335,6 +335,8 @@ TEST_F(SignInDesktop, NewPlayerChoosesANicknameAfterTwoRefusals) {
     ASSERT_TRUE(d.waitForText("昵称长度为1-7个中文汉字或2-14个英文/数字字符!")) << d.texts();
     d.tap("InputAlert.ui", "yesBtn");
     expectHub(d);
+    // The chosen server is recorded after the hub comes up.
+    ASSERT_TRUE(d.waitForLog("request cmd 5: ")) << readAll(d.log());
     auto bodies = d.bodies();
     ASSERT_GE(bodies.size(), 7u) << readAll(d.log());
     EXPECT_EQ(bodies[1], R"([2,"e2e-player"])");
@@ -387,6 +389,7 @@ TEST_F(SignInDesktop, RefusedRequestsAskAgainWithTheIdenticalBody) {
     d.screenshot("e2e_retry");
     d.tap("Alert.ui", "retryBtn");
     expectHub(d);
+    ASSERT_TRUE(d.waitForLog("request cmd 5: ")) << readAll(d.log());
     auto bodies = d.bodies();
     ASSERT_GE(bodies.size(), 6u) << readAll(d.log());
     EXPECT_EQ(bodies[0], R"([1,"e2e-player","1.0.1",0])");
@@ -403,6 +406,8 @@ TEST_F(SignInDesktop, DungeonRoadSendsTheLineUpThenEntersTheScene) {
     ASSERT_TRUE(d.waitForText(READY)) << d.texts() << d.err();
     d.tap("Login.ui", "startBtn");
     expectHub(d);
+    // The team screen's zoom-in over the hub.
+    std::this_thread::sleep_for(600ms);
     d.screenshot("e2e_team");
     d.tap("Main.ui", "copyBtn");
     std::this_thread::sleep_for(1200ms);

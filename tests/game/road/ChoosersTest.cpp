@@ -28,6 +28,7 @@ std::vector<int> othersOf(const std::vector<std::shared_ptr<BaseItem>>& items) {
     return out;
 }
 
+// The team screen ("Group.ui") and the line-up picker on the item chooser ("Second2.ui").
 class Picker : public RoadTest {
 protected:
     GroupChooseUI& openPicker() {

@@ -20,6 +20,7 @@ std::vector<int> bidsOf(const std::vector<std::shared_ptr<Scene>>& list) {
     return out;
 }
 
+// The dungeon chooser ("FB.ui") and the scene chooser ("FB1.ui").
 class DungeonChooser : public RoadTest {
 protected:
     // Every normal dungeon open (40001..40004, 40011..40013), the elite ones and their scenes.

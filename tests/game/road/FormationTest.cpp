@@ -14,6 +14,7 @@
 
 namespace {
 
+// The formation ("FB2.ui") and its drops dialog ("Second3.ui").
 class Formation : public RoadTest {
 protected:
     void SetUp() override {
