@@ -25,6 +25,7 @@
 #include "game/modules/Alert/LoadingUI.h"
 #include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/Alert/SystemAlert.h"
+#include "game/modules/auction/AuctionUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/copy/CopyChooseUI.h"
@@ -172,6 +173,7 @@ void Index::start() {
     CopyMng::init();
     AwardsMng::init();
     AuctionMng::init();
+    AuctionUI::connect();
     JJCMng::init();
     BattleMng::init();
     MusicMng::init();

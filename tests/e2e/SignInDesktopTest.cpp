@@ -468,3 +468,80 @@ TEST_F(SignInDesktop, DungeonRoadSendsTheLineUpThenEntersTheScene) {
 }
 
 } // namespace
+
+// The auction house from the hub of a level-35 player: a search by name and by criteria, a bid, a
+// buy-out and the won item collected from storage.
+class AuctionDesktop : public SignInDesktop {};
+
+TEST_F(AuctionDesktop, SearchBidBuyAndCollect) {
+    Desktop& d = open("auction");
+    ASSERT_TRUE(d.waitForText(READY)) << d.texts() << d.err();
+    d.tap("Login.ui", "startBtn");
+    ASSERT_TRUE(d.waitForText("lv35")) << d.texts() << d.err();
+    std::this_thread::sleep_for(1500ms);
+    d.tap("Main.ui", "auctionBtn");
+    std::this_thread::sleep_for(1500ms);
+    d.screenshot("e2e_auction_empty");
+    const auto closeNotice = [&d] {
+        std::this_thread::sleep_for(800ms);
+        d.tap({40, 40});
+        std::this_thread::sleep_for(1000ms);
+    };
+    // By name: the native field of the dialog.
+    d.tap("PaiMH.ui", "search1");
+    std::this_thread::sleep_for(1000ms);
+    d.tap({350 + 250, 295 + 35});
+    d.type("jian");
+    d.screenshot("e2e_auction_name_search");
+    d.tap("PaiMH4.ui", "btn");
+    ASSERT_TRUE(d.waitForLog(R"(request cmd 25: [25,"e2e-player","jian",1,8])")) << readAll(d.log());
+    std::this_thread::sleep_for(1200ms);
+    d.screenshot("e2e_auction_results");
+    // By criteria: the wheels as they open.
+    d.tap("PaiMH.ui", "search2");
+    std::this_thread::sleep_for(1000ms);
+    d.screenshot("e2e_auction_criteria");
+    d.tap("PaiMH3.ui", "btn");
+    ASSERT_TRUE(d.waitForLog(R"(request cmd 24: [24,"e2e-player",0,0,0,0,1,8])")) << readAll(d.log());
+    std::this_thread::sleep_for(1200ms);
+    // The first listing (a full row of four from x 181 at y 135): its tip, a button, yes, then the
+    // request and the notice; the notice is closed again.
+    const auto bidOnFirst = [&](const std::string& button, const std::string& shot, const std::string& body,
+                                const std::string& notice) {
+        d.tap({181 + 81, 135 + 102});
+        std::this_thread::sleep_for(1500ms);
+        d.screenshot(shot);
+        d.tap("PaiMH2.ui", button);
+        std::this_thread::sleep_for(1000ms);
+        d.tap("Alert.ui", "yesBtn");
+        const bool sent = d.waitForLog("request cmd 27: " + body);
+        EXPECT_TRUE(sent) << readAll(d.log());
+        const bool told = sent && d.waitForText(notice);
+        EXPECT_TRUE(told) << d.texts();
+        closeNotice();
+        return told;
+    };
+    // Bid at its price, then bought out: the second tip shows the bid as placed.
+    ASSERT_TRUE(bidOnFirst("paiBtn", "e2e_auction_tip", R"([27,"e2e-player",601,60])",
+                           "竞拍成功,可以在竞拍分页中查看竞拍状态！"));
+    ASSERT_TRUE(bidOnFirst("buyBtn", "e2e_auction_tip_bid", R"([27,"e2e-player",601,100])",
+                           "竞拍成功,该商品已放入拍卖仓库,请在24小时内自行取回！"));
+    // Storage: the first cell's button (the cells of 376 x 600 at 0.8 from x 121.5, y 125).
+    d.tap("PaiMH.ui", "tab3");
+    std::this_thread::sleep_for(800ms);
+    d.screenshot("e2e_auction_storage");
+    d.tap({121.5 + (83 + 105) * 0.8, 125 + (448 + 50) * 0.8});
+    ASSERT_TRUE(d.waitForLog(R"(request cmd 28: [28,"e2e-player",501,0])")) << readAll(d.log());
+    ASSERT_TRUE(d.waitForText("对应卡牌已放入您的背包！")) << d.texts();
+    closeNotice();
+    // The sell tab with its empty slot; the sale itself is checked without a window.
+    d.tap("PaiMH.ui", "tab1");
+    std::this_thread::sleep_for(800ms);
+    d.screenshot("e2e_auction_sell");
+
+    std::vector<std::string> auction;
+    for (const auto& body : d.bodies())
+        if (body.rfind("[2", 0) == 0 && body.size() > 3 && body[3] == ',' && body[2] >= '4' && body[2] <= '8')
+            auction.push_back(body.substr(0, 3));
+    EXPECT_EQ(auction, (std::vector<std::string>{"[25", "[24", "[27", "[27", "[28"})) << readAll(d.log());
+}

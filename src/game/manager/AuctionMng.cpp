@@ -1,42 +1,350 @@
 #include "game/manager/AuctionMng.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "game/GameContext.h"
+#include "game/common/items/Hero.h"
+#include "game/common/items/Prop.h"
+#include "game/common/items/User.h"
+#include "game/common/vo/AuctionVO.h"
+#include "game/manager/HeroMng.h"
+#include "game/manager/LangMng.h"
+#include "game/manager/PropMng.h"
+#include "game/manager/ScreenLinks.h"
+#include "game/manager/UserMng.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
+#include "game/net/NetSendCmd.h"
+#include "game/net/NetState.h"
+#include "game/utils/Sort.h"
+
+namespace {
+
+constexpr const char* SOURCE = "AuctionMng";
+
+void notice(const std::string& text) {
+    ScreenLinks::tell(ScreenLinks::get().notice, text);
+}
+
+template <class... Args, class... Given>
+void tellScreen(const std::function<void(Args...)>& fn, Given&&... args) {
+    if (fn) fn(std::forward<Given>(args)...);
+}
+
+// True for a success; a refusal tells the player that the two sides differ.
+bool succeeded(int result) {
+    if (result == NetState::SET_FAILED) notice(LangMng::NET_DIFFER);
+    return result == NetState::SET_SUCCESS;
+}
+
+bool sameKey(const AuctionVO& record, std::int64_t id, int state) {
+    return record.id == id && record.state == state;
+}
+
+} // namespace
 
 AuctionMng::State& AuctionMng::state() {
     return GameContext::state<State>();
 }
 
+AuctionMng::Screens& AuctionMng::screens() {
+    return state().screens;
+}
+
 void AuctionMng::init() {
     State& s = state();
-    s = State{};
+    s.replies.clear();
+    s.buyData.clear();
     s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_AUCTION_INFO, setMyAuctionInfo));
-    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_AUCTION, updateAuction));
-    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::PMH_SEARCH_RECALL, setSearchResult));
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_AUCTION, update));
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::PMH_SEARCH_RECALL, searchRecall));
+}
+
+AuctionMng::Records AuctionMng::readRecords(const nlohmann::json& list, const char* source) {
+    Records records;
+    if (!list.is_array()) return records;
+    for (const auto& element : list) {
+        std::string why;
+        if (auto record = AuctionVO::fromArray(element, &why))
+            records.push_back(std::move(record));
+        else
+            DebugMng::debug(std::string(source) + ": auction record skipped (" + why + "): " + element.dump(),
+                            SOURCE, DebugMng::ERROR);
+    }
+    return records;
 }
 
 void AuctionMng::setMyAuctionInfo(const nlohmann::json& data) {
-    state().mine = data.is_array() && !data.empty() && data[0].is_array() ? data[0] : nlohmann::json::array();
+    const bool listed = data.is_array() && !data.empty() && data[0].is_array();
+    state().mine = listed ? readRecords(data[0], "reply 11") : Records{};
 }
 
-void AuctionMng::updateAuction(const nlohmann::json& data) {
-    // The auction screens that read updates come later; keep the latest list.
-    if (data.is_array() && data.size() > 1 && data[1].is_array()) state().mine = data[1];
+void AuctionMng::signIn(const nlohmann::json& data) {
+    State& s = state();
+    s.buyData.clear();
+    s.criteria = nullptr;
+    s.askedCriteria = nullptr;
+    s.curPage = s.totalPage = s.askedPage = 1;
+    s.bid.reset();
+    s.sale.reset();
+    s.handling.reset();
+    const bool listed = data.is_array() && !data.empty() && data[0].is_array();
+    s.mine = listed ? readRecords(data[0], "sign-in") : Records{};
+    tellScreen(s.screens.signedIn);
 }
 
-void AuctionMng::setSearchResult(const nlohmann::json& data) {
-    state().buyList =
-        data.is_array() && !data.empty() && data[0].is_array() ? data[0] : nlohmann::json::array();
+void AuctionMng::update(const nlohmann::json& data) {
+    State& s = state();
+    if (!s.mine || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
+    const nlohmann::json& list = data[1];
+    if (data[0] == 1) {
+        for (auto& record : readRecords(list, "reply 19")) {
+            auto it = std::find_if(s.mine->begin(), s.mine->end(), [&](const auto& held) {
+                return sameKey(*held, record->id, record->state);
+            });
+            if (it != s.mine->end())
+                *it = std::move(record);
+            else
+                s.mine->push_back(std::move(record));
+        }
+    } else {
+        for (const auto& pair : list) {
+            auto id = pair.is_array() && pair.size() >= 2 ? AuctionVO::exactId(pair[0]) : std::nullopt;
+            auto st = id ? AuctionVO::exactInt(pair[1]) : std::nullopt;
+            if (!st) {
+                DebugMng::debug("reply 19: removal skipped: " + pair.dump(), SOURCE, DebugMng::ERROR);
+                continue;
+            }
+            auto it = std::find_if(s.mine->begin(), s.mine->end(),
+                                   [&](const auto& held) { return sameKey(*held, *id, *st); });
+            if (it != s.mine->end()) s.mine->erase(it);
+        }
+    }
+    refreshBadges();
+}
+
+void AuctionMng::remove(std::int64_t id, int st) {
+    State& s = state();
+    if (!s.mine) return;
+    auto it = std::find_if(s.mine->begin(), s.mine->end(),
+                           [&](const auto& held) { return sameKey(*held, id, st); });
+    if (it != s.mine->end()) s.mine->erase(it);
+    refreshBadges();
+}
+
+void AuctionMng::refreshBadges() {
+    ScreenLinks& links = ScreenLinks::get();
+    if (ScreenLinks::ask(links.hubShown)) ScreenLinks::tell(links.resetAlertShow);
+    tellScreen(state().screens.resetAlertShow);
+}
+
+AuctionMng::Records AuctionMng::getAuctionInfo(int type) {
+    Records list;
+    const State& s = state();
+    if (!s.mine || (type != 0 && type != 1)) return list;
+    for (const auto& record : *s.mine)
+        if (type == 0 ? record->state >= AuctionVO::WON && record->state <= AuctionVO::ON_SALE
+                      : record->state == AuctionVO::BID)
+            list.push_back(record);
+    // Stable: records of one state keep their arrival order.
+    Sort::sortItems(list, Sort::sortAuction<AuctionVO>);
+    return list;
+}
+
+bool AuctionMng::getIsMyAuctioned(std::int64_t listingId) {
+    const State& s = state();
+    if (!s.mine) return false;
+    return std::any_of(s.mine->begin(), s.mine->end(),
+                       [&](const auto& r) { return r->state == AuctionVO::BID && r->id == listingId; });
 }
 
 int AuctionMng::AlertTipNum() {
-    int count = 0;
-    for (const auto& record : state().mine) {
-        // A record's state is its first element; anything else is no record.
-        if (!record.is_array() || record.empty() || !record[0].is_number()) continue;
-        const double s = record[0].get<double>();
-        if (s == 0 || s == 1) ++count;
+    const State& s = state();
+    if (!s.mine) return 0;
+    return static_cast<int>(std::count_if(s.mine->begin(), s.mine->end(), [](const auto& r) {
+        return r->state == AuctionVO::WON || r->state == AuctionVO::SOLD;
+    }));
+}
+
+bool AuctionMng::hasMyRecords() {
+    return state().mine.has_value();
+}
+
+std::size_t AuctionMng::charCount(const std::string& text) {
+    std::size_t n = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string AuctionMng::firstChars(const std::string& text, std::size_t max) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (n++ == max) return text.substr(0, i);
     }
-    return count;
+    return text;
+}
+
+void AuctionMng::search(std::optional<nlohmann::json> criteria, int page) {
+    State& s = state();
+    nlohmann::json asked = criteria ? *criteria : s.criteria;
+    if (!asked.is_array() || (asked.size() != 1 && asked.size() != 4)) return;
+    if (asked.size() == 1) {
+        if (!asked[0].is_string()) return;
+        asked[0] = firstChars(asked[0].get<std::string>(), MAX_KEYWORD_CHARS);
+    }
+    s.askedCriteria = asked;
+    s.askedPage = page;
+    nlohmann::json args = asked;
+    args.push_back(page);
+    args.push_back(PAGE_SIZE);
+    NetMng::sendServerMsg(asked.size() == 1 ? NetSendCmd::PMH_SEARCH_NAME : NetSendCmd::PMH_SEARCH_TYPE,
+                          args);
+}
+
+void AuctionMng::searchRecall(const nlohmann::json& data) {
+    State& s = state();
+    Records found;
+    if (data.is_array() && !data.empty() && data[0].is_array()) {
+        nlohmann::json listings = nlohmann::json::array();
+        for (const auto& listing : data[0]) {
+            if (listing.is_null()) continue;
+            nlohmann::json record = nlohmann::json::array({AuctionVO::LISTING});
+            if (listing.is_array()) record.insert(record.end(), listing.begin(), listing.end());
+            listings.push_back(std::move(record));
+        }
+        found = readRecords(listings, "reply 27");
+    }
+    if (found.empty()) {
+        notice(LangMng::SEARCH_NULL);
+        s.buyData.clear();
+        if (s.screens.tab && s.screens.tab() == 0) tellScreen(s.screens.showTab, 0);
+        return;
+    }
+    s.buyData = std::move(found);
+    if (!s.askedCriteria.is_null()) s.criteria = s.askedCriteria;
+    s.curPage = s.askedPage;
+    if (data.size() > 1 && data[1].is_number_integer()) s.totalPage = std::max(1, data[1].get<int>());
+    tellScreen(s.screens.showTab, 0);
+    tellScreen(s.screens.closeSearch);
+}
+
+int AuctionMng::predictPrice(int price, int aPrice) {
+    const double raised = static_cast<double>(price) + std::max(static_cast<double>(price) / 10, 1.0);
+    return std::min(static_cast<int>(std::trunc(raised)), aPrice);
+}
+
+void AuctionMng::buy(const std::shared_ptr<AuctionVO>& record, int price) {
+    auto user = UserMng::bindUser();
+    if (!record || !user) return;
+    if (record->seller == user->name) {
+        notice(LangMng::PMH_SELL_SELF);
+        return;
+    }
+    const Bid bid{record->id,
+                  price == record->aPrice ? record->aPrice : predictPrice(record->price, record->aPrice),
+                  record->aPrice};
+    const nlohmann::json args = {record->idJson(), price};
+    Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::PMH_CONFIRM, [bid, args] {
+        state().bid = bid;
+        NetMng::sendServerMsg(NetSendCmd::BUY_AUCTION, args, onBuy);
+    });
+}
+
+void AuctionMng::onBuy(int result) {
+    State& s = state();
+    auto bid = std::exchange(s.bid, std::nullopt);
+    if (bid && result == NetState::SET_SUCCESS) {
+        // Looked up now: the results may have changed while the bid was out.
+        auto it =
+            std::find_if(s.buyData.begin(), s.buyData.end(), [&](const auto& r) { return r->id == bid->id; });
+        if (bid->predicted == bid->aPrice) {
+            if (it != s.buyData.end()) s.buyData.erase(it);
+            notice(LangMng::PMH_ONCE_AUCTION_SUCCESS);
+        } else {
+            if (it != s.buyData.end()) (*it)->price = bid->predicted;
+            notice(LangMng::PMH_AUCTION_SUCCESS);
+        }
+        tellScreen(s.screens.showTab, 0);
+    } else if (bid && result == NetState::SET_FAILED) {
+        notice(LangMng::NET_DIFFER);
+        if (!s.criteria.is_null()) search(std::nullopt, s.curPage);
+    }
+    tellScreen(s.screens.closeTip);
+}
+
+void AuctionMng::sell(const std::shared_ptr<BaseItem>& item, int aPrice, int price, int hours, int fee) {
+    auto user = UserMng::bindUser();
+    if (!item || !user) return;
+    state().sale = Sale{item->id, std::dynamic_pointer_cast<Hero>(item) != nullptr, user->gold - fee};
+    NetMng::sendServerMsg(NetSendCmd::AUCTION, {item->id, aPrice, price, hours}, onSell);
+}
+
+void AuctionMng::onSell(int result) {
+    State& s = state();
+    auto sale = std::exchange(s.sale, std::nullopt);
+    if (!sale || !succeeded(result)) return;
+    UserMng::update({2, sale->goldAfter});
+    tellScreen(s.screens.clearSell);
+    // A reply of the same response may have removed the card already.
+    if (sale->isHero) {
+        if (HeroMng::getHeroById(sale->id))
+            HeroMng::update(nlohmann::json{0, nlohmann::json::array({sale->id})});
+        // What it carried went with it.
+        PropMng::clearAllProps(4, sale->id);
+    } else if (PropMng::getPropById(sale->id)) {
+        PropMng::update(nlohmann::json{0, nlohmann::json::array({sale->id})});
+    }
+    notice(LangMng::PMH_SUCCESS);
+}
+
+void AuctionMng::handData(const std::shared_ptr<AuctionVO>& record) {
+    if (!record) return;
+    state().handling = Handling{record->id, record->state};
+    NetMng::sendServerMsg(NetSendCmd::HANDLE_AUCTION, {record->idJson(), record->state}, onHandle);
+}
+
+void AuctionMng::onHandle(int result) {
+    State& s = state();
+    auto handling = std::exchange(s.handling, std::nullopt);
+    if (!handling || !succeeded(result)) return;
+    switch (handling->state) {
+    case AuctionVO::WON:
+    case AuctionVO::UNSOLD:
+        notice(LangMng::PMH_INTO_POCKET);
+        break;
+    case AuctionVO::SOLD:
+    case AuctionVO::REFUND:
+        notice(LangMng::PMH_GET_GOLD);
+        break;
+    case AuctionVO::ON_SALE:
+        notice(LangMng::PMH_CANCLE_SELL);
+        break;
+    case AuctionVO::BID:
+        notice(LangMng::PMH_CANCLE_AUCTION);
+        break;
+    default:
+        break;
+    }
+    // Skipped when a reply of the same response removed it already.
+    remove(handling->id, handling->state);
+    tellScreen(s.screens.showTab, handling->state == AuctionVO::BID ? 2 : 3);
+}
+
+const AuctionMng::Records& AuctionMng::buyData() {
+    return state().buyData;
+}
+int AuctionMng::curPage() {
+    return state().curPage;
+}
+int AuctionMng::totalPage() {
+    return state().totalPage;
+}
+const nlohmann::json& AuctionMng::criteria() {
+    return state().criteria;
 }

@@ -2,29 +2,118 @@
 
 #include "engine/core/Token.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-// The auction house's state as far as start-up and sign-in reach it.
+class AuctionVO;
+class BaseItem;
+
+// The auction house: the player's own records, the current search results and their pages, and
+// the five auction requests. The server decides every outcome; the client shows its records and
+// applies what a request's success means locally.
 class AuctionMng {
 public:
-    static void init();
-    // Handler of reply 11 and the sign-in hand-over: element 0 is the player's auction list.
-    static void setMyAuctionInfo(const nlohmann::json& data);
+    static constexpr int PAGE_SIZE = 8;
+    static constexpr std::size_t MAX_KEYWORD_CHARS = 7;
+    static constexpr std::size_t MAX_PRICE_DIGITS = 8;
+    using Records = std::vector<std::shared_ptr<AuctionVO>>;
 
-    static const nlohmann::json& myAuctionInfo() { return state().mine; }
-    static const nlohmann::json& buyList() { return state().buyList; }
-    // Own records waiting to be collected (won items and sale proceeds: states 0 and 1).
+    // What the auction screens offer the manager; each screen fills its entries when it is built,
+    // and each entry acts only while its screen is shown. An empty entry is a screen not built.
+    struct Screens {
+        std::function<void()> resetAlertShow;
+        // Selects (and redraws) a tab of the auction house.
+        std::function<void(int tab)> showTab;
+        std::function<int()> tab;
+        // The name-search dialog if shown, else the criteria-search dialog if shown.
+        std::function<void()> closeSearch;
+        // The hero bidding tip if shown, else the prop bidding tip if shown.
+        std::function<void()> closeTip;
+        // Empties the sale panel.
+        std::function<void()> clearSell;
+        // A new sign-in: the auction house forgets what it showed of the old one.
+        std::function<void()> signedIn;
+    };
+    static Screens& screens();
+
+    // Binds replies 11, 19 and 27 and starts with no results.
+    static void init();
+    // Reply 11: element 0 is the list of own record arrays.
+    static void setMyAuctionInfo(const nlohmann::json& data);
+    // The sign-in hand-over (same body): the own records, and the search of the previous
+    // sign-in forgotten.
+    static void signIn(const nlohmann::json& data);
+    // Reply 19: [mode, list]; mode 1 full records, any other (id, state) pairs to remove.
+    static void update(const nlohmann::json& data);
+    // A new list sorted by state: type 0 states 0 to 4, type 1 state 5, others empty.
+    static Records getAuctionInfo(int type);
+    static bool getIsMyAuctioned(std::int64_t listingId);
+    // Won items and sale proceeds waiting in storage.
     static int AlertTipNum();
+    // Own records exist (a sign-in happened).
+    static bool hasMyRecords();
+
+    // One keyword (text) or four criteria (kind, quality, star, holes); none reads the kept
+    // criteria again.
+    static void search(std::optional<nlohmann::json> criteria = std::nullopt, int page = 1);
+    // Reply 27: [listings, page count].
+    static void searchRecall(const nlohmann::json& data);
+    // A bid (price = current price) or a buy-out (price = buy-out price).
+    static void buy(const std::shared_ptr<AuctionVO>& record, int price);
+    static void sell(const std::shared_ptr<BaseItem>& item, int aPrice, int price, int hours, int fee);
+    static void handData(const std::shared_ptr<AuctionVO>& record);
+
+    static const Records& buyData();
+    static int curPage();
+    static int totalPage();
+    static const nlohmann::json& criteria();
+    // What a bid leaves the listing at: the price plus a tenth (at least 1), at most the buy-out.
+    static int predictPrice(int price, int aPrice);
+    // The first `max` characters (UTF-8 code points) of `text`.
+    static std::string firstChars(const std::string& text, std::size_t max);
+    static std::size_t charCount(const std::string& text);
 
 private:
+    struct Bid {
+        std::int64_t id = 0;
+        int predicted = 0;
+        int aPrice = 0;
+    };
+    struct Sale {
+        int id = 0;
+        bool isHero = false;
+        double goldAfter = 0;
+    };
+    struct Handling {
+        std::int64_t id = 0;
+        int state = 0;
+    };
     struct State {
-        nlohmann::json mine = nlohmann::json::array();
-        nlohmann::json buyList = nlohmann::json::array();
+        std::optional<Records> mine;
+        Records buyData;
+        int curPage = 1;
+        int totalPage = 1;
+        nlohmann::json criteria;
+        // The search in flight: its criteria and page become current when listings arrive.
+        nlohmann::json askedCriteria;
+        int askedPage = 1;
+        std::optional<Bid> bid;
+        std::optional<Sale> sale;
+        std::optional<Handling> handling;
+        Screens screens;
         std::vector<engine::Token> replies;
     };
     static State& state();
-    static void updateAuction(const nlohmann::json& data);
-    static void setSearchResult(const nlohmann::json& data);
+    static Records readRecords(const nlohmann::json& list, const char* source);
+    static void remove(std::int64_t id, int state);
+    static void refreshBadges();
+    static void onBuy(int result);
+    static void onSell(int result);
+    static void onHandle(int result);
 };

@@ -71,7 +71,7 @@ public:
     static constexpr const char* APRICE_LEAST =
         "当前拍卖时间下道具的一口价最少为s金子，你需要设置更高的一口价！";
     static constexpr const char* KEEP_LESS = "此次拍卖需要保管费s，您的金子不足以支付，是否购买？";
-    static constexpr const char* PMH_SUCCESS = "拍卖成功，您的物品已在拍卖行上架！";
+    static constexpr const char* PMH_SUCCESS = "寄售成功！";
     static constexpr const char* PMH_CANCLE_SELL =
         "拍卖的物品已经被作为流拍物品放入拍卖仓库，请在24小时内自行取回！";
     static constexpr const char* PMH_CANCLE_AUCTION =

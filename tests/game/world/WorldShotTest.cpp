@@ -69,7 +69,9 @@ TEST(WorldShot, HubOfASamplePlayer) {
                 userArray(37, 86, 120, SAMPLE_NOW + 163000, "晨星骑士", 1286500, 2480, 150));
             user->lastJJCRank = 42;
             UserMng::bindUser(user);
-            AuctionMng::setMyAuctionInfo({{{0, 11}, {1, 12}, {1, 13}}});
+            AuctionMng::setMyAuctionInfo({{{0, 11, "北风", 10, 5, 0, 30101},
+                                           {1, 12, "北风", 10, 5, 0, 30101},
+                                           {1, 13, "北风", 10, 5, 0, 30101}}});
             WorldUI::Myself()->onShow();
             engine::TouchProcessor touches(stage.app().stage());
             shot.extra(touches);

@@ -161,7 +161,12 @@ TEST_F(WorldTest, BadgesCountFreeDrawsAuctionRecordsAndTheArenaReward) {
         int rewardGotten;
         std::vector<int> counts;
     };
-    const nlohmann::json three = {{0, 1}, {1, 2}, {2, 3}, {"x"}, 5};
+    // Whole auction records (state, id, seller, buy-out, price, end, item); the last two are none.
+    const nlohmann::json three = {{0, 1, "北风", 10, 5, 0, 30101},
+                                  {1, 2, "北风", 10, 5, 0, 30101},
+                                  {2, 3, "北风", 10, 5, 0, 30101},
+                                  {"x"},
+                                  5};
     const Case cases[] = {
         {0, nlohmann::json::array(), 100, 0, {1, 0, 1}},
         {1, three, 101, 0, {0, 2, 0}},

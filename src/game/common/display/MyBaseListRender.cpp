@@ -9,6 +9,7 @@
 #include "game/common/items/JJCReward.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/System.h"
+#include "game/common/vo/AuctionVO.h"
 #include "game/common/vo/RenderHero.h"
 
 namespace {
@@ -39,6 +40,8 @@ std::shared_ptr<BaseItem> MyBaseListRender::itemOf(const std::any& data) {
 std::shared_ptr<BaseItem> MyBaseListRender::tipItem(const std::any& data) {
     if (auto* entry = std::any_cast<std::shared_ptr<RenderHero>>(&data))
         return *entry ? (*entry)->hero : nullptr;
+    if (auto* record = std::any_cast<std::shared_ptr<AuctionVO>>(&data))
+        return *record ? (*record)->item() : nullptr;
     auto item = itemOf(data);
     if (auto* award = dynamic_cast<Award*>(item.get())) return award->getItem();
     if (auto* exchange = dynamic_cast<JJCExchange*>(item.get())) return exchange->target();

@@ -284,7 +284,7 @@ void LoginUI::handOver(const nlohmann::json& data) {
     PropMng::setMyProps(part(2));
     CopyMng::setMyScenes(part(3));
     AwardsMng::setMyAwards(part(4));
-    AuctionMng::setMyAuctionInfo(part(5));
+    AuctionMng::signIn(part(5));
     BoxMng::setMyBoxes(part(6));
     CopyMng::setMyActives(part(7));
 }
