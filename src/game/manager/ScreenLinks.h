@@ -1,9 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "game/GameContext.h"
+
+class JJCVO;
 
 // What the managers of the player's state ask of screens that sit above them (the hub, the shops,
 // the card screens, the dungeon choosers, the gain notices). Each screen fills its own entries
@@ -44,6 +47,9 @@ struct ScreenLinks {
     std::function<void()> showSell;
     std::function<void()> showSwallow;
     std::function<bool()> starGuideDue;
+
+    // The opponent tip with a city holder's line-up, whose yes leads to the siege's formation.
+    std::function<void(const std::shared_ptr<JJCVO>& holder)> besiegeTip;
 
     std::function<void(const std::string& name, int quality, int count)> gainNotice;
     std::function<void(const std::string& text)> notice;

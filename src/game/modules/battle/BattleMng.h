@@ -19,6 +19,8 @@ public:
     // Handler of reply 24: the finished list of battle commands.
     static void setBattleCmds(const nlohmann::json& data);
     static const nlohmann::json& battleCmds() { return state().cmds; }
+    // 0 for a live fight, -1 for a replay; set by whoever enters a battle.
+    static int& myCamp() { return state().myCamp; }
     static BuffTally& buffs(bool rightSide) { return rightSide ? state().right : state().left; }
 
 private:
@@ -27,6 +29,7 @@ private:
         BuffTally right;
         nlohmann::json cmds = nlohmann::json::array();
         engine::Token reply;
+        int myCamp = 0;
     };
     static State& state();
 };
