@@ -6,9 +6,9 @@
 #include "game/common/components/text/MyNumTF.h"
 #include "game/common/vo/BesiegeCityRecordVO.h"
 #include "game/common/vo/JJCVO.h"
+#include "game/manager/BesiegeCityMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/battle/BattleMng.h"
-#include "game/modules/smallGames/BesiegeCityMng.h"
 #include "game/modules/smallGames/BesiegeCityRender.h"
 #include "game/modules/smallGames/BesiegeCityUI.h"
 

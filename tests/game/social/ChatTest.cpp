@@ -2,9 +2,9 @@
 
 #include "engine/display/TextField.h"
 #include "engine/text/RichText.h"
+#include "game/manager/ChatMng.h"
 #include "game/modules/chat/ChatArea.h"
 #include "game/modules/chat/ChatInfo.h"
-#include "game/modules/chat/ChatMng.h"
 #include "game/modules/chat/ChatUI.h"
 #include "game/net/NetState.h"
 #include "game/utils/RichName.h"

@@ -4,8 +4,8 @@
 #include "game/common/components/MyTextArea.h"
 #include "game/common/components/text/MyNumTF.h"
 #include "game/common/vo/RobGraveVO.h"
+#include "game/manager/RobGraveMng.h"
 #include "game/modules/Alert/Alert.h"
-#include "game/modules/smallGames/RobGraveMng.h"
 #include "game/modules/smallGames/RobGraveUI.h"
 
 namespace {

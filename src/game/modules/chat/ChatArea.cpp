@@ -4,8 +4,8 @@
 #include "engine/text/TextLayout.h"
 #include "game/common/components/MyTextArea.h"
 #include "game/common/events/MyUIEvent.h"
+#include "game/manager/ChatMng.h"
 #include "game/modules/chat/ChatInfo.h"
-#include "game/modules/chat/ChatMng.h"
 
 #include <algorithm>
 

@@ -8,12 +8,12 @@
 #include "game/common/components/MyQuad.h"
 #include "game/common/components/text/MyOriTF.h"
 #include "game/configs/AssetMng.h"
+#include "game/manager/ChatMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/chat/ChatArea.h"
-#include "game/modules/chat/ChatMng.h"
 #include "game/net/NetState.h"
 
 namespace {

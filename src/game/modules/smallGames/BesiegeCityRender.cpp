@@ -4,10 +4,10 @@
 #include "game/common/components/MyImage.h"
 #include "game/common/vo/JJCVO.h"
 #include "game/configs/AssetMng.h"
+#include "game/manager/BesiegeCityMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/modules/Alert/Alert.h"
-#include "game/modules/smallGames/BesiegeCityMng.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "game/common/components/text/MyNumTF.h"
 #include "game/common/display/MyImgBtnList.h"
 #include "game/configs/AssetMng.h"
-#include "game/modules/smallGames/BesiegeCityMng.h"
+#include "game/manager/BesiegeCityMng.h"
 #include "game/modules/smallGames/BesiegeCityRender.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/tips/RuleTips.h"

@@ -6,7 +6,7 @@
 #include "game/common/components/text/MyNumTF.h"
 #include "game/common/items/BaseItem.h"
 #include "game/configs/AssetMng.h"
-#include "game/modules/smallGames/RobGraveMng.h"
+#include "game/manager/RobGraveMng.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/tips/RuleTips.h"
 
@@ -14,9 +14,9 @@ namespace {
 
 // Inside the layout's record plate and figure plates.
 constexpr int TEXT_X = 128;
-constexpr int TEXT_Y = 176;
+constexpr int TEXT_Y = 204;
 constexpr int TEXT_W = 600;
-constexpr int TEXT_H = 320;
+constexpr int TEXT_H = 276;
 constexpr int TIME_X = 800;
 constexpr int TIME_Y = 200;
 constexpr int PRICE_X = 800;

@@ -14,8 +14,8 @@ namespace {
 
 constexpr const char* COPY_FRAME = "CardFrame_6";
 constexpr int ART_INSET = 12;
-constexpr int NAME_Y = 330;
-constexpr int STATE_Y = 392;
+constexpr int NAME_Y = 316;
+constexpr int STATE_Y = 384;
 
 std::shared_ptr<Copy> copyOf(const std::any& data) {
     auto* held = std::any_cast<std::shared_ptr<Copy>>(&data);

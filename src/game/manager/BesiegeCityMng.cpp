@@ -1,4 +1,4 @@
-#include "game/modules/smallGames/BesiegeCityMng.h"
+#include "game/manager/BesiegeCityMng.h"
 
 #include "game/GameContext.h"
 #include "game/common/items/User.h"

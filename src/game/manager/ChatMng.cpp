@@ -1,4 +1,4 @@
-#include "game/modules/chat/ChatMng.h"
+#include "game/manager/ChatMng.h"
 
 #include "game/GameContext.h"
 #include "game/manager/ItemMng.h"

@@ -1,4 +1,4 @@
-#include "game/modules/smallGames/RobGraveMng.h"
+#include "game/manager/RobGraveMng.h"
 
 #include "game/GameContext.h"
 #include "game/common/items/BaseItem.h"
