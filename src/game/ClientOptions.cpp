@@ -21,6 +21,8 @@ std::vector<engine::Settings::Option> clientOptions() {
         {"window", "--window", "ELMSTRIDE_WINDOW", "WIDTHxHEIGHT", "1190x700", Kind::size, "window size"},
         {"headless", "--headless", "ELMSTRIDE_HEADLESS", nullptr, "false", Kind::flag,
          "run without a window"},
+        {"scene.dump", "--scene-dump", "ELMSTRIDE_SCENE_DUMP", "FILE", "", Kind::path,
+         "test aid: the F12 key writes the texts on screen to FILE"},
         {"settings", "--settings", "ELMSTRIDE_SETTINGS", "FILE", "", Kind::path, "settings file (JSON)"},
         {"help", "--help", nullptr, nullptr, "false", Kind::flag, "print this help"},
     };

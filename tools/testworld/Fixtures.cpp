@@ -4,6 +4,7 @@
 #include <charconv>
 #include <fstream>
 #include <optional>
+#include <set>
 
 namespace testworld {
 namespace fs = std::filesystem;
@@ -80,7 +81,13 @@ bool Fixtures::load(const fs::path& dir, std::string* error) {
         if (error) *error = "cannot read fixtures " + dir.string() + ": " + ec.message();
         return false;
     }
+    if (files.empty()) {
+        if (error) *error = "no fixtures (*.json) in " + dir.string();
+        return false;
+    }
     std::sort(files.begin(), files.end());
+    // A command of an earlier folder is replaced; within one folder it may be given once.
+    std::set<int> given;
     for (const auto& file : files) {
         const auto fail = [&](const std::string& why) {
             if (error) *error = file.filename().string() + ": " + why;
@@ -93,7 +100,7 @@ bool Fixtures::load(const fs::path& dir, std::string* error) {
             if (key.starts_with("_")) continue; // "_comment" and the like
             const auto command = toNumber(key);
             if (!command || *command < INT32_MIN || *command > INT32_MAX) return fail("bad command " + key);
-            if (steps_.contains(static_cast<int>(*command))) return fail("command " + key + " given twice");
+            if (!given.insert(static_cast<int>(*command)).second) return fail("command " + key + " given twice");
             if (!list.is_array() || list.empty())
                 return fail("command " + key + ": expected a list of steps");
             std::vector<Step> steps;

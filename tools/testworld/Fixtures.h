@@ -31,7 +31,8 @@ struct TemplateValues {
 // {"replies": [...], "delayMs": N, "fault": "refuse" | "notJson" | "hold", "body": "..."}.
 class Fixtures {
 public:
-    // Reads every *.json of `dir` in name order; a command given twice is an error.
+    // Reads every *.json of `dir` in name order; a command given twice in it is an error. A later
+    // folder's command replaces an earlier folder's.
     bool load(const std::filesystem::path& dir, std::string* error);
     // The next step for `command`; an unknown command gets an empty list of replies.
     Step next(int command);

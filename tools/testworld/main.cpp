@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -16,7 +17,7 @@ bool toInt(const char* s, long long& out, long long min, long long max) {
 }
 
 int usage() {
-    std::cerr << "usage: testworld [--port N] --fixtures DIR [--log FILE] [--time-limit SECONDS]\n";
+    std::cerr << "usage: testworld [--port N] --fixtures DIR [--fixtures DIR...] [--log FILE] [--time-limit SECONDS]\n";
     return 2;
 }
 
@@ -24,7 +25,8 @@ int usage() {
 
 int main(int argc, char** argv) {
     long long port = 0, limit = 3600;
-    std::string fixturesDir, logPath;
+    std::vector<std::string> fixtureDirs;
+    std::string logPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (i + 1 >= argc) return usage();
@@ -34,21 +36,22 @@ int main(int argc, char** argv) {
         } else if (arg == "--time-limit") {
             if (!toInt(value, limit, 1, 365LL * 86400)) return usage();
         } else if (arg == "--fixtures") {
-            fixturesDir = value;
+            fixtureDirs.push_back(value);
         } else if (arg == "--log") {
             logPath = value;
         } else {
             return usage();
         }
     }
-    if (fixturesDir.empty()) return usage();
+    if (fixtureDirs.empty()) return usage();
 
     testworld::Fixtures fixtures;
     std::string error;
-    if (!fixtures.load(fixturesDir, &error)) {
-        std::cerr << "testworld: " << error << "\n";
-        return 1;
-    }
+    for (const auto& dir : fixtureDirs)
+        if (!fixtures.load(dir, &error)) {
+            std::cerr << "testworld: " << error << "\n";
+            return 1;
+        }
     // Blocked in every thread, so the main thread alone takes them while it waits out the time limit.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);

@@ -56,16 +56,6 @@ std::optional<bool> parseBool(std::string value) {
     return std::nullopt;
 }
 
-// A name or an address that cannot change what the URL it goes into means.
-bool isHost(std::string_view host) {
-    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
-        return std::all_of(host.begin() + 1, host.end() - 1,
-                           [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; });
-    return !host.empty() && host.size() <= 253 && std::all_of(host.begin(), host.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '-' || c == '.';
-    });
-}
-
 // The stored form of a value, or an error text.
 std::variant<std::string, std::string> check(const Option& option, std::string value) {
     using Result = std::variant<std::string, std::string>;
@@ -74,7 +64,7 @@ std::variant<std::string, std::string> check(const Option& option, std::string v
     };
     switch (option.kind) {
     case Kind::host:
-        if (!isHost(value)) return error("a host name or address");
+        if (!Settings::isHost(value)) return error("a host name or address");
         break;
     case Kind::port: {
         const auto port = parseNumber(value);
@@ -261,6 +251,15 @@ std::string Settings::helpText() const {
         text += "\n";
     }
     return text;
+}
+
+bool Settings::isHost(std::string_view host) {
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        return std::all_of(host.begin() + 1, host.end() - 1,
+                           [](unsigned char c) { return std::isxdigit(c) || c == ':' || c == '.'; });
+    return !host.empty() && host.size() <= 253 && std::all_of(host.begin(), host.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '.';
+    });
 }
 
 } // namespace engine

@@ -55,6 +55,9 @@ public:
     // malformed value.
     std::optional<std::string> set(std::string_view key, std::string value);
 
+    // A host name or address that cannot change what the URL it goes into means.
+    static bool isHost(std::string_view host);
+
     // Every option with its variable and default, for --help.
     std::string helpText() const;
 

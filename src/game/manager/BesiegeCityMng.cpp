@@ -39,9 +39,7 @@ void BesiegeCityMng::init() {
             NetReceiveCmd::UPDATE_CITY_RECORD, [](const nlohmann::json& data) { updateRecord(data); }));
     }
     s.records.clear();
-    auto stored = ShareMng::getGeneral(STORE_KEY);
-    if (!stored || !stored->is_array()) return;
-    for (const auto& array : *stored)
+    for (const auto& array : ShareMng::storedArrays(BESIEGE_CITY))
         add(array);
     while (s.records.size() > MAX_INFO_NUM)
         s.records.erase(s.records.begin());
@@ -134,6 +132,6 @@ void BesiegeCityMng::updateRecord(const nlohmann::json& data) {
     nlohmann::json stored = nlohmann::json::array();
     for (const auto& record : s.records)
         stored.push_back(record->toArray());
-    ShareMng::setGeneral(STORE_KEY, stored);
+    ShareMng::setGeneral(BESIEGE_CITY, stored);
     if (BesiegeCityUI::isPopUp()) BesiegeCityUI::Myself()->resetRecords();
 }

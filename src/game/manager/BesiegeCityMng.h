@@ -20,7 +20,7 @@ public:
     static constexpr std::size_t MAX_INFO_NUM = 9;
     static constexpr double CYCLE = 600000;
     static constexpr double DAY = 86400000;
-    static constexpr const char* STORE_KEY = "besiegeCity";
+    static constexpr const char* BESIEGE_CITY = "besiegeCity";
 
     // Every sign-in: the first call makes the empty cities and binds replies 34 and 35, later ones
     // empty the events; then the stored events of the chosen server come back.

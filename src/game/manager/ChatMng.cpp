@@ -22,9 +22,7 @@ void ChatMng::init() {
     }
     s.records.clear();
     s.sending = false;
-    auto stored = ShareMng::getGeneral(STORE_KEY);
-    if (!stored || !stored->is_array()) return;
-    for (const auto& array : *stored)
+    for (const auto& array : ShareMng::storedArrays(CHAT_INFO))
         add(array);
     while (s.records.size() > MAX_NUM)
         s.records.erase(s.records.begin());
@@ -69,7 +67,7 @@ void ChatMng::updateChatInfo(const nlohmann::json& data) {
     nlohmann::json stored = nlohmann::json::array();
     for (const auto& record : s.records)
         stored.push_back(record->toArray());
-    ShareMng::setGeneral(STORE_KEY, stored);
+    ShareMng::setGeneral(CHAT_INFO, stored);
 }
 
 bool ChatMng::sendMsg(const std::string& text, std::function<void(int state)> done) {

@@ -16,7 +16,7 @@ class ChatInfo;
 class ChatMng {
 public:
     static constexpr std::size_t MAX_NUM = 30;
-    static constexpr const char* STORE_KEY = "chatinfo";
+    static constexpr const char* CHAT_INFO = "chatinfo";
 
     // Every sign-in: the first call binds reply 32, later ones empty the list; then the stored
     // records of the chosen server come back.

@@ -143,6 +143,15 @@ std::optional<nlohmann::json> ShareMng::getGeneral(const std::string& key, bool 
     return read(GENERAL, key, serverScoped);
 }
 
+nlohmann::json ShareMng::storedArrays(const std::string& key, bool serverScoped) {
+    nlohmann::json out = nlohmann::json::array();
+    const auto stored = getGeneral(key, serverScoped);
+    if (!stored || !stored->is_array()) return out;
+    for (const auto& entry : *stored)
+        if (entry.is_array()) out.push_back(entry);
+    return out;
+}
+
 void ShareMng::setLock(const std::string& key, bool flag) {
     write(LOCK, key, flag, true, true);
 }

@@ -51,6 +51,8 @@ public:
 
     static void setGeneral(const std::string& key, const nlohmann::json& value, bool serverScoped = true);
     static std::optional<nlohmann::json> getGeneral(const std::string& key, bool serverScoped = true);
+    // The array entries of a stored list, in order: an empty list when none is stored or it is no list.
+    static nlohmann::json storedArrays(const std::string& key, bool serverScoped = true);
     // Written through at once, so a crash cannot unlock a card the player locked.
     static void setLock(const std::string& key, bool flag);
     static bool getLock(const std::string& key);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 
 #include "game/GameContext.h"
 #include "game/com/timer/IntervalTimer.h"
@@ -256,6 +257,8 @@ void UserMng::changePlace() {
         ScreenLinks::tell(links.showHub);
         MusicMng::playBg(MusicMng::UI);
     } else {
+        // A sign-in straight back into an unfinished battle is worth a line.
+        std::cerr << "elmstride: entering the battle of place " << user->inPlace << "\n";
         ScreenLinks::tell(links.showBattle, user->inPlace);
         MusicMng::playBg(MusicMng::BATTLE);
     }

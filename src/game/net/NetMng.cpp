@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,9 @@ struct State {
     // Game-server sends waiting for the channel, each trying again every 15 ms.
     std::map<std::uint64_t, engine::Token> waiting;
     std::uint64_t nextWait = 0;
+    // Responses being handled (a handler may complete another channel's) and what waits for them.
+    int responseDepth = 0;
+    std::vector<std::function<void()>> afterResponse;
 };
 
 State& state() {
@@ -164,6 +168,30 @@ void NetMng::unRegisterCmd(int num, const void* owner) {
 
 bool NetMng::hasReceiveCmd(int num) {
     return state().registry->count(num) != 0;
+}
+
+void NetMng::afterResponse(std::function<void()> fn) {
+    if (!fn) return;
+    State& s = state();
+    if (s.responseDepth == 0)
+        fn();
+    else
+        s.afterResponse.push_back(std::move(fn));
+}
+
+NetMng::ResponseScope::ResponseScope() {
+    ++state().responseDepth;
+}
+
+NetMng::ResponseScope::~ResponseScope() {
+    State& s = state();
+    if (--s.responseDepth > 0) return;
+    // A deferred call may defer another: it runs in this same pass.
+    for (std::size_t i = 0; i < s.afterResponse.size(); ++i) {
+        auto fn = std::move(s.afterResponse[i]);
+        fn();
+    }
+    s.afterResponse.clear();
 }
 
 void NetMng::excuteCmd(int num, const nlohmann::json& fields) {

@@ -59,6 +59,18 @@ public:
     // A game-server request outstanding or a send waiting for the channel.
     static bool hasWaitingSends();
 
+    // Runs `fn` once the response being handled is through (all its replies and its callback), so
+    // a reply handler can tear down what handles the rest of it; outside a response, at once.
+    static void afterResponse(std::function<void()> fn);
+    // Held by a channel while it handles one response.
+    class ResponseScope {
+    public:
+        ResponseScope();
+        ~ResponseScope();
+        ResponseScope(const ResponseScope&) = delete;
+        ResponseScope& operator=(const ResponseScope&) = delete;
+    };
+
     static NetRequest* mainRequest();
     static NetRequest* subRequest();
 };

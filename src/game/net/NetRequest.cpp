@@ -120,6 +120,7 @@ void NetRequest::onResult(std::uint64_t serial, const engine::HttpResult& result
         complete(NetState::NET_CONNECT_FAILED, reason);
         return;
     }
+    NetMng::ResponseScope scope;
     handleReplies(result.body);
 }
 

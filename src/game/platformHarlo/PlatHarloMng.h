@@ -7,8 +7,9 @@
 
 class HarloSDKAne;
 
-// Drives the publisher's account service: one bridge per run, its login, and the publisher's user
-// id as the identifier every request carries.
+// Drives the publisher's account and payment service: one bridge per run, its login, the
+// publisher's user id as the identifier every request carries, payments with a fresh order id and
+// the poll that asks the game server whether the order was paid.
 class PlatHarloMng {
 public:
     // The publisher's ids, passed to the bridge's init in this order.
@@ -17,6 +18,9 @@ public:
         std::string appKey;
         std::string channelId;
     };
+    // One check every 2 s, at most 16 after the player leaves the payment view.
+    static constexpr double PAY_CHECK_DELAY = 2000;
+    static constexpr int PAY_CHECK_MAX = 16;
 
     // Set from the settings before the first login screen.
     static Ids& ids();
@@ -26,9 +30,21 @@ public:
     // Asks the publisher to sign the player in; the answer comes later as a status event.
     static void login();
     static bool isInited();
+    // The publisher's floating tool bar; this channel has none.
+    static void showTool(bool shown);
+    // Starts a payment of gold under a new order id: the chosen server's index, "_", a new GUID.
+    static void unipayAsyn();
+    static const std::string& orderId();
+    // 8-4-4-4-12 lower-case hexadecimal digits; the last group starts with the time in ms.
+    static std::string createGUID();
+    // Whether the payment check is polling.
+    static bool isPolling();
+
+    // A status event of the bridge ("login_success" with the user id as level, "pay_user_exit").
+    static void onStatus(const std::string& code, const std::string& level);
 
 private:
     struct State;
     static State& state();
-    static void onStatus(const std::string& code, const std::string& level);
+    static void checkPay();
 };

@@ -136,7 +136,7 @@ TEST_F(StartUpTest, PublisherSignInAsksTheLoginServerForTheServerList) {
     EXPECT_EQ(request[0], 1);
     EXPECT_EQ(request[1], ShareMng::UDID());
     EXPECT_EQ(request[2], "1.0.1");
-    EXPECT_EQ(LoginUI::Myself()->loginState(), 1);
+    EXPECT_EQ(LoginUI::Myself()->uiState(), 1);
 }
 
 TEST_F(StartUpTest, BackKeyOffersToQuitAndASecondOneClosesTheOffer) {

@@ -64,6 +64,7 @@ public:
     // record keep theirs.
     void setLabPictureTxtName(const std::string& textureName);
     const std::shared_ptr<Picture>& record() const { return record_; }
+    const std::shared_ptr<engine::Texture>& label() const { return label_; }
 
     void dispose();
 

@@ -1,21 +1,31 @@
 #include "game/modules/login/LoginUI.h"
 
 #include "engine/display/Quad.h"
-#include "engine/display/TextField.h"
+#include "engine/text/NativeOverlay.h"
+#include "game/common/components/MyBtn.h"
+#include "game/common/components/MyQuad.h"
+#include "game/common/components/MyTextArea.h"
+#include "game/common/components/MyVerticalScrollBar.h"
+#include "game/common/components/text/MyLabel.h"
 #include "game/common/items/User.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
 #include "game/manager/AwardsMng.h"
+#include "game/manager/BesiegeCityMng.h"
 #include "game/manager/BoxMng.h"
+#include "game/manager/ChatMng.h"
 #include "game/manager/CopyMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/JJCMng.h"
+#include "game/manager/MusicMng.h"
 #include "game/manager/PropMng.h"
+#include "game/manager/RobGraveMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/login/NickNameApplyAlertUI.h"
+#include "game/modules/login/ServeList.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
@@ -27,16 +37,15 @@
 
 namespace {
 
-constexpr const char* CLIENT_VERSION = "1.0.1";
-constexpr const char* LOADING_ATLAS = "loading";
-
-engine::TextFormat format(int size, std::uint32_t color) {
-    engine::TextFormat f;
-    f.size = size;
-    f.color = color;
-    f.autoScale = true;
-    return f;
-}
+constexpr std::uint32_t THUMB_COLOR = 0x660000;
+constexpr double THUMB_ALPHA = 0.9;
+// The chosen server's name beside the server button.
+constexpr int SERVER_NAME_X = 190;
+constexpr int SERVER_NAME_Y = 486;
+constexpr int SERVER_NAME_WIDTH = 240;
+constexpr int SERVER_NAME_HEIGHT = 44;
+constexpr std::uint32_t SERVER_NAME_COLOR = 0xF2C14E;
+constexpr const char* SERVER_LABEL = "sever_";
 
 // A number of the reply, or a number written as text.
 int number(const nlohmann::json& value) {
@@ -45,19 +54,53 @@ int number(const nlohmann::json& value) {
     return 0;
 }
 
+void logServer(const ServerVO& server) {
+    std::cerr << "elmstride: game server " << server.index << " at " << server.host << ":" << server.port
+              << "\n";
+}
+
 } // namespace
+
+LoginUI::LoginUI() : BaseUI(BASE_LAYER) {}
+
+LoginUI::~LoginUI() = default;
 
 void LoginUI::initialize() {
     // Shown at full size at once.
     preventDefaultEffect = true;
     AssetMng::loadTmpTextureAtlas(LOADING_ATLAS, true);
     generateUI("Login.ui");
-    // The sign-in runs by itself for now: none of its buttons is offered yet.
-    for (const char* name : {"loginBtn", "enterBtn", "serBtn", "startBtn", "devBtn"})
-        if (auto btn = find(name)) btn->setVisible(false);
-    status_ = engine::TextField::create(800, 60, "", format(32, 0xC8D2E0));
-    status_->setPosition((SceneMng::stageWidth - 800) / 2, 420);
-    addChild(status_);
+    noticeBg_ = find("noticeBg");
+    loginBtn_ = find<MyBtn>("loginBtn");
+    enterBtn_ = get<MyBtn>("enterBtn");
+    serBtn_ = get<MyBtn>("serBtn");
+    startBtn_ = get<MyBtn>("startBtn");
+    // The developer button has no action: hidden for good.
+    if ((devBtn_ = find<MyBtn>("devBtn"))) devBtn_->setVisible(false);
+    if (startBtn_) startBtn_->sndOn = false;
+
+    notice_ = MyTextArea::getMyTextArea(this, NOTICE_X, NOTICE_Y, NOTICE_WIDTH, NOTICE_HEIGHT, NOTICE_SIZE,
+                                        0xFFFFFF, false, NOTICE_LEADING);
+    thumb_ = MyQuad::getMyQuad(THUMB_WIDTH, NOTICE_HEIGHT, this, THUMB_X, THUMB_Y, THUMB_COLOR, THUMB_ALPHA);
+    bar_ = std::make_unique<MyVerticalScrollBar>(thumb_, NOTICE_HEIGHT, THUMB_Y);
+    bar_->setTotalHeight(0);
+    tokens_.push_back(notice_->addEventListener(
+        MyUIEvent::TEXT_CHANGED, [this](engine::Event&) { bar_->setTotalHeight(notice_->textHeight()); }));
+    tokens_.push_back(notice_->addEventListener(
+        MyUIEvent::SCROLLED, [this](engine::Event&) { bar_->setPosition(notice_->scrollV()); }));
+    serverName_ = MyLabel::getMyLabel(SERVER_NAME_X, SERVER_NAME_Y, SERVER_NAME_WIDTH, SERVER_NAME_HEIGHT,
+                                      this, "", SERVER_NAME_COLOR, 30);
+    serverName_->setTouchable(false);
+
+    serveList_ = BaseSprite::create<ServeList>();
+
+    tokens_.push_back(onTriggered(loginBtn_, [] { PlatHarloMng::login(); }));
+    tokens_.push_back(onTriggered(enterBtn_, [this] { getServerList(); }));
+    tokens_.push_back(onTriggered(serBtn_, [this] { showServeList(); }));
+    tokens_.push_back(onTriggered(startBtn_, [this] {
+        MusicMng::playEffect(MusicMng::LOGIN_BTN);
+        start();
+    }));
 
     auto bind = [this](int num, NetMng::Handler handler) {
         replies_.push_back(NetMng::registerReceiveCmd(num, std::move(handler), this));
@@ -67,15 +110,52 @@ void LoginUI::initialize() {
     bind(NetReceiveCmd::SET_NOTICE, [this](const nlohmann::json& d) { setNotice(d); });
     bind(NetReceiveCmd::SET_ALL_USER_INFO, [this](const nlohmann::json& d) { setUserAllInfo(d); });
     bind(NetReceiveCmd::SET_WHO_I_AM, [this](const nlohmann::json& d) { setWhoIam(d); });
-    // The first login screen of a run starts the publisher's sign-in.
+    setUiState(0);
+    // The first login screen of a run starts the publisher's sign-in; a later one (after a data
+    // mismatch) waits for the login button.
     if (!PlatHarloMng::isInited()) {
         PlatHarloMng::init();
         ShareMng::initUDID();
     }
+    // A server chosen before this screen was rebuilt stays chosen.
+    if (UserMng::curServer()) resetServer();
+}
+
+const std::shared_ptr<MyBtn>& LoginUI::button(const std::string& name) const {
+    static const std::shared_ptr<MyBtn> none;
+    if (name == "loginBtn") return loginBtn_;
+    if (name == "enterBtn") return enterBtn_;
+    if (name == "serBtn") return serBtn_;
+    if (name == "startBtn") return startBtn_;
+    if (name == "devBtn") return devBtn_;
+    return none;
+}
+
+void LoginUI::setUiState(int state) {
+    uiState_ = state;
+    auto show = [](const auto& node, bool shown) {
+        if (node) node->setVisible(shown);
+    };
+    show(loginBtn_, state == 0);
+    show(enterBtn_, state == 1);
+    show(startBtn_, state == 2);
+    show(serBtn_, state == 2);
+    show(serverName_, state == 2);
+    show(noticeBg_, state != 0);
+    show(notice_, state != 0);
+    show(thumb_, state != 0 && bar_ && notice_->textHeight() > NOTICE_HEIGHT);
+    if (state != 2 && serveList_) serveList_->removeFromParent();
+}
+
+void LoginUI::onStage() {
+    BaseUI::onStage();
+    if (uiState_ == 1) getServerList();
+    MusicMng::playBg(MusicMng::UI);
+    PlatHarloMng::showTool(true);
 }
 
 void LoginUI::onLoginSuccess() {
-    state_ = 1;
+    setUiState(1);
     getServerList();
 }
 
@@ -88,39 +168,78 @@ void LoginUI::getServerList() {
 }
 
 void LoginUI::setServerList(const nlohmann::json& data) {
-    if (!data.is_array() || data.size() < 2 || !data[1].is_array()) return;
-    int named = number(data[0]);
-    const nlohmann::json* chosen = nullptr;
-    const nlohmann::json* last = nullptr;
-    for (const auto& server : data[1]) {
-        if (!server.is_array() || server.size() < 5 || !server[3].is_string()) continue;
-        last = &server;
-        if (named != 0 && number(server[0]) == named) chosen = &server;
+    servers_.clear();
+    if (!data.is_array() || data.empty()) return;
+    const int named = number(data[0]);
+    std::optional<ServerVO> chosen;
+    if (data.size() > 1 && data[1].is_array()) {
+        for (const auto& entry : data[1]) {
+            if (entry.is_null()) continue;
+            auto server = ServerVO::read(entry);
+            if (!server) {
+                DebugMng::debug("server entry skipped: " + entry.dump(), "LoginUI", DebugMng::ERROR);
+                continue;
+            }
+            servers_.push_back(*server);
+            if (named != 0 && server->index == named) chosen = *server;
+        }
     }
-    // The first list of the run picks its last server when it names none.
-    if (!chosen && !serverChosen_) chosen = last;
-    if (!chosen) return;
-    serverChosen_ = true;
-    lastServerIndex_ = number((*chosen)[0]);
-    std::cerr << "elmstride: game server " << lastServerIndex_ << " at " << (*chosen)[3].get<std::string>()
-              << ":" << number((*chosen)[4]) << "\n";
-    ServerVO server;
-    server.index = lastServerIndex_;
-    server.name = (*chosen)[1].is_string() ? (*chosen)[1].get<std::string>() : "";
-    server.state = number((*chosen)[2]);
-    server.host = (*chosen)[3].get<std::string>();
-    server.port = number((*chosen)[4]);
-    UserMng::curServer(server);
-    NetMng::resetUrl((*chosen)[3].get<std::string>(), number((*chosen)[4]));
-    status_->setText((*chosen)[1].is_string() ? (*chosen)[1].get<std::string>() : "");
+    // The first list of the run picks its last server when it names none; a later one keeps the
+    // server chosen before unless it names another.
+    if (!chosen && !UserMng::curServer() && !servers_.empty()) chosen = servers_.back();
+    if (chosen) UserMng::curServer(*chosen);
+    if (!UserMng::curServer()) {
+        // Nothing to sign in to: the enter button asks again.
+        DebugMng::debug("the server list holds no usable server", "LoginUI", DebugMng::ERROR);
+        return;
+    }
+    setUiState(2);
+    resetServer();
+}
+
+void LoginUI::resetServer(int position) {
+    if (position >= 0 && position < static_cast<int>(servers_.size())) UserMng::curServer(servers_[position]);
+    const auto& server = UserMng::curServer();
+    if (!server) return;
+    if (serBtn_) serBtn_->setLabPictureTxtName(SERVER_LABEL + std::to_string(server->index));
+    if (serverName_) serverName_->setText(server->name + (server->state == 0 ? "  空闲" : "  忙碌"));
+    const auto* sub = NetMng::subRequest();
+    if (!sub || sub->host() != server->host || sub->port() != server->port) {
+        logServer(*server);
+        NetMng::resetUrl(server->host, server->port);
+    }
+}
+
+void LoginUI::showServeList() {
+    if (!serveList_ || serveList_->parent()) return;
+    serveList_->setServers(servers_, [this](int position) { resetServer(position); });
+    addChild(serveList_);
 }
 
 void LoginUI::setNotice(const nlohmann::json& data) {
-    if (data.is_array() && data.size() > 1 && data[1].is_string()) notice_ = data[1].get<std::string>();
+    auto stored = ShareMng::getGeneral(ShareMng::NOTICE, false);
+    const nlohmann::json id = data.is_array() && !data.empty() ? data[0] : nlohmann::json();
+    std::string text;
+    if (stored && stored->is_array() && id.is_null()) {
+        // The login server keeps the notice we already have.
+        if (stored->size() > 1 && (*stored)[1].is_string()) text = (*stored)[1].get<std::string>();
+    } else {
+        if (data.is_array() && data.size() > 1 && data[1].is_string()) text = data[1].get<std::string>();
+        std::erase(text, '\r');
+        ShareMng::setGeneral(ShareMng::NOTICE, nlohmann::json::array({id, text}), false);
+    }
+    notice_->setHtmlText(text);
+    setUiState(uiState_);
+}
+
+void LoginUI::start() {
+    // No server chosen (an empty or unusable list): nothing to ask yet.
+    if (uiState_ != 2 || !UserMng::curServer()) return;
+    NetMng::sendServerMsg(NetSendCmd::WHO_I_AM);
 }
 
 void LoginUI::setWhoIam(const nlohmann::json& data) {
-    bool named =
+    const bool named =
         data.is_array() && !data.empty() && data[0].is_string() && !data[0].get<std::string>().empty();
     // A new player chooses a nickname first; the dialog calls `next` after registering it.
     if (named)
@@ -130,21 +249,28 @@ void LoginUI::setWhoIam(const nlohmann::json& data) {
 }
 
 void LoginUI::next(const std::string&) {
+    if (const auto& server = UserMng::curServer()) lastServerIndex_ = server->index;
     NetMng::sendServerMsg(NetSendCmd::GET_USER_ALL_INFO);
 }
 
 void LoginUI::setUserAllInfo(const nlohmann::json& data) {
     auto keep = std::static_pointer_cast<LoginUI>(shared_from_this());
+    // Later replies of this response find no login screen to act on.
+    replies_.clear();
     handOver(data);
-    int index = lastServerIndex_;
+    const int index = lastServerIndex_;
     removeFromParent();
-    destroy();
+    // This very handler runs inside the screen: the rest of its teardown waits for the response's end.
+    NetMng::afterResponse([keep] { keep->destroy(); });
     UserMng::changePlace();
     NetMng::sendMainServerMsg(NetSendCmd::LOGIN_SERVER_INDEX, {index}, {}, false);
 }
 
 void LoginUI::handOver(const nlohmann::json& data) {
     CopyMng::init(false);
+    ChatMng::init();
+    RobGraveMng::init();
+    BesiegeCityMng::init();
     JJCMng::init();
     auto part = [&](std::size_t i) {
         return nlohmann::json::array(
@@ -163,9 +289,16 @@ void LoginUI::handOver(const nlohmann::json& data) {
 void LoginUI::destroy() {
     auto keep = shared_from_this();
     replies_.clear();
+    tokens_.clear();
+    if (serveList_) serveList_->removeFromParent();
+    serveList_ = nullptr;
+    if (notice_) notice_->destroy();
+    notice_ = nullptr;
+    bar_ = nullptr;
+    servers_.clear();
+    if (instance<LoginUI>().get() == this) instance<LoginUI>() = nullptr;
     if (NickNameApplyAlertUI::isInited()) NickNameApplyAlertUI::Myself()->destroy();
     AssetMng::disposeTmpTextureAtlas(LOADING_ATLAS);
-    status_ = nullptr;
-    if (instance<LoginUI>().get() == this) instance<LoginUI>() = nullptr;
+    if (auto* overlay = SceneMng::nativeStage()) overlay->clear();
     BaseUI::destroy();
 }

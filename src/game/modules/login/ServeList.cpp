@@ -1,0 +1,76 @@
+#include "game/modules/login/ServeList.h"
+
+#include "engine/display/Gesture.h"
+#include "engine/display/Quad.h"
+#include "game/common/components/MyQuad.h"
+#include "game/common/components/text/MyLabel.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/MusicMng.h"
+#include "game/manager/SceneMng.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double SHADE_ALPHA = 0.45;
+constexpr double BACKDROP_ALPHA = 0.8;
+constexpr double ROW_PLATE_ALPHA = 0.08;
+constexpr double MIN_HEIGHT = 300;
+constexpr double BUTTON_STRAY = 20;
+
+} // namespace
+
+ServeList::ServeList() = default;
+
+ServeList::~ServeList() = default;
+
+void ServeList::initialize() {
+    // Dims the login screen and keeps its buttons out of reach while the list is open.
+    MyQuad::getMyQuad(SceneMng::stageWidth, SceneMng::stageHeight, this, -X, -Y, 0x000000, SHADE_ALPHA);
+    panel_ = engine::Sprite::create();
+    addChild(panel_);
+    rowLayer_ = engine::Sprite::create();
+    addChild(rowLayer_);
+    setPosition(X, Y);
+}
+
+std::string ServeList::rowText(const ServerVO& server) {
+    return std::to_string(server.index) + "区  " + server.name + "  " + (server.state == 0 ? "空闲" : "忙碌");
+}
+
+void ServeList::setServers(const std::vector<ServerVO>& servers, std::function<void(int)> onChoose) {
+    choose_ = std::move(onChoose);
+    gestures_.clear();
+    rows_.clear();
+    rowLayer_->removeChildren();
+    panel_->removeChildren();
+    const double height = std::max(MIN_HEIGHT, ROW_Y * 2 + ROW_HEIGHT * static_cast<double>(servers.size()));
+    // A framed plate where the art has one, over the dark backdrop the rows are read against.
+    MyQuad::getMyQuad(WIDTH, height, panel_.get(), 0, 0, 0x000000, BACKDROP_ALPHA);
+    AssetMng::getImg("serve_list_frame", 0, 0, panel_.get(), static_cast<int>(WIDTH),
+                     static_cast<int>(height));
+    for (std::size_t i = 0; i < servers.size(); ++i) {
+        const double y = ROW_Y + ROW_HEIGHT * static_cast<double>(i);
+        auto plate = MyQuad::getMyQuad(ROW_WIDTH, ROW_HEIGHT - 4, rowLayer_.get(), ROW_X, y + 2, 0xFFFFFF,
+                                       i % 2 ? ROW_PLATE_ALPHA : ROW_PLATE_ALPHA * 2);
+        auto row = MyLabel::getMyLabel(ROW_X, y, ROW_WIDTH, ROW_HEIGHT, rowLayer_.get(), rowText(servers[i]),
+                                       servers[i].state == 0 ? IDLE_COLOR : BUSY_COLOR, FONT_SIZE);
+        row->setTouchable(false);
+        rows_.push_back(row);
+        auto gesture = std::make_unique<engine::Gesture>(
+            *plate, engine::GestureOptions{engine::StrayRule::outsideBounds, BUTTON_STRAY, 0});
+        const int position = static_cast<int>(i);
+        gesture->onEnd = [this, position](engine::GestureEnd end, const engine::Touch&) {
+            if (end == engine::GestureEnd::tap) choose(position);
+        };
+        gestures_.push_back(std::move(gesture));
+    }
+}
+
+void ServeList::choose(int position) {
+    MusicMng::playEffect(MusicMng::SELECTED);
+    auto keep = shared_from_this();
+    auto chosen = choose_;
+    removeFromParent();
+    if (chosen) chosen(position);
+}

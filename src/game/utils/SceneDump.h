@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+class DisplayObject;
+}
+
+// A test aid: the texts the player can see, one a line as "NAME: TEXT" (NAME is the nearest named
+// node holding the text), in drawing order. Bitmap numbers count as text.
+class SceneDump {
+public:
+    static std::string visibleTexts(const engine::DisplayObject& root);
+    // Replaces `file` as a whole, so a reader never sees half a dump; false when it cannot.
+    static bool write(const engine::DisplayObject& root, const std::filesystem::path& file);
+};
