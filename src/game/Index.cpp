@@ -31,6 +31,7 @@
 #include "game/modules/tips/GetThingsShowUI.h"
 #include "game/modules/tips/HeroTips.h"
 #include "game/modules/tips/PropTips.h"
+#include "game/modules/world/WorldUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
@@ -132,6 +133,7 @@ void Index::start() {
 
     connectDialogs();
     connectTips();
+    WorldUI::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

@@ -1,6 +1,7 @@
 #include "ArtPainter.h"
 
 #include "FigurePainter.h"
+#include "ScenePainter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,6 +100,10 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         ribbon(cmd, c);
     } else if (cmd.kind == "toggle") {
         toggle(cmd, out);
+    } else if (cmd.kind == "feature") {
+        feature(cmd, out);
+    } else if (cmd.kind == "scenery") {
+        scenery(cmd, c);
     } else {
         error_ = "line " + std::to_string(cmd.line) + ": unknown kind " + cmd.kind;
     }
@@ -106,7 +111,7 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         if (error) *error = error_;
         return false;
     }
-    if (cmd.kind != "button" && cmd.kind != "glyphs" && cmd.kind != "toggle")
+    if (cmd.kind != "button" && cmd.kind != "glyphs" && cmd.kind != "toggle" && cmd.kind != "feature")
         out.push_back({cmd.name, std::move(c), trim});
     return true;
 }
@@ -413,6 +418,56 @@ void ArtPainter::toggle(const ArtCommand& cmd, std::vector<Region>& out) {
     out.push_back({cmd.name + "_off", draw(off, false, cmd.param("offlabel", "关"), 0)});
     out.push_back({cmd.name + "_on", draw(on, true, cmd.param("onlabel", "开"), 0)});
     out.push_back({cmd.name + "_press", draw(off.scaled(0.75), false, cmd.param("offlabel", "关"), 2)});
+}
+
+// A feature button whose caption is part of its pictures, so a press moves it too: NAME_up,
+// NAME_over (pressed: the whole face a little lower and darker), NAME_down (selected: a brighter rim
+// with a glow) and a clear NAME_lab. The emblem is a figure shape (`emblem`, with the figure's colour
+// keys) or "gear".
+void ArtPainter::feature(const ArtCommand& cmd, std::vector<Region>& out) {
+    FeatureSpec spec;
+    spec.emblem.shape = cmd.param("emblem");
+    spec.emblem.cloth = color(cmd, "cloth", "button");
+    spec.emblem.trim = color(cmd, "trim", "gold");
+    spec.emblem.skin = color(cmd, "skin", "#F0C4A0");
+    spec.emblem.hair = color(cmd, "hair", "#5A3C28");
+    spec.emblem.ink = color(cmd, "ink", "ink");
+    spec.emblem.bust = cmd.param("bust") == "1";
+    spec.plate = color(cmd, "fill", "button");
+    spec.rim = color(cmd, "rim", "gold");
+    spec.ink = spec.emblem.ink;
+    spec.label = cmd.param("label");
+    spec.caption = textStyle(cmd, cmd.height / 4);
+    spec.caption.color = color(cmd, "color", "goldyellow");
+    spec.caption.bottom = spec.caption.color.scaled(0.75);
+    spec.caption.outline = cmd.intParam("outline", 3);
+    spec.wide = cmd.param("wide") == "1";
+    if (!error_.empty()) return;
+    if (spec.emblem.shape != "" && spec.emblem.shape != "gear") {
+        Canvas probe(4, 4);
+        if (!paintFigure(spec.emblem, probe)) {
+            error_ = "line " + std::to_string(cmd.line) + ": unknown emblem \"" + spec.emblem.shape + "\"";
+            return;
+        }
+    }
+    out.push_back({cmd.name + "_up", paintFeature(spec, cmd.width, cmd.height, Look::up, text_)});
+    out.push_back({cmd.name + "_over", paintFeature(spec, cmd.width, cmd.height, Look::pressed, text_)});
+    out.push_back({cmd.name + "_down", paintFeature(spec, cmd.width, cmd.height, Look::selected, text_)});
+    // Every button record names a label; this one is clear, the caption being in the pictures.
+    out.push_back({cmd.name + "_lab", Canvas(cmd.width, cmd.height)});
+}
+
+// A night landscape behind a screen: sky, stars, moon, mountains, a walled town, hills with pines.
+void ArtPainter::scenery(const ArtCommand& cmd, Canvas& c) {
+    ScenerySpec spec;
+    spec.skyTop = color(cmd, "top", "bgtop");
+    spec.skyBottom = color(cmd, "bottom", "bgbottom");
+    spec.far = color(cmd, "far", "navy");
+    spec.town = color(cmd, "town", "ink");
+    spec.near = color(cmd, "near", "ink");
+    spec.light = color(cmd, "light", "gold");
+    spec.seed = static_cast<unsigned>(cmd.intParam("seed", 1));
+    if (error_.empty()) paintScenery(spec, c);
 }
 
 } // namespace assetpack

@@ -39,6 +39,8 @@ private:
     void figure(const ArtCommand& cmd, Canvas& c);
     void ribbon(const ArtCommand& cmd, Canvas& c);
     void toggle(const ArtCommand& cmd, std::vector<Region>& out);
+    void feature(const ArtCommand& cmd, std::vector<Region>& out);
+    void scenery(const ArtCommand& cmd, Canvas& c);
 
     const Palette& palette_;
     TextPainter& text_;

@@ -29,3 +29,14 @@ void AuctionMng::setSearchResult(const nlohmann::json& data) {
     state().buyList =
         data.is_array() && !data.empty() && data[0].is_array() ? data[0] : nlohmann::json::array();
 }
+
+int AuctionMng::AlertTipNum() {
+    int count = 0;
+    for (const auto& record : state().mine) {
+        // A record's state is its first element; anything else is no record.
+        if (!record.is_array() || record.empty() || !record[0].is_number()) continue;
+        const double s = record[0].get<double>();
+        if (s == 0 || s == 1) ++count;
+    }
+    return count;
+}

@@ -15,6 +15,8 @@ public:
 
     static const nlohmann::json& myAuctionInfo() { return state().mine; }
     static const nlohmann::json& buyList() { return state().buyList; }
+    // Own records waiting to be collected (won items and sale proceeds: states 0 and 1).
+    static int AlertTipNum();
 
 private:
     struct State {

@@ -6,6 +6,7 @@
 
 #include "game/GameContext.h"
 
+class BaseUI;
 class JJCVO;
 
 // What the managers of the player's state ask of screens that sit above them (the hub, the shops,
@@ -22,6 +23,17 @@ struct ScreenLinks {
     std::function<void()> resetAlertShow;
 
     std::function<void(const std::string& place)> showBattle;
+
+    // The feature screens the hub's buttons show on the mid layer, each given by its own screen.
+    std::function<std::shared_ptr<BaseUI>()> groupUI;
+    std::function<std::shared_ptr<BaseUI>()> vipUI;
+    std::function<std::shared_ptr<BaseUI>()> jjcUI;
+    std::function<std::shared_ptr<BaseUI>()> baraUI;
+    std::function<std::shared_ptr<BaseUI>()> auctionUI;
+    std::function<std::shared_ptr<BaseUI>()> pocketUI;
+    std::function<std::shared_ptr<BaseUI>()> copyUI;
+    // Takes the tutorial overlay away before a hub button acts.
+    std::function<void()> closeGuide;
 
     std::function<bool()> buySilverShown;
     std::function<void()> resetBuySilver;

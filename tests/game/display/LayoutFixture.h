@@ -72,6 +72,10 @@ protected:
         for (const char* atlas : AssetMng::BASEUI_RES)
             AssetMng::loadTmpTextureAtlas(atlas);
         AssetMng::loadTmpTextureAtlas("loading");
+        // And each screen's own atlas.
+        for (const auto& file :
+             std::filesystem::directory_iterator(std::string(ELM_BINARY_DIR) + "/assets/atf/pc"))
+            if (file.path().extension() == ".atf") AssetMng::loadTmpTextureAtlas(file.path().stem().string());
         DebugMng::sink() = [this](const std::string& msg, const std::string& source, int level) {
             if (level == DebugMng::ERROR) errors.push_back(source + ": " + msg);
         };

@@ -4,6 +4,7 @@
 #include "game/FrameFixture.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
+#include "game/ShotStage.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/components/IconLevelShow.h"
 #include "game/common/components/text/MyNumTF.h"
@@ -109,30 +110,14 @@ TEST(TipsShot, EachTipOverTheHub) {
             std::stringstream text;
             text << in.rdbuf();
             ItemMng::loadItemConfig(text.str(), {});
-            engine::AppConfig config;
-            config.width = w;
-            config.height = h;
-            config.headless = true;
-            engine::App app(config);
-            ASSERT_TRUE(app.ok()) << app.error();
-            IntervalTimer::init(app.stage());
-            const Index::Fit fit = Index::fitCanvas(w, h);
-            engine::TextField::setContentScale(std::max(fit.scaleX, fit.scaleY));
-            auto root = engine::Sprite::create();
-            root->setScale(fit.scaleX, fit.scaleY);
-            root->setPosition(fit.x, fit.y);
-            root->setClipRect(engine::Rect{0, 0, 1190, 700});
-            app.stage().addChild(root);
-            SceneMng::init(root);
+            ShotStage stage(w, h);
+            ASSERT_TRUE(stage.ok()) << stage.app().error();
             hub(*SceneMng::baseLayer());
             shot.show();
-            app.frameStep().runFrames(context.clock(), shot.ticks > 0 ? shot.ticks : 12,
-                                      shot.ticks > 0 ? 25 : 17);
-            const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + shot.name + "_" +
-                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
+            stage.app().frameStep().runFrames(context.clock(), shot.ticks > 0 ? shot.ticks : 12,
+                                              shot.ticks > 0 ? 25 : 17);
             std::string error;
-            EXPECT_TRUE(app.saveScreenshot(path, &error)) << error;
-            engine::TextField::setContentScale(1);
+            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
         }
     }
 }

@@ -150,49 +150,6 @@ Slot slotOf(int layer) {
     return layer < 7 ? Slot::group0 : Slot::group1;
 }
 
-bool isStatic(Slot slot) {
-    return slot == Slot::background || slot == Slot::overlay;
-}
-
-// The attributes of one element, read in one pass; a missing number reads as 0.
-struct Element {
-    const char* f = "";
-    const char* n = "";
-    int l = 0, x = 0, y = 0, w = 0, h = 0;
-
-    explicit Element(const pugi::xml_node& e) {
-        for (pugi::xml_attribute a : e.attributes()) {
-            const char* key = a.name();
-            if (key[0] == 0 || key[1] != 0) continue;
-            switch (key[0]) {
-            case 'f':
-                f = a.value();
-                break;
-            case 'n':
-                n = a.value();
-                break;
-            case 'l':
-                l = NumUtil::parseInt32(a.value());
-                break;
-            case 'x':
-                x = NumUtil::parseInt32(a.value());
-                break;
-            case 'y':
-                y = NumUtil::parseInt32(a.value());
-                break;
-            case 'w':
-                w = NumUtil::parseInt32(a.value());
-                break;
-            case 'h':
-                h = NumUtil::parseInt32(a.value());
-                break;
-            default:
-                break;
-            }
-        }
-    }
-};
-
 // The element a picture kind makes, at w x h.
 engine::DisplayObjectPtr makeElement(const std::shared_ptr<Picture>& record, bool named, int w, int h) {
     const int kind = record->type;
@@ -209,9 +166,72 @@ engine::DisplayObjectPtr makeElement(const std::shared_ptr<Picture>& record, boo
 
 } // namespace
 
-void BaseUI::generateUI(const std::string& name) {
+BaseUI::LayoutElement::LayoutElement(const pugi::xml_node& e) {
+    for (pugi::xml_attribute a : e.attributes()) {
+        const char* key = a.name();
+        if (key[0] == 0 || key[1] != 0) continue;
+        switch (key[0]) {
+        case 'f':
+            f = a.value();
+            break;
+        case 'n':
+            n = a.value();
+            break;
+        case 'l':
+            l = NumUtil::parseInt32(a.value());
+            break;
+        case 'x':
+            x = NumUtil::parseInt32(a.value());
+            break;
+        case 'y':
+            y = NumUtil::parseInt32(a.value());
+            break;
+        case 'w':
+            w = NumUtil::parseInt32(a.value());
+            break;
+        case 'h':
+            h = NumUtil::parseInt32(a.value());
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+bool BaseUI::isStaticLayer(int layer) {
+    return layer < 4 || (layer >= 7 && layer <= 9) || layer == 13;
+}
+
+bool BaseUI::buildLayout(
+    const std::string& name,
+    const std::function<void(const LayoutElement&, engine::DisplayObjectPtr, bool)>& place) {
     pugi::xml_node layout = ItemMng::getXMLConfig(name);
-    bool complete = true;
+    for (pugi::xml_node node : layout.children("e")) {
+        const LayoutElement e(node);
+        auto record = AssetMng::getPicture(e.f);
+        if (!record) {
+            DebugMng::debug(std::string("Picture:") + e.f + "未找到", name, DebugMng::ERROR);
+            return false;
+        }
+        const bool button = record->type == BUTTON_KIND;
+        const bool named = !isStaticLayer(e.l);
+        engine::DisplayObjectPtr element;
+        if (button) {
+            // A button's own position is its centre.
+            auto btn = MyBtn::create(record, e.w, e.h);
+            btn->setCorner(e.x, e.y);
+            element = std::move(btn);
+        } else {
+            element = makeElement(record, named, e.w, e.h);
+            element->setPosition(e.x, e.y);
+        }
+        if (named) element->setName(e.n);
+        place(e, std::move(element), button);
+    }
+    return true;
+}
+
+void BaseUI::generateUI(const std::string& name) {
     auto container = [this](std::shared_ptr<engine::Sprite>& held, bool untouchable) -> engine::Sprite& {
         if (!held) {
             held = engine::Sprite::create();
@@ -227,37 +247,16 @@ void BaseUI::generateUI(const std::string& name) {
         }
         return *held;
     };
-    for (pugi::xml_node node : layout.children("e")) {
-        const Element e(node);
-        auto record = AssetMng::getPicture(e.f);
-        if (!record) {
-            DebugMng::debug(std::string("Picture:") + e.f + "未找到", name, DebugMng::ERROR);
-            complete = false;
-            break;
-        }
-        const int w = e.w, h = e.h;
-        const Slot slot = slotOf(e.l);
-        const bool button = record->type == BUTTON_KIND;
-        engine::DisplayObjectPtr element;
-        if (button) {
-            // A button's own position is its centre.
-            auto btn = MyBtn::create(record, w, h);
-            btn->setCorner(e.x, e.y);
-            element = std::move(btn);
-        } else {
-            element = makeElement(record, !isStatic(slot), w, h);
-            element->setPosition(e.x, e.y);
-        }
-        if (isStatic(slot)) {
-            container(slot == Slot::overlay ? top : bg, slot == Slot::overlay).addChild(element);
-            continue;
-        }
-        element->setName(e.n);
-        if (button)
-            group(slot == Slot::group0 ? btns0 : btns1).addChild(element);
-        else
-            addChild(element);
-    }
+    const bool complete =
+        buildLayout(name, [&](const LayoutElement& e, engine::DisplayObjectPtr element, bool button) {
+            const Slot slot = slotOf(e.l);
+            if (slot == Slot::background || slot == Slot::overlay)
+                container(slot == Slot::overlay ? top : bg, slot == Slot::overlay).addChild(element);
+            else if (button)
+                group(slot == Slot::group0 ? btns0 : btns1).addChild(element);
+            else
+                addChild(element);
+        });
     if (!complete) return;
     for (engine::Sprite* part : {bg.get(), static_cast<engine::Sprite*>(btns0.get()),
                                  static_cast<engine::Sprite*>(btns1.get()), top.get()})

@@ -7,6 +7,8 @@
 #include "game/common/display/TouchedBaseSprite.h"
 #include "game/common/events/MyUIEvent.h"
 
+#include <pugixml.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -96,6 +98,23 @@ protected:
     // elements are found afterwards with find/get. A picture without a record ends the building
     // there, and nothing is flattened.
     virtual void generateUI(const std::string& name);
+
+    // One layout element's attributes, read in one pass; a missing number reads as 0.
+    struct LayoutElement {
+        const char* f = "";
+        const char* n = "";
+        int l = 0, x = 0, y = 0, w = 0, h = 0;
+        explicit LayoutElement(const pugi::xml_node& e);
+    };
+    // Layer codes below 4, 7 to 9 and 13 are static pictures; every other element is named.
+    static bool isStaticLayer(int layer);
+    // Makes each element of layout `name` in order (a button of kind 5 placed by its corner, a plain
+    // image for a static layer, a single-texture image otherwise, an area fill above kind 5), names
+    // it unless static and hands it to `place` with whether it is a button. False, after a debug
+    // note, at the first picture without a record: the rest is not built.
+    static bool buildLayout(
+        const std::string& name,
+        const std::function<void(const LayoutElement&, engine::DisplayObjectPtr, bool button)>& place);
     // Runs `action` on each tap of `btn` (a layout button), which goes no further than this screen.
     // Empty for a missing button.
     static engine::Token onTriggered(const std::shared_ptr<engine::DisplayObject>& btn,

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/app/App.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "game/Index.h"
+#include "game/com/timer/IntervalTimer.h"
+#include "game/manager/SceneMng.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+// A headless window of a screen size with the canvas fitted to it as the client fits it: the
+// screen layers on the fitted root, text drawn at the screen's resolution, the interval timer on
+// its stage. `save` writes build/screenshots/NAME_WxH.png for a person to look at. Open it inside
+// the test's game context.
+class ShotStage {
+public:
+    ShotStage(int width, int height) : width_(width), height_(height), app_(config(width, height)) {
+        if (!app_.ok()) return;
+        IntervalTimer::init(app_.stage());
+        const Index::Fit fit = Index::fitCanvas(width, height);
+        engine::TextField::setContentScale(std::max(fit.scaleX, fit.scaleY));
+        root_ = engine::Sprite::create();
+        root_->setScale(fit.scaleX, fit.scaleY);
+        root_->setPosition(fit.x, fit.y);
+        root_->setClipRect(engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight});
+        app_.stage().addChild(root_);
+        SceneMng::init(root_);
+    }
+    ~ShotStage() { engine::TextField::setContentScale(1); }
+    ShotStage(const ShotStage&) = delete;
+    ShotStage& operator=(const ShotStage&) = delete;
+
+    engine::App& app() { return app_; }
+    // False with the app's error when no headless window could be made.
+    bool ok() const { return app_.ok(); }
+    // Writes the picture; false with `error` when it could not.
+    bool save(const std::string& name, std::string* error) {
+        const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + name + "_" +
+                                 std::to_string(width_) + "x" + std::to_string(height_) + ".png";
+        return app_.saveScreenshot(path, error);
+    }
+
+private:
+    static engine::AppConfig config(int width, int height) {
+        engine::AppConfig c;
+        c.width = width;
+        c.height = height;
+        c.headless = true;
+        return c;
+    }
+
+    int width_, height_;
+    engine::App app_;
+    std::shared_ptr<engine::Sprite> root_;
+};
