@@ -26,7 +26,9 @@
 #include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/battle/BattleMng.h"
+#include "game/modules/chat/ChatUI.h"
 #include "game/modules/login/LoginUI.h"
+#include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/tips/BoxTips.h"
 #include "game/modules/tips/GetThingsShowUI.h"
 #include "game/modules/tips/HeroTips.h"
@@ -134,6 +136,8 @@ void Index::start() {
     connectDialogs();
     connectTips();
     WorldUI::connect();
+    ChatUI::connect();
+    SmallGamesChooseUI::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

@@ -129,7 +129,7 @@ class CityMap : public BesiegeCity {
 protected:
     void SetUp() override {
         BesiegeCity::SetUp();
-        BesiegeCityUI::Myself()->show();
+        SceneMng::addMidUI(BesiegeCityUI::Myself());
         flush();
     }
     void tap(int index) {

@@ -110,7 +110,7 @@ TEST_F(RobGrave, CorruptStoredValuesCountAsAbsent) {
 
 TEST_F(RobGrave, ElevenMinutesAfterTheStartTheScreenEndsTheRobberyOnce) {
     signIn(static_cast<double>(NOW - 11 * 60000));
-    RobGraveUI::Myself()->show();
+    SceneMng::addMidUI(RobGraveUI::Myself());
     flush();
     EXPECT_EQ(RobGraveUI::Myself()->timeTF()->text(), "a10b00");
     EXPECT_TRUE(RobGraveUI::Myself()->startBtn()->visible());
@@ -132,7 +132,7 @@ TEST_F(RobGrave, ElevenMinutesAfterTheStartTheScreenEndsTheRobberyOnce) {
 TEST_F(RobGrave, TheEndWaitsWhileADialogIsOpen) {
     signIn(static_cast<double>(NOW - 11 * 60000));
     Alert::Myself()->showAlert(Alert::OK_ALERT, "别的");
-    RobGraveUI::Myself()->show();
+    SceneMng::addMidUI(RobGraveUI::Myself());
     advance(2000);
     EXPECT_EQ(count(44), 0);
     Alert::Myself()->answer("okBtn");
@@ -143,7 +143,7 @@ TEST_F(RobGrave, TheEndWaitsWhileADialogIsOpen) {
 
 TEST_F(RobGrave, TheClockShowsTheMinutesAndSecondsLeft) {
     signIn(static_cast<double>(NOW - (600000 - 303000)));
-    RobGraveUI::Myself()->show();
+    SceneMng::addMidUI(RobGraveUI::Myself());
     flush();
     auto& ui = *RobGraveUI::Myself();
     EXPECT_EQ(ui.timeTF()->text(), "a05b03");
@@ -159,6 +159,7 @@ TEST_F(RobGrave, TheClockShowsTheMinutesAndSecondsLeft) {
     advance(1000);
     EXPECT_EQ(ui.timeTF()->text(), "a05b02");
     ui.onReturn();
+    frames(20, 17);
     EXPECT_FALSE(RobGraveUI::isPopUp());
 }
 
@@ -229,7 +230,7 @@ TEST_F(RobGrave, StartingAsksTheServerAndAMismatchIsTold) {
 // The screen built from "game_dmcs.ui".
 TEST_F(RobGrave, TheScreenShowsTheSixFindsAndItsButtonsWork) {
     ASSERT_EQ(RobGraveMng::showItems().size(), 6u);
-    RobGraveUI::Myself()->show();
+    SceneMng::addMidUI(RobGraveUI::Myself());
     flush();
     EXPECT_EQ(count(44), 0);
     RobGraveUI::Myself()->startBtn()->dispatchEventWith(MyUIEvent::TRIGGERED, true);

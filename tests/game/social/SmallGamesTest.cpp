@@ -21,7 +21,7 @@ protected:
 // The chooser built from "game.ui".
 TEST_F(SmallGames, TheChooserListsTheSideGamesAndTakesTouchesOnceTheyHaveSlidIn) {
     auto& ui = *SmallGamesChooseUI::Myself();
-    ui.show();
+    SceneMng::addMidUI(SmallGamesChooseUI::Myself());
     EXPECT_FALSE(ui.touchable());
     frames(40, 17);
     EXPECT_TRUE(ui.touchable());
@@ -38,7 +38,7 @@ TEST_F(SmallGames, TheChooserListsTheSideGamesAndTakesTouchesOnceTheyHaveSlidIn)
 TEST_F(SmallGames, AGameAboveThePlayersLevelIsGreyedAndTakesNoTap) {
     auto user = signIn();
     user->setLevel(20);
-    SmallGamesChooseUI::Myself()->show();
+    SceneMng::addMidUI(SmallGamesChooseUI::Myself());
     frames(40, 17);
     EXPECT_EQ(cell(1)->stateTF()->text(), "25I");
     EXPECT_EQ(cell(1)->stateTF()->type(), MyNumTF::RED);
@@ -49,24 +49,44 @@ TEST_F(SmallGames, AGameAboveThePlayersLevelIsGreyedAndTakesNoTap) {
 }
 
 TEST_F(SmallGames, EachGameOpensItsScreenAndBackReturnsToTheChooser) {
-    SmallGamesChooseUI::Myself()->show();
+    SceneMng::addMidUI(SmallGamesChooseUI::Myself());
     frames(40, 17);
+    // The chooser slides its cards out before the game shows.
     cell(0)->onRenderClick();
-    EXPECT_TRUE(RobGraveUI::isPopUp());
+    EXPECT_TRUE(SmallGamesChooseUI::isPopUp());
+    frames(40, 17);
     EXPECT_FALSE(SmallGamesChooseUI::isPopUp());
-    RobGraveUI::Myself()->onReturn();
+    EXPECT_TRUE(RobGraveUI::isPopUp());
+    EXPECT_TRUE(RobGraveUI::Myself()->onReturn());
+    frames(40, 17);
     EXPECT_FALSE(RobGraveUI::isPopUp());
     EXPECT_TRUE(SmallGamesChooseUI::isPopUp());
     frames(40, 17);
     cell(1)->onRenderClick();
+    frames(40, 17);
     EXPECT_TRUE(BesiegeCityUI::isPopUp());
     BesiegeCityUI::Myself()->onReturn();
-    EXPECT_TRUE(SmallGamesChooseUI::isPopUp());
     frames(40, 17);
-    // The chooser's own back slides the cards out, then closes.
+    EXPECT_TRUE(SmallGamesChooseUI::isPopUp());
+    // Without a team screen the chooser's own back slides the cards out, then closes.
     EXPECT_TRUE(SmallGamesChooseUI::Myself()->onReturn());
     EXPECT_TRUE(SmallGamesChooseUI::isPopUp());
     frames(40, 17);
+    EXPECT_FALSE(SmallGamesChooseUI::isPopUp());
+}
+
+TEST_F(SmallGames, BackGoesToTheTeamScreenWhenThereIsOne) {
+    auto team = SmallGamesChooseUI::Myself();
+    bool asked = false;
+    ScreenLinks::get().groupUI = [&]() -> std::shared_ptr<BaseUI> {
+        asked = true;
+        return RobGraveUI::Myself();
+    };
+    SceneMng::addMidUI(team);
+    frames(40, 17);
+    team->onReturn();
+    frames(40, 17);
+    EXPECT_TRUE(asked);
     EXPECT_FALSE(SmallGamesChooseUI::isPopUp());
 }
 

@@ -56,7 +56,7 @@ TEST(SocialShot, EachScreen) {
              ChatUI::Myself()->show();
              ChatUI::Myself()->setInputText("一起来吧");
          }},
-        {"small_games", [] { SmallGamesChooseUI::Myself()->show(); }},
+        {"small_games", [] { SceneMng::addMidUI(SmallGamesChooseUI::Myself()); }},
         {"rob_grave",
          [now] {
              RobGraveMng::updateGraveInfo(json::array({json::array({
@@ -67,7 +67,7 @@ TEST(SocialShot, EachScreen) {
                  json::array({now - 1000000, 100007, 2}),
              })}));
              UserMng::update({31, now - 297000});
-             RobGraveUI::Myself()->show();
+             SceneMng::addMidUI(RobGraveUI::Myself());
          }},
         {"besiege_city",
          [now] {
@@ -82,7 +82,7 @@ TEST(SocialShot, EachScreen) {
                                   : i == 5 ? json::array({3, "Aurelian", 50, 28, 9})
                                            : json(nullptr));
              BesiegeCityMng::updateCities(json::array({now - 61000, cities}));
-             BesiegeCityUI::Myself()->show();
+             SceneMng::addMidUI(BesiegeCityUI::Myself());
          }},
     };
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {

@@ -12,6 +12,7 @@
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/chat/ChatArea.h"
 #include "game/net/NetState.h"
@@ -70,8 +71,12 @@ void ChatUI::initialize() {
     }
 }
 
-void ChatUI::show() {
-    onShow();
+void ChatUI::connect() {
+    ScreenLinks::get().chatUI = []() -> std::shared_ptr<BaseUI> { return Myself(); };
+}
+
+void ChatUI::onStage() {
+    BaseUI::onStage();
     placeField();
     resetArea();
 }

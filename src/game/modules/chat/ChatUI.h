@@ -23,8 +23,11 @@ public:
     static const std::shared_ptr<ChatUI>& Myself() { return single<ChatUI>(); }
     static bool isPopUp() { return instance<ChatUI>() && instance<ChatUI>()->BaseUI::isPopUp(); }
 
+    // Fills the screen link the team screen and the test aid open it by.
+    static void connect();
+
     // Shows the panel with the newest lines.
-    void show();
+    void show() { onShow(); }
     // Redraws the history when it is shown.
     void resetArea();
     // Sends the typed text (the send button and Enter).
@@ -39,6 +42,7 @@ public:
 
 protected:
     void initialize() override;
+    void onStage() override;
 
 private:
     friend class BaseUI;

@@ -6,6 +6,7 @@
 #include "game/common/display/MyImgBtnList.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/BesiegeCityMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/modules/smallGames/BesiegeCityRender.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/tips/RuleTips.h"
@@ -46,8 +47,8 @@ void BesiegeCityUI::initialize() {
         if (group) addChild(group);
 }
 
-void BesiegeCityUI::show() {
-    onShow();
+void BesiegeCityUI::onStage() {
+    BaseUI::onStage();
     resetCities();
     resetRecords();
     BesiegeCityMng::getCityBesiegedInfo();
@@ -65,8 +66,7 @@ void BesiegeCityUI::resetRecords() {
 }
 
 void BesiegeCityUI::back() {
-    onClose();
-    SmallGamesChooseUI::Myself()->show();
+    SceneMng::addMidUI(SmallGamesChooseUI::Myself());
 }
 
 bool BesiegeCityUI::onReturn() {

@@ -20,8 +20,6 @@ public:
         return instance<BesiegeCityUI>() && instance<BesiegeCityUI>()->BaseUI::isPopUp();
     }
 
-    // Draws what is held, then asks for the cities.
-    void show();
     void resetCities();
     void resetRecords();
     bool onReturn() override;
@@ -32,6 +30,8 @@ public:
 
 protected:
     void initialize() override;
+    // Each show draws what is held, then asks for the cities.
+    void onStage() override;
 
 private:
     friend class BaseUI;

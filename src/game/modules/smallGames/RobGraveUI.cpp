@@ -7,6 +7,7 @@
 #include "game/common/items/BaseItem.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/RobGraveMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/tips/RuleTips.h"
 
@@ -51,8 +52,8 @@ void RobGraveUI::initialize() {
     tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { back(); }));
 }
 
-void RobGraveUI::show() {
-    onShow();
+void RobGraveUI::onStage() {
+    BaseUI::onStage();
     reset();
     clock_ = IntervalTimer::Register(
         this, "robGraveClock", [this](TimerUnit&) { tick(); }, TICK);
@@ -66,6 +67,8 @@ void RobGraveUI::reset() {
 }
 
 void RobGraveUI::tick() {
+    // Taken off its layer without a close (a battle, a new sign-in): nothing to show.
+    if (!isPopUp()) return;
     const RobGraveMng::Clock clock = RobGraveMng::tick();
     priceTF_->setText(clock.price);
     if (clock.phase == RobGraveMng::Clock::Phase::Unchanged) return;
@@ -77,8 +80,7 @@ void RobGraveUI::tick() {
 }
 
 void RobGraveUI::back() {
-    onClose();
-    SmallGamesChooseUI::Myself()->show();
+    SceneMng::addMidUI(SmallGamesChooseUI::Myself());
 }
 
 bool RobGraveUI::onReturn() {

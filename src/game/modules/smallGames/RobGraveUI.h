@@ -18,7 +18,6 @@ public:
     static const std::shared_ptr<RobGraveUI>& Myself() { return single<RobGraveUI>(); }
     static bool isPopUp() { return instance<RobGraveUI>() && instance<RobGraveUI>()->BaseUI::isPopUp(); }
 
-    void show();
     // Redraws the outcomes, scrolled to the newest.
     void reset();
     // One tick of the clock.
@@ -34,6 +33,8 @@ public:
 
 protected:
     void initialize() override;
+    // Each show: the outcomes, and the clock at once and then every second.
+    void onStage() override;
 
 private:
     friend class BaseUI;

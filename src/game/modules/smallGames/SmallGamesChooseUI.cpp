@@ -5,9 +5,12 @@
 #include "game/common/items/Copy.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/CopyMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/modules/smallGames/SmallGamesChooseUIRender.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -19,7 +22,13 @@ constexpr int CELL_H = static_cast<int>(SmallGamesChooseUIRender::HEIGHT * CARD_
 
 } // namespace
 
+void SmallGamesChooseUI::connect() {
+    ScreenLinks::get().smallGamesUI = []() -> std::shared_ptr<BaseUI> { return Myself(); };
+}
+
 void SmallGamesChooseUI::initialize() {
+    // The cards' slide is the screen's own entry and exit.
+    preventDefaultEffect = true;
     AssetMng::loadTmpTextureAtlas("smallGames", true);
     generateUI("game.ui");
     list_ = MyList::getMyList(595, LIST_Y, 1, PAGE_SIZE, CELL_W, CELL_H, GAP, 0,
@@ -29,8 +38,13 @@ void SmallGamesChooseUI::initialize() {
     tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { back(); }));
     tokens_.push_back(list_->addEventListener(MyUIEvent::LIST_ADD_EFFECT_COMPLETE,
                                               [this](engine::Event&) { setTouchable(true); }));
-    tokens_.push_back(list_->addEventListener(MyUIEvent::LIST_REMOVE_EFFECT_COMPLETE,
-                                              [this](engine::Event&) { onClose(); }));
+    tokens_.push_back(list_->addEventListener(MyUIEvent::LIST_REMOVE_EFFECT_COMPLETE, [this](engine::Event&) {
+        if (!leaving_) return;
+        auto keep = shared_from_this();
+        auto recall = std::exchange(recall_, {});
+        onClose();
+        if (recall) recall();
+    }));
 }
 
 int SmallGamesChooseUI::pageCount() const {
@@ -48,16 +62,28 @@ void SmallGamesChooseUI::showPage(int page) {
     list_->setDataProvider(std::move(shown));
 }
 
-void SmallGamesChooseUI::show() {
-    onShow();
+void SmallGamesChooseUI::onStage() {
+    BaseUI::onStage();
+    leaving_ = false;
+    recall_ = nullptr;
     showPage(page_);
     setTouchable(false);
     list_->showOutInEffect(true);
 }
 
-void SmallGamesChooseUI::back() {
+void SmallGamesChooseUI::onDelayClose(std::function<void()> recall) {
+    if (!isPopUp()) return;
     setTouchable(false);
+    leaving_ = true;
+    recall_ = std::move(recall);
     list_->showOutInEffect(false);
+}
+
+void SmallGamesChooseUI::back() {
+    if (const auto& group = ScreenLinks::get().groupUI)
+        SceneMng::addMidUI(group());
+    else
+        onDelayClose();
 }
 
 bool SmallGamesChooseUI::onReturn() {

@@ -19,17 +19,22 @@ public:
         return instance<SmallGamesChooseUI>() && instance<SmallGamesChooseUI>()->BaseUI::isPopUp();
     }
 
-    void show();
+    // Fills the screen link the team screen and the test aid open it by.
+    static void connect();
+
     // Shows page `page` (clamped).
     void showPage(int page);
     int page() const { return page_; }
     int pageCount() const;
     bool onReturn() override;
+    // Slides the cards out, then closes.
+    void onDelayClose(std::function<void()> recall = {}) override;
 
     const std::shared_ptr<MyList>& list() const { return list_; }
 
 protected:
     void initialize() override;
+    void onStage() override;
 
 private:
     friend class BaseUI;
@@ -38,5 +43,7 @@ private:
 
     std::shared_ptr<MyList> list_;
     int page_ = 0;
+    bool leaving_ = false;
+    std::function<void()> recall_;
     std::vector<engine::Token> tokens_;
 };

@@ -5,10 +5,10 @@
 #include "game/common/items/Copy.h"
 #include "game/common/items/User.h"
 #include "game/configs/ConfigConst.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/smallGames/BesiegeCityUI.h"
 #include "game/modules/smallGames/RobGraveUI.h"
-#include "game/modules/smallGames/SmallGamesChooseUI.h"
 
 namespace {
 
@@ -55,11 +55,8 @@ void SmallGamesChooseUIRender::draw() {
 void SmallGamesChooseUIRender::onRenderClick() {
     auto copy = copyOf(data());
     if (!copy || !enable) return;
-    if (copy->bId == GRAVE_ROBBING) {
-        SmallGamesChooseUI::Myself()->onClose();
-        RobGraveUI::Myself()->show();
-    } else if (copy->bId == BESIEGE_CITY) {
-        SmallGamesChooseUI::Myself()->onClose();
-        BesiegeCityUI::Myself()->show();
-    }
+    if (copy->bId == GRAVE_ROBBING)
+        SceneMng::addMidUI(RobGraveUI::Myself());
+    else if (copy->bId == BESIEGE_CITY)
+        SceneMng::addMidUI(BesiegeCityUI::Myself());
 }
