@@ -99,13 +99,14 @@ int main(int argc, char** argv) {
                         {settings.get("login.host"), settings.getInt("login.port", 80), {}});
         engine::Token sceneDump;
         if (settings.has("scene.dump"))
-            sceneDump = app.addEventHook([&app, file = std::filesystem::path(settings.get("scene.dump"))](
-                                             const SDL_Event& event) {
-                if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F12 || event.key.repeat) return false;
-                if (!SceneDump::write(app.stage(), file))
-                    std::cerr << "elmstride: cannot write the scene dump " << file.string() << "\n";
-                return true;
-            });
+            sceneDump = app.addEventHook(
+                [&app, file = std::filesystem::path(settings.get("scene.dump"))](const SDL_Event& event) {
+                    if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F12 || event.key.repeat)
+                        return false;
+                    if (!SceneDump::write(app.stage(), file))
+                        std::cerr << "elmstride: cannot write the scene dump " << file.string() << "\n";
+                    return true;
+                });
         app.run();
         startUp.flushExit(EXIT_SEND_MS);
     }

@@ -34,6 +34,7 @@
 #include "game/modules/tips/HeroTips.h"
 #include "game/modules/tips/PropTips.h"
 #include "game/modules/world/WorldUI.h"
+#include "game/platformHarlo/PlatHarloMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
@@ -136,6 +137,7 @@ void Index::start() {
     connectDialogs();
     connectTips();
     WorldUI::connect();
+    PlatHarloMng::connect();
     ChatUI::connect();
     SmallGamesChooseUI::connect();
     IntervalTimer::init(*stage);

@@ -204,12 +204,14 @@ TEST_F(TestWorldTest, RefusesBrokenFixtures) {
 TEST_F(TestWorldTest, ALaterFolderReplacesWholeCommandsAndAnEmptyFolderIsRefused) {
     fs::create_directories(dir_ / "later");
     std::ofstream(dir_ / "later" / "b.json") << R"({"2": [[[4, "later"]]]})";
-    std::ofstream(dir_ / "fixtures" / "world.json") << R"({"1": [[[2, "kept"]]], "2": [[[4, "a"]], [[4, "b"]]]})";
-    ASSERT_TRUE(world_.start({TESTWORLD, "--port", "0", "--fixtures", (dir_ / "fixtures").string(), "--fixtures",
-                              (dir_ / "later").string()},
+    std::ofstream(dir_ / "fixtures" / "world.json")
+        << R"({"1": [[[2, "kept"]]], "2": [[[4, "a"]], [[4, "b"]]]})";
+    ASSERT_TRUE(world_.start({TESTWORLD, "--port", "0", "--fixtures", (dir_ / "fixtures").string(),
+                              "--fixtures", (dir_ / "later").string()},
                              dir_ / "out.txt", dir_ / "err.txt"));
     int port = 0;
-    for (int i = 0; i < 400 && std::sscanf(readAll(dir_ / "out.txt").c_str(), "listening %d", &port) != 1; ++i)
+    for (int i = 0; i < 400 && std::sscanf(readAll(dir_ / "out.txt").c_str(), "listening %d", &port) != 1;
+         ++i)
         std::this_thread::sleep_for(5ms);
     ASSERT_GT(port, 0);
     EXPECT_EQ(post(port, {1, "u"}), json::parse(R"([[2, "kept"]])"));
@@ -217,8 +219,8 @@ TEST_F(TestWorldTest, ALaterFolderReplacesWholeCommandsAndAnEmptyFolderIsRefused
     EXPECT_EQ(post(port, {2, "u"}), json::parse(R"([[4, "later"]])"));
 
     fs::create_directories(dir_ / "empty");
-    EXPECT_EQ(ChildProcess::run({TESTWORLD, "--port", "0", "--fixtures", (dir_ / "empty").string()}, dir_ / "out2.txt",
-                                dir_ / "err2.txt", 5000ms),
+    EXPECT_EQ(ChildProcess::run({TESTWORLD, "--port", "0", "--fixtures", (dir_ / "empty").string()},
+                                dir_ / "out2.txt", dir_ / "err2.txt", 5000ms),
               1);
     EXPECT_NE(readAll(dir_ / "err2.txt").find("no fixtures (*.json) in " + (dir_ / "empty").string()),
               std::string::npos)
@@ -233,8 +235,8 @@ TEST_F(TestWorldTest, EveryScenarioLoadsOverTheShippedFixtures) {
         ++count;
         ChildProcess world;
         ASSERT_TRUE(world.start({TESTWORLD, "--port", "0", "--fixtures",
-                                 (fs::path(ELM_SOURCE_DIR) / "tools/testworld/fixtures").string(), "--fixtures",
-                                 entry.path().string(), "--time-limit", "1"},
+                                 (fs::path(ELM_SOURCE_DIR) / "tools/testworld/fixtures").string(),
+                                 "--fixtures", entry.path().string(), "--time-limit", "1"},
                                 dir_ / "out.txt", dir_ / "err.txt"));
         EXPECT_EQ(world.wait(5000ms), 0) << entry.path() << readAll(dir_ / "err.txt");
     }

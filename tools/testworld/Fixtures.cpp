@@ -100,7 +100,8 @@ bool Fixtures::load(const fs::path& dir, std::string* error) {
             if (key.starts_with("_")) continue; // "_comment" and the like
             const auto command = toNumber(key);
             if (!command || *command < INT32_MIN || *command > INT32_MAX) return fail("bad command " + key);
-            if (!given.insert(static_cast<int>(*command)).second) return fail("command " + key + " given twice");
+            if (!given.insert(static_cast<int>(*command)).second)
+                return fail("command " + key + " given twice");
             if (!list.is_array() || list.empty())
                 return fail("command " + key + ": expected a list of steps");
             std::vector<Step> steps;

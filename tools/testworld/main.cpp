@@ -17,7 +17,8 @@ bool toInt(const char* s, long long& out, long long min, long long max) {
 }
 
 int usage() {
-    std::cerr << "usage: testworld [--port N] --fixtures DIR [--fixtures DIR...] [--log FILE] [--time-limit SECONDS]\n";
+    std::cerr << "usage: testworld [--port N] --fixtures DIR [--fixtures DIR...] [--log FILE] [--time-limit "
+                 "SECONDS]\n";
     return 2;
 }
 

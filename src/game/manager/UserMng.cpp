@@ -271,6 +271,8 @@ void UserMng::error(const nlohmann::json& data) {
     } else if (code == 1) {
         Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::RESTART, [] {
             SceneMng::clearAll();
+            // A sign-in starts over on a new login screen, even from one still on the way.
+            if (LoginUI::isInited()) LoginUI::Myself()->destroy();
             LoginUI::Myself()->onShow();
         });
     }

@@ -4,6 +4,7 @@
 #include "game/GameContext.h"
 #include "game/com/harlo/HarloSDKAne.h"
 #include "game/com/timer/IntervalTimer.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/login/LoginUI.h"
@@ -45,6 +46,10 @@ PlatHarloMng::Ids& PlatHarloMng::ids() {
 
 bool PlatHarloMng::isInited() {
     return static_cast<bool>(state().bridge);
+}
+
+void PlatHarloMng::connect() {
+    ScreenLinks::get().unipay = [] { unipayAsyn(); };
 }
 
 void PlatHarloMng::init() {

@@ -25,6 +25,8 @@ public:
     // Set from the settings before the first login screen.
     static Ids& ids();
 
+    // The gold shortfalls of the managers below start a payment here.
+    static void connect();
     // First call only: creates the bridge, initialises it with the ids and starts the login.
     static void init();
     // Asks the publisher to sign the player in; the answer comes later as a status event.

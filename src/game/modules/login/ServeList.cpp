@@ -1,6 +1,7 @@
 #include "game/modules/login/ServeList.h"
 
 #include "engine/display/Gesture.h"
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "game/common/components/MyQuad.h"
 #include "game/common/components/text/MyLabel.h"
@@ -17,6 +18,7 @@ constexpr double BACKDROP_ALPHA = 0.8;
 constexpr double ROW_PLATE_ALPHA = 0.08;
 constexpr double MIN_HEIGHT = 300;
 constexpr double BUTTON_STRAY = 20;
+constexpr int HEAD_HEIGHT = 64;
 
 } // namespace
 
@@ -45,14 +47,20 @@ void ServeList::setServers(const std::vector<ServerVO>& servers, std::function<v
     rowLayer_->removeChildren();
     panel_->removeChildren();
     const double height = std::max(MIN_HEIGHT, ROW_Y * 2 + ROW_HEIGHT * static_cast<double>(servers.size()));
-    // A framed plate where the art has one, over the dark backdrop the rows are read against.
+    // The dark backdrop the rows are read against, framed, with its title above it.
     MyQuad::getMyQuad(WIDTH, height, panel_.get(), 0, 0, 0x000000, BACKDROP_ALPHA);
     AssetMng::getImg("serve_list_frame", 0, 0, panel_.get(), static_cast<int>(WIDTH),
                      static_cast<int>(height));
+    AssetMng::getImg("serve_list_head", 0, -HEAD_HEIGHT, panel_.get(), static_cast<int>(WIDTH), HEAD_HEIGHT);
+    AssetMng::getImg("serve_list_title", 0, -HEAD_HEIGHT, panel_.get(), static_cast<int>(WIDTH), HEAD_HEIGHT);
     for (std::size_t i = 0; i < servers.size(); ++i) {
         const double y = ROW_Y + ROW_HEIGHT * static_cast<double>(i);
-        auto plate = MyQuad::getMyQuad(ROW_WIDTH, ROW_HEIGHT - 4, rowLayer_.get(), ROW_X, y + 2, 0xFFFFFF,
-                                       i % 2 ? ROW_PLATE_ALPHA : ROW_PLATE_ALPHA * 2);
+        std::shared_ptr<engine::DisplayObject> plate =
+            AssetMng::getImg("serve_row", static_cast<int>(ROW_X), static_cast<int>(y + 2), rowLayer_.get(),
+                             static_cast<int>(ROW_WIDTH), static_cast<int>(ROW_HEIGHT - 4));
+        if (!plate)
+            plate = MyQuad::getMyQuad(ROW_WIDTH, ROW_HEIGHT - 4, rowLayer_.get(), ROW_X, y + 2, 0xFFFFFF,
+                                      ROW_PLATE_ALPHA);
         auto row = MyLabel::getMyLabel(ROW_X, y, ROW_WIDTH, ROW_HEIGHT, rowLayer_.get(), rowText(servers[i]),
                                        servers[i].state == 0 ? IDLE_COLOR : BUSY_COLOR, FONT_SIZE);
         row->setTouchable(false);
