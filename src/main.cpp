@@ -11,6 +11,7 @@
 #include "game/manager/ShareMng.h"
 #include "game/platformHarlo/PlatHarloMng.h"
 #include "game/utils/SceneDump.h"
+#include "game/utils/ScreenKeys.h"
 
 #include <SDL.h>
 
@@ -107,6 +108,9 @@ int main(int argc, char** argv) {
                         std::cerr << "elmstride: cannot write the scene dump " << file.string() << "\n";
                     return true;
                 });
+        engine::Token screenKeys;
+        if (settings.getBool("screen.keys"))
+            screenKeys = app.addEventHook([](const SDL_Event& event) { return ScreenKeys::handle(event); });
         app.run();
         startUp.flushExit(EXIT_SEND_MS);
     }
