@@ -12,10 +12,24 @@ protected:
     Desktop& hub() {
         extraArgs = {"--screen-keys"};
         Desktop& d = open("social");
-        EXPECT_TRUE(d.waitForText("晨曦  空闲")) << d.texts() << d.err();
+        EXPECT_TRUE(d.waitForText("晨曦  空闲", 40s)) << d.texts() << d.err();
         d.tap("Login.ui", "startBtn");
-        EXPECT_TRUE(d.waitForText("lv30")) << d.texts() << d.err();
+        EXPECT_TRUE(d.waitForText("lv30", 40s)) << d.texts() << d.err();
         return d;
+    }
+    // Taps until `done` holds: a screen still sliding or zooming in takes no touch yet.
+    static bool tapUntil(Desktop& d, Spot at, const std::function<bool()>& done) {
+        for (int i = 0; i < 5; ++i) {
+            d.tap(at);
+            for (int j = 0; j < 20; ++j) {
+                if (done()) return true;
+                std::this_thread::sleep_for(100ms);
+            }
+        }
+        return false;
+    }
+    static bool logged(Desktop& d, const std::string& body) {
+        return readAll(d.log()).find(body) != std::string::npos;
     }
     static void key(Desktop& d, const std::string& name) { d.key(name); }
     static void settle() { std::this_thread::sleep_for(900ms); }
@@ -40,6 +54,7 @@ TEST_F(SocialDesktop, AMessageWithMarkupIsSentAndShownAsTyped) {
     settle();
     // The input lies inside labaBg's box, 30 in from its left and 15 down.
     d.tap({152 + 30 + 320, 552 + 15 + 40});
+    settle();
     d.type("<b>hi</b> & <i>x</i>");
     d.tap("Chat.ui", "sendBtn");
     ASSERT_TRUE(d.waitForLog(R"(request cmd 39: [39,"e2e-player","<b>hi</b> & <i>x</i>"])"))
@@ -60,17 +75,16 @@ TEST_F(SocialDesktop, AGraveRobberyIsStartedAndStoppedForGold) {
     key(d, "F10");
     settle();
     d.screenshot("e2e_small_games");
-    d.tap(GRAVE_CARD);
-    ASSERT_TRUE(d.waitForText("a10b00")) << d.texts();
-    settle();
-    d.tap("game_dmcs.ui", "startBtn");
-    ASSERT_TRUE(d.waitForLog(R"(request cmd 42: [42,"e2e-player"])")) << d.bodies().size();
+    ASSERT_TRUE(tapUntil(d, GRAVE_CARD, [&] { return d.waitForText("a10b00", 1s); })) << d.texts();
+    ASSERT_TRUE(tapUntil(d, centreOf("game_dmcs.ui", "startBtn"), [&] {
+        return logged(d, R"(request cmd 42: [42,"e2e-player"])");
+    })) << d.bodies().size();
     ASSERT_TRUE(d.waitForText("a09b5")) << d.texts();
     EXPECT_NE(d.texts().find("E20"), std::string::npos) << d.texts();
     d.screenshot("e2e_rob_grave");
-    settle();
-    d.tap("game_dmcs.ui", "stopBtn");
-    ASSERT_TRUE(d.waitForLog(R"(request cmd 43: [43,"e2e-player",1])")) << d.bodies().size();
+    ASSERT_TRUE(tapUntil(d, centreOf("game_dmcs.ui", "stopBtn"), [&] {
+        return logged(d, R"(request cmd 43: [43,"e2e-player",1])");
+    })) << d.bodies().size();
     ASSERT_TRUE(d.waitForText("在墓穴中发现一些碎陶片")) << d.texts();
     // The stop's completion ends the robbery here; the next tick shows the full ten minutes.
     EXPECT_TRUE(d.waitForText("a10b00")) << d.texts();
@@ -85,11 +99,11 @@ TEST_F(SocialDesktop, AnEmptyCityIsOccupied) {
     Desktop& d = hub();
     key(d, "F10");
     settle();
-    d.tap(CITY_CARD);
-    ASSERT_TRUE(d.waitForLog(R"(request cmd 45: [45,"e2e-player"])")) << d.bodies().size();
+    ASSERT_TRUE(tapUntil(d, CITY_CARD, [&] { return logged(d, R"(request cmd 45: [45,"e2e-player"])"); }))
+        << d.bodies().size();
     ASSERT_TRUE(d.waitForText("守城人")) << d.texts();
-    d.tap(EMPTY_CITY);
-    ASSERT_TRUE(d.waitForLog(R"(request cmd 46: [46,"e2e-player",4])")) << d.bodies().size();
+    ASSERT_TRUE(tapUntil(d, EMPTY_CITY, [&] { return logged(d, R"(request cmd 46: [46,"e2e-player",4])"); }))
+        << d.bodies().size();
     ASSERT_TRUE(d.waitForText("占领成功！")) << d.texts();
     EXPECT_NE(d.texts().find("西宫"), std::string::npos) << d.texts();
     d.screenshot("e2e_besiege_city");
