@@ -149,6 +149,10 @@ TEST_F(CityMap, ShowingTheMapAsksForTheCitiesAndDrawsThem) {
     EXPECT_NE(ui.txt()->htmlText().find("皇宫"), std::string::npos);
     BesiegeCityMng::updateCities(json::array({-1, cities()}));
     EXPECT_EQ(ui.expTF()->text(), "0");
+    // A holder's name is plain text: its markup shows as typed.
+    BesiegeCityMng::updateCities(json::array({-1, cities(1, "<font color='#ff0000'>乙</font>")}));
+    EXPECT_EQ(ui.cities()[1]->nameTF()->text(), "<font color='#ff0000'>乙</font>");
+    EXPECT_FALSE(ui.cities()[1]->nameTF()->format().html);
 }
 
 TEST_F(CityMap, TheOwnCityIsRefused) {
