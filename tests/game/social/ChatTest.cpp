@@ -1,8 +1,10 @@
 #include "SocialFixture.h"
 
 #include "engine/display/TextField.h"
+#include "engine/text/NativeOverlay.h"
 #include "engine/text/RichText.h"
 #include "game/manager/ChatMng.h"
+#include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/chat/ChatArea.h"
 #include "game/modules/chat/ChatInfo.h"
 #include "game/modules/chat/ChatUI.h"
@@ -244,6 +246,21 @@ TEST_F(ChatPanel, DroppingARecordKeepsTheRowsItShowed) {
     ASSERT_FALSE(rows.empty());
     EXPECT_NE(rows.back().find("新的"), std::string::npos);
     EXPECT_EQ(rows.front().find("旧0"), std::string::npos);
+}
+
+TEST_F(ChatPanel, TheNativeInputLeavesWithThePanelAndGivesWayToADialog) {
+    engine::NativeOverlay overlay;
+    SceneMng::nativeStage() = &overlay;
+    ui()->show();
+    EXPECT_EQ(overlay.size(), 1u);
+    SystemAlert::Myself()->showAlert("别的");
+    EXPECT_EQ(overlay.size(), 0u);
+    SystemAlert::Myself()->onClose();
+    EXPECT_EQ(overlay.size(), 1u);
+    // Cleared away with its layer, as a new sign-in or a battle does.
+    SceneMng::tipLayer()->removeChildren();
+    EXPECT_EQ(overlay.size(), 0u);
+    SceneMng::nativeStage() = nullptr;
 }
 
 TEST_F(ChatPanel, TheBackKeyClosesThePanel) {

@@ -57,6 +57,10 @@ void ChatUI::initialize() {
     }));
     tokens_.push_back(onTriggered(get<MyBtn>("sendBtn"), [this] { send(); }));
     tokens_.push_back(onTriggered(get<MyBtn>("closeBtn"), [this] { onClose(); }));
+    // Taken off its layer by anyone (a new sign-in, a battle), the native field goes with it.
+    tokens_.push_back(addEventListener(engine::eventType::removed, [this](engine::Event& e) {
+        if (e.target() == this) takeFieldAway();
+    }));
     // A dialog over the panel takes the native field away until it goes.
     if (auto& layer = SceneMng::topLayer()) {
         engine::Sprite* watched = layer.get();
