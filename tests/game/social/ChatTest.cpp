@@ -3,6 +3,8 @@
 #include "engine/display/TextField.h"
 #include "engine/text/NativeOverlay.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextInput.h"
+#include "game/common/components/text/MyOriTF.h"
 #include "game/manager/ChatMng.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/chat/ChatArea.h"
@@ -182,8 +184,10 @@ TEST_F(ChatPanel, AnEmptyInputIsRefusedAndEnterTwiceSendsOnce) {
     flush();
     EXPECT_TRUE(transport.posts.empty());
     ui()->setInputText("一次");
-    ui()->send();
-    ui()->send();
+    // Enter in the field sends, as the button does; the second Enter finds the first still out.
+    const auto& field = ui()->input()->input();
+    field->dispatchEventWith(engine::TextInput::enter);
+    field->dispatchEventWith(engine::TextInput::enter);
     flush();
     frames(10);
     EXPECT_EQ(count(39), 1);

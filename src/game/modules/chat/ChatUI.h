@@ -37,6 +37,7 @@ public:
 
     std::string inputText() const;
     void setInputText(const std::string& text);
+    const std::shared_ptr<MyOriTF>& input() const { return input_; }
     const std::shared_ptr<ChatArea>& area() const { return area_; }
     const std::shared_ptr<engine::DisplayObject>& thumb() const { return thumb_; }
 
