@@ -95,9 +95,7 @@ int main(int argc, char** argv) {
     unusableFiles.app = &app;
     auto transport = std::make_unique<engine::CurlTransport>();
     {
-        logLoginServer(settings.get("login.host"), settings.getInt("login.port", 80));
-        StartUp startUp(app, std::move(transport),
-                        {settings.get("login.host"), settings.getInt("login.port", 80), {}});
+        // Ahead of the native text fields, which take every key while one is focused.
         engine::Token sceneDump;
         if (settings.has("scene.dump"))
             sceneDump = app.addEventHook(
@@ -111,6 +109,9 @@ int main(int argc, char** argv) {
         engine::Token screenKeys;
         if (settings.getBool("screen.keys"))
             screenKeys = app.addEventHook([](const SDL_Event& event) { return ScreenKeys::handle(event); });
+        logLoginServer(settings.get("login.host"), settings.getInt("login.port", 80));
+        StartUp startUp(app, std::move(transport),
+                        {settings.get("login.host"), settings.getInt("login.port", 80), {}});
         app.run();
         startUp.flushExit(EXIT_SEND_MS);
     }

@@ -34,9 +34,9 @@
 #include "game/modules/tips/HeroTips.h"
 #include "game/modules/tips/PropTips.h"
 #include "game/modules/world/WorldUI.h"
-#include "game/platformHarlo/PlatHarloMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
+#include "game/platformHarlo/PlatHarloMng.h"
 #include "game/utils/NumUtil.h"
 
 #include <algorithm>

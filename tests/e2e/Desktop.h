@@ -87,11 +87,10 @@ public:
             if (!display_.start({"/usr/bin/Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"},
                                 dir_ / "xvfb-out.txt", dir_ / "xvfb-err.txt"))
                 return false;
-            for (int i = 0; i < 500; ++i) {
-                if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n))) return true;
+            // Another run may have taken the number meanwhile: that server stays, ours ends at once.
+            for (int i = 0; i < 500 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
                 std::this_thread::sleep_for(10ms);
-            }
-            return false;
+            if (!display_.wait(300ms)) return true;
         }
         return false;
     }
@@ -133,6 +132,8 @@ public:
         const Index::Fit fit = Index::fitCanvas(width_, height_);
         const int x = static_cast<int>(fit.x + at.x * fit.scaleX);
         const int y = static_cast<int>(fit.y + at.y * fit.scaleY);
+        // A dialog that has just come up is still zooming in.
+        std::this_thread::sleep_for(200ms);
         xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
         std::this_thread::sleep_for(80ms);
         xdotool({"click", "1"});
@@ -142,18 +143,26 @@ public:
     void type(const std::string& text) { xdotool({"type", "--delay", "60", text}); }
     void key(const std::string& name) { xdotool({"key", name}); }
 
-    // The texts on screen, asked for with the dump key until `want` shows (or `limit` passes).
-    bool waitForText(const std::string& want, std::chrono::seconds limit = 20s) {
+    // The texts on screen, asked for with the dump key until `shown` says yes (or `limit` passes).
+    bool waitForScreen(const std::function<bool(const std::string&)>& shown,
+                       std::chrono::seconds limit = 20s) {
         for (auto until = std::chrono::steady_clock::now() + limit;
              std::chrono::steady_clock::now() < until;) {
             fs::remove(dump());
             xdotool({"key", "F12"});
             for (int i = 0; i < 25 && !fs::exists(dump()); ++i)
                 std::this_thread::sleep_for(20ms);
-            if (readAll(dump()).find(want) != std::string::npos) return true;
+            if (fs::exists(dump()) && shown(readAll(dump()))) return true;
             std::this_thread::sleep_for(150ms);
         }
         return false;
+    }
+    bool waitForText(const std::string& want, std::chrono::seconds limit = 20s) {
+        return waitForScreen([&](const std::string& texts) { return texts.find(want) != std::string::npos; },
+                             limit);
+    }
+    bool waitForNoText(const std::string& gone) {
+        return waitForScreen([&](const std::string& texts) { return texts.find(gone) == std::string::npos; });
     }
     std::string texts() const { return readAll(dump()); }
     bool waitForLog(const std::string& want, std::chrono::seconds limit = 20s) const {

@@ -35,6 +35,7 @@ TEST_F(SignInDesktop, ReturningPlayerTapsStartAndReachesTheHub) {
     d.tap("Login.ui", "startBtn");
     expectHub(d);
     d.screenshot("e2e_hub");
+    ASSERT_TRUE(d.waitForLog("request cmd 5: ")) << readAll(d.log());
     d.stopClient();
     const std::vector<std::string> road = {R"([1,"e2e-player","1.0.1",0])", R"([2,"e2e-player"])",
                                            R"([4,"e2e-player"])", R"([5,"e2e-player",1])"};
@@ -60,11 +61,11 @@ TEST_F(SignInDesktop, NewPlayerChoosesANicknameAfterTwoRefusals) {
     Desktop& d = open("newplayer");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
     d.tap("Login.ui", "startBtn");
-    ASSERT_TRUE(d.waitForLog("request cmd 2: ")) << readAll(d.log());
-    std::this_thread::sleep_for(800ms);
-    // The field lies at (360, 266) 500 x 60 in the dialog's layout.
+    // The dialog's field lies over the drawing at (360, 266) 500 x 60 once the dialog stands still.
+    ASSERT_TRUE(d.waitForText("input: \n")) << d.texts();
     d.tap({360 + 250, 266 + 30});
     d.type("Knight7");
+    ASSERT_TRUE(d.waitForText("input: Knight7\n")) << d.texts();
     d.screenshot("e2e_nickname");
     d.tap("InputAlert.ui", "yesBtn");
     ASSERT_TRUE(d.waitForText("该昵称已被注册!")) << d.texts();
@@ -72,6 +73,7 @@ TEST_F(SignInDesktop, NewPlayerChoosesANicknameAfterTwoRefusals) {
     ASSERT_TRUE(d.waitForText("昵称长度为1-7个中文汉字或2-14个英文/数字字符!")) << d.texts();
     d.tap("InputAlert.ui", "yesBtn");
     expectHub(d);
+    ASSERT_TRUE(d.waitForLog("request cmd 5: ")) << readAll(d.log());
     auto bodies = d.bodies();
     ASSERT_GE(bodies.size(), 7u) << readAll(d.log());
     EXPECT_EQ(bodies[1], R"([2,"e2e-player"])");
@@ -104,7 +106,8 @@ TEST_F(SignInDesktop, ErrorRepliesAlertTheirCodes) {
     ASSERT_TRUE(d.waitForText("您的数据与服务端不一致，点击 好的 将重新登录游戏！")) << d.texts();
     d.tap("Alert.ui", "okBtn");
     // Back on a new login screen, which waits for the login button.
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(d.waitForNoText("您的数据与服务端不一致")) << d.texts();
+    EXPECT_EQ(d.texts().find(READY), std::string::npos) << d.texts();
     d.tap("Login.ui", "loginBtn");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
     d.tap("Login.ui", "startBtn");
@@ -116,7 +119,7 @@ TEST_F(SignInDesktop, RefusedRequestsAskAgainWithTheIdenticalBody) {
     ASSERT_TRUE(d.waitForText("您的网络出现异常，是否重试？")) << d.texts() << d.err();
     // Cancelled: the enter button asks again.
     d.tap("Alert.ui", "cancleBtn");
-    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(d.waitForNoText("您的网络出现异常")) << d.texts();
     d.tap("Login.ui", "enterBtn");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
     d.tap("Login.ui", "startBtn");
@@ -124,6 +127,7 @@ TEST_F(SignInDesktop, RefusedRequestsAskAgainWithTheIdenticalBody) {
     d.screenshot("e2e_retry");
     d.tap("Alert.ui", "retryBtn");
     expectHub(d);
+    ASSERT_TRUE(d.waitForLog("request cmd 5: ")) << readAll(d.log());
     auto bodies = d.bodies();
     ASSERT_GE(bodies.size(), 5u) << readAll(d.log());
     EXPECT_EQ(bodies[0], R"([1,"e2e-player","1.0.1",0])");

@@ -67,7 +67,7 @@ TEST_F(SocialDesktop, AMessageWithMarkupIsSentAndShownAsTyped) {
     EXPECT_EQ(sent(d, 39).size(), 1u);
     d.tap("Chat.ui", "closeBtn");
     settle();
-    EXPECT_FALSE(d.waitForText("[晨风] &lt;b&gt;", 2s)) << d.texts();
+    EXPECT_TRUE(d.waitForNoText("[晨风] &lt;b&gt;")) << d.texts();
 }
 
 TEST_F(SocialDesktop, AGraveRobberyIsStartedAndStoppedForGold) {

@@ -80,9 +80,10 @@ TEST_F(ScriptsTest, SetupUpdatesTheIndexAndInstallsOnlyWhatIsMissing) {
     EXPECT_EQ(calls, "apt-get update -qq\napt-get install -y -qq --no-install-recommends lame xdotool\n");
 }
 
-// A copy of the repository's play script over a stand-in build whose test world is the real one.
-TEST_F(ScriptsTest, PlayStopsWhenTheTestWorldCannotListen) {
-    const fs::path repo = dir_ / "repo";
+// A copy of the repository's play script over a stand-in build whose test world, fixtures and
+// scenarios are the real ones.
+fs::path playRepo(const fs::path& dir) {
+    const fs::path repo = dir / "repo";
     fs::create_directories(repo / "scripts");
     fs::copy_file(ELM_SOURCE_DIR "/scripts/play", repo / "scripts/play");
     writeScript(repo / "scripts/setup", "exit 0\n");
@@ -90,7 +91,14 @@ TEST_F(ScriptsTest, PlayStopsWhenTheTestWorldCannotListen) {
     fs::create_directories(repo / "build/tools/testworld");
     fs::create_directories(repo / "tools/testworld");
     fs::create_symlink(ELM_BINARY_DIR "/tools/testworld/testworld", repo / "build/tools/testworld/testworld");
-    fs::create_symlink(ELM_SOURCE_DIR "/tools/testworld/fixtures", repo / "tools/testworld/fixtures");
+    for (const char* folder : {"fixtures", "scenarios"})
+        fs::create_symlink(fs::path(ELM_SOURCE_DIR "/tools/testworld") / folder,
+                           repo / "tools/testworld" / folder);
+    return repo;
+}
+
+TEST_F(ScriptsTest, PlayStopsWhenTheTestWorldCannotListen) {
+    const fs::path repo = playRepo(dir_);
 
     // A world already serving the port.
     ASSERT_TRUE(world_.start({ELM_BINARY_DIR "/tools/testworld/testworld", "--port", "0", "--fixtures",
@@ -118,6 +126,17 @@ TEST_F(ScriptsTest, PlayStopsWhenTheTestWorldCannotListen) {
                   .find("client --login-host 127.0.0.1 --login-port " + std::to_string(port)),
               std::string::npos)
         << readAll(dir_ / "calls.txt");
+}
+
+TEST_F(ScriptsTest, PlayNamesTheScenariosWhenAskedForOneThatIsNotThere) {
+    const fs::path repo = playRepo(dir_);
+
+    EXPECT_EQ(run({"/bin/bash", (repo / "scripts/play").string()}, env("ELMSTRIDE_SCENARIO=nope")), 1);
+    EXPECT_NE(
+        readAll(dir_ / "err.txt").find("play: no scenario 'nope'; there are: battle mismatch newplayer"),
+        std::string::npos)
+        << readAll(dir_ / "err.txt");
+    EXPECT_EQ(readAll(dir_ / "calls.txt").find("client"), std::string::npos);
 }
 
 } // namespace

@@ -127,8 +127,8 @@ void NetMng::init(engine::HttpTransport& transport, const std::string& loginHost
     s.main.reset();
     s.sub.reset();
     s.registry->clear();
-    s.main = makeChannel(transport, "mainReq");
-    s.sub = makeChannel(transport, "subReq");
+    s.main = makeChannel(transport, "login server");
+    s.sub = makeChannel(transport, "game server");
     s.main->setUrl(loginHost, loginPort);
     NetRequest* main = s.main.get();
     main->onRetry = [main](const nlohmann::json& body, Callback callback) {

@@ -2,7 +2,10 @@
 
 #include "engine/display/Sprite.h"
 #include "engine/display/TextField.h"
+#include "engine/text/NativeOverlay.h"
+#include "engine/text/TextInput.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/manager/SceneMng.h"
 
 #include <fstream>
 
@@ -27,6 +30,10 @@ void walk(const engine::DisplayObject& node, const std::string& owner, std::stri
 std::string SceneDump::visibleTexts(const engine::DisplayObject& root) {
     std::string out;
     walk(root, "", out);
+    // The native fields over the drawing, typed text included.
+    if (const auto* overlay = SceneMng::nativeStage())
+        for (const auto& input : overlay->inputs())
+            out += "input: " + input->text() + "\n";
     return out;
 }
 

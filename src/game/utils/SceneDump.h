@@ -8,7 +8,8 @@ class DisplayObject;
 }
 
 // A test aid: the texts the player can see, one a line as "NAME: TEXT" (NAME is the nearest named
-// node holding the text), in drawing order. Bitmap numbers count as text.
+// node holding the text), in drawing order. Bitmap numbers count as text; each native text field over
+// the drawing adds "input: TEXT".
 class SceneDump {
 public:
     static std::string visibleTexts(const engine::DisplayObject& root);
