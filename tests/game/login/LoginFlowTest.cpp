@@ -29,7 +29,6 @@
 #include "game/platformHarlo/PlatHarloMng.h"
 
 #include <filesystem>
-#include <regex>
 
 #include <unistd.h>
 
@@ -367,9 +366,16 @@ protected:
 TEST_F(Payment, OrderIdIsTheServerAndAGuid) {
     PlatHarloMng::unipayAsyn();
     const std::string id = PlatHarloMng::orderId();
-    EXPECT_TRUE(
-        std::regex_match(id, std::regex("7_[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")))
-        << id;
+    // "7_" and 8-4-4-4-12 lower-case hexadecimal digits.
+    ASSERT_EQ(id.size(), 2u + 36u) << id;
+    EXPECT_EQ(id.substr(0, 2), "7_");
+    for (std::size_t i = 0; i < 36; ++i) {
+        const char c = id[2 + i];
+        if (i == 8 || i == 13 || i == 18 || i == 23)
+            EXPECT_EQ(c, '-') << id;
+        else
+            EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')) << id;
+    }
     // The last group starts with the time in milliseconds, in hexadecimal.
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%08llx", static_cast<unsigned long long>(engine::wallClockMs()));
