@@ -11,6 +11,7 @@
 #include "game/manager/ShareMng.h"
 #include "game/platformHarlo/PlatHarloMng.h"
 #include "game/utils/SceneDump.h"
+#include "game/utils/ScreenKeys.h"
 
 #include <SDL.h>
 
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
                         std::cerr << "elmstride: cannot write the scene dump " << file.string() << "\n";
                     return true;
                 });
+        engine::Token screenKeys;
+        if (settings.getBool("screen.keys"))
+            screenKeys = app.addEventHook([](const SDL_Event& event) { return ScreenKeys::handle(event); });
         logLoginServer(settings.get("login.host"), settings.getInt("login.port", 80));
         StartUp startUp(app, std::move(transport),
                         {settings.get("login.host"), settings.getInt("login.port", 80), {}});

@@ -23,6 +23,8 @@ std::vector<engine::Settings::Option> clientOptions() {
          "run without a window"},
         {"scene.dump", "--scene-dump", "ELMSTRIDE_SCENE_DUMP", "FILE", "", Kind::path,
          "test aid: the F12 key writes the texts on screen to FILE"},
+        {"screen.keys", "--screen-keys", "ELMSTRIDE_SCREEN_KEYS", nullptr, "false", Kind::flag,
+         "test aid: F9 shows the chat, F10 the side-game chooser"},
         {"settings", "--settings", "ELMSTRIDE_SETTINGS", "FILE", "", Kind::path, "settings file (JSON)"},
         {"help", "--help", nullptr, nullptr, "false", Kind::flag, "print this help"},
     };

@@ -28,10 +28,12 @@
 #include "game/modules/auction/AuctionUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
+#include "game/modules/chat/ChatUI.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/login/LoginUI.h"
+#include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/tips/BoxTips.h"
 #include "game/modules/tips/GetThingsShowUI.h"
 #include "game/modules/tips/HeroTips.h"
@@ -157,6 +159,8 @@ void Index::start() {
     PlatHarloMng::connect();
     connectBattle();
     connectDungeonRoad();
+    ChatUI::connect();
+    SmallGamesChooseUI::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

@@ -1,7 +1,26 @@
 #include "game/manager/BesiegeCityMng.h"
 
 #include "game/GameContext.h"
+#include "game/common/items/User.h"
+#include "game/common/vo/BesiegeCityRecordVO.h"
+#include "game/common/vo/JJCVO.h"
+#include "game/configs/ConfigConst.h"
+#include "game/manager/ConfigMng.h"
+#include "game/manager/LangMng.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
+#include "game/manager/UserMng.h"
+#include "game/modules/battle/BattleMng.h"
+#include "game/modules/smallGames/BesiegeCityUI.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetReceiveCmd.h"
+#include "game/net/NetSendCmd.h"
+#include "game/net/NetState.h"
+#include "game/net/ServerTimeMng.h"
+#include "game/utils/NumUtil.h"
+#include "game/utils/RichName.h"
+
+#include <cmath>
 
 BesiegeCityMng::State& BesiegeCityMng::state() {
     return GameContext::state<State>();
@@ -9,8 +28,110 @@ BesiegeCityMng::State& BesiegeCityMng::state() {
 
 void BesiegeCityMng::init() {
     State& s = state();
-    s.cities = nlohmann::json::array();
-    for (int i = 0; i < CITY_NUM; ++i)
-        s.cities.push_back(nullptr);
-    s.records = ShareMng::storedArrays(BESIEGE_CITY);
+    if (!s.bound) {
+        s.bound = true;
+        for (auto& city : s.cities)
+            city = std::make_shared<JJCVO>();
+        s.replies.push_back(
+            NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CITY_CAPUTURED_INFO,
+                                       [](const nlohmann::json& data) { updateCities(data); }));
+        s.replies.push_back(NetMng::registerReceiveCmd(
+            NetReceiveCmd::UPDATE_CITY_RECORD, [](const nlohmann::json& data) { updateRecord(data); }));
+    }
+    s.records.clear();
+    for (const auto& array : ShareMng::storedArrays(BESIEGE_CITY))
+        add(array);
+    while (s.records.size() > MAX_INFO_NUM)
+        s.records.erase(s.records.begin());
+}
+
+const std::array<std::shared_ptr<JJCVO>, BesiegeCityMng::CITY_NUM>& BesiegeCityMng::cityInfo() {
+    State& s = state();
+    for (auto& city : s.cities)
+        if (!city) city = std::make_shared<JJCVO>();
+    return s.cities;
+}
+
+int BesiegeCityMng::curExp() {
+    return state().curExp;
+}
+
+const std::vector<std::shared_ptr<BesiegeCityRecordVO>>& BesiegeCityMng::records() {
+    return state().records;
+}
+
+std::string BesiegeCityMng::infoText() {
+    std::string text;
+    for (const auto& record : state().records)
+        text += record->toString();
+    return text;
+}
+
+bool BesiegeCityMng::isOwnCity(std::size_t index) {
+    auto user = UserMng::bindUser();
+    const auto& cities = cityInfo();
+    return user && index < cities.size() && cities[index]->name && *cities[index]->name == user->name;
+}
+
+void BesiegeCityMng::getCityBesiegedInfo() {
+    NetMng::sendServerMsg(NetSendCmd::GET_BESIEGE_CITY_CAPTURED_INFO);
+}
+
+void BesiegeCityMng::besiegeChallenge(int index) {
+    NetMng::sendServerMsg(NetSendCmd::BESIEGE_CITY, {index}, [](int result) {
+        auto& notice = ScreenLinks::get().notice;
+        if (result == NetState::OCCUPY_CITY) {
+            ScreenLinks::tell(notice, LangMng::OCCUPY_SUCCESS);
+        } else if (result == NetState::SET_SUCCESS) {
+            BattleMng::myCamp() = 0;
+            UserMng::update({13, ConfigConst::BESIEGE_CITY_BATTLE});
+        } else if (result == NetState::SET_FAILED) {
+            ScreenLinks::tell(notice, LangMng::BESIEGE_CITY_IN_BATTLE);
+        } else if (result == NetState::NET_ILLEGAL) {
+            ScreenLinks::tell(notice, LangMng::NET_DIFFER);
+        }
+    });
+}
+
+void BesiegeCityMng::updateCities(const nlohmann::json& data) {
+    if (!data.is_array() || data.size() != 2) return;
+    const auto& cities = cityInfo();
+    if (data[1].is_array())
+        for (std::size_t i = 0; i < cities.size() && i < data[1].size(); ++i)
+            cities[i]->update(data[1][i]);
+    State& s = state();
+    auto start = RichName::realAt(data, 0);
+    const double elapsed = start ? static_cast<double>(ServerTimeMng::getTime()) - *start : 0;
+    if (!start || *start == -1 || elapsed < 0 || elapsed > DAY) {
+        s.curExp = -1;
+    } else {
+        const double seconds = std::fmod(elapsed, CYCLE) / 1000;
+        s.curExp = 0;
+        for (std::size_t i = 0; i < cities.size(); ++i) {
+            if (isOwnCity(i)) {
+                s.curExp = NumUtil::toInt32(ConfigMng::getCityOccupedExpRate(static_cast<int>(i)) * seconds);
+                break;
+            }
+        }
+    }
+    if (BesiegeCityUI::isPopUp()) BesiegeCityUI::Myself()->resetCities();
+}
+
+bool BesiegeCityMng::add(const nlohmann::json& array) {
+    auto record = BesiegeCityRecordVO::fromArray(array);
+    if (!record) return false;
+    state().records.push_back(std::move(record));
+    return true;
+}
+
+void BesiegeCityMng::updateRecord(const nlohmann::json& data) {
+    State& s = state();
+    if (!add(data)) return;
+    while (s.records.size() > MAX_INFO_NUM)
+        s.records.erase(s.records.begin());
+    nlohmann::json stored = nlohmann::json::array();
+    for (const auto& record : s.records)
+        stored.push_back(record->toArray());
+    ShareMng::setGeneral(BESIEGE_CITY, stored);
+    if (BesiegeCityUI::isPopUp()) BesiegeCityUI::Myself()->resetRecords();
 }

@@ -1,25 +1,54 @@
 #pragma once
 
+#include "engine/core/Token.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
-// Besieging a city as far as sign-in reaches it: the seven cities (empty until the map asks the
-// server) and the stored event records of the last session.
+class BesiegeCityRecordVO;
+class JJCVO;
+
+// The besieged city: the seven cities and their holders, the player's experience in the current
+// ten-minute cycle, the last nine events (kept per server), and the siege itself.
 class BesiegeCityMng {
 public:
+    static constexpr std::size_t CITY_NUM = 7;
+    static constexpr std::size_t MAX_INFO_NUM = 9;
+    static constexpr double CYCLE = 600000;
+    static constexpr double DAY = 86400000;
     static constexpr const char* BESIEGE_CITY = "besiegeCity";
-    static constexpr int CITY_NUM = 7;
 
-    // Each sign-in: empties what the last player left and reads the stored records again.
+    // Every sign-in: the first call makes the empty cities and binds replies 34 and 35, later ones
+    // empty the events; then the stored events of the chosen server come back.
     static void init();
-    // The stored records, in stored order (an empty list when none or unreadable).
-    static const nlohmann::json& records() { return state().records; }
-    // One entry per city, null while its holder is unknown.
-    static const nlohmann::json& cityInfo() { return state().cities; }
+
+    static const std::array<std::shared_ptr<JJCVO>, CITY_NUM>& cityInfo();
+    // -1 while the player holds no city.
+    static int curExp();
+    static const std::vector<std::shared_ptr<BesiegeCityRecordVO>>& records();
+    static std::string infoText();
+    // True when the city's holder bears exactly the player's name.
+    static bool isOwnCity(std::size_t index);
+
+    static void getCityBesiegedInfo();
+    static void besiegeChallenge(int index);
+
+    // Handlers of replies 34 ([start or -1, [seven entries]]) and 35 ([type, content]).
+    static void updateCities(const nlohmann::json& data);
+    static void updateRecord(const nlohmann::json& data);
 
 private:
     struct State {
-        nlohmann::json records = nlohmann::json::array();
-        nlohmann::json cities = nlohmann::json::array();
+        std::array<std::shared_ptr<JJCVO>, CITY_NUM> cities;
+        int curExp = -1;
+        std::vector<std::shared_ptr<BesiegeCityRecordVO>> records;
+        std::vector<engine::Token> replies;
+        bool bound = false;
     };
     static State& state();
+    static bool add(const nlohmann::json& array);
 };

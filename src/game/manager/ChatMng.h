@@ -1,21 +1,47 @@
 #pragma once
 
+#include "engine/core/Token.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
-// The chat's records as far as sign-in reaches them: the stored records of the last session, kept as
-// they were stored until the chat screen reads them.
+class ChatInfo;
+
+// The server's one chat channel: the last 30 records (kept per server in local storage) and the
+// player's sends.
 class ChatMng {
 public:
+    static constexpr std::size_t MAX_NUM = 30;
     static constexpr const char* CHAT_INFO = "chatinfo";
 
-    // Each sign-in: empties what the last player left and reads the stored records again.
+    // Every sign-in: the first call binds reply 32, later ones empty the list; then the stored
+    // records of the chosen server come back.
     static void init();
-    // The stored records, in stored order (an empty list when none or unreadable).
-    static const nlohmann::json& chatAreaInfo() { return state().records; }
+
+    // Oldest first.
+    static const std::vector<std::shared_ptr<ChatInfo>>& chatAreaInfo();
+    static int totalLines();
+    // The record holding global line `line`, its `index` set to the line within it; null outside.
+    static std::shared_ptr<ChatInfo> getChatInfoByLine(int line);
+    // Handler of reply 32: [list of record arrays].
+    static void updateChatInfo(const nlohmann::json& data);
+
+    // Masks the forbidden words and sends; `done` gets the completion state. False (and nothing
+    // sent) while an earlier message is still on its way.
+    static bool sendMsg(const std::string& text, std::function<void(int state)> done = {});
+    static bool isSending();
 
 private:
     struct State {
-        nlohmann::json records = nlohmann::json::array();
+        std::vector<std::shared_ptr<ChatInfo>> records;
+        engine::Token reply;
+        bool bound = false;
+        bool sending = false;
     };
     static State& state();
+    static void add(const nlohmann::json& array);
 };

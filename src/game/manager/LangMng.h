@@ -104,11 +104,11 @@ public:
     static constexpr const char* ENHANCED_ERROR = "装备的强化等级必须不大于玩家等级！";
     static constexpr const char* ENHANCE_SILVER_NOT_ENOUGH =
         "您的银子不足以支持此次强化，请获得更多银子后再次尝试!";
-    static constexpr const char* BESIEGE_CITY_IN_BATTLE = "该城池正在战斗中，请稍后再来！";
+    static constexpr const char* BESIEGE_CITY_IN_BATTLE = "当前城池正在交战中，请稍后再次尝试!";
     static constexpr const char* OCCUPY_SUCCESS = "占领成功！";
     static constexpr const char* OPEN_LEVEL_REQUIRED = "该功能s级开放！";
-    static constexpr const char* CLEAR_EXP = "卡牌经验已清除！";
-    static constexpr const char* ATTACK_SELF = "您不能攻击自己占领的城池！";
+    static constexpr const char* CLEAR_EXP = "成功占领新的点将会清空当前点的累积经验！是否确定？";
+    static constexpr const char* ATTACK_SELF = "不能进攻自己的占领地！";
     static constexpr const char* ACCELERATE_2 = "35级开启2倍加速!";
     static constexpr const char* MAX_POCKET = "背包已经扩充到最大，请清理背包！";
     static constexpr const char* YOU_GET = "<font color='#ffff00'>您获得了</font>";

@@ -1,7 +1,42 @@
 #include "game/manager/RobGraveMng.h"
 
 #include "game/GameContext.h"
+#include "game/common/items/BaseItem.h"
+#include "game/common/items/Copy.h"
+#include "game/common/items/User.h"
+#include "game/common/vo/RobGraveVO.h"
+#include "game/configs/ConfigConst.h"
+#include "game/manager/ConfigMng.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/LangMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
+#include "game/manager/UserMng.h"
+#include "game/modules/smallGames/RobGraveUI.h"
+#include "game/net/NetMng.h"
+#include "game/net/NetReceiveCmd.h"
+#include "game/net/NetSendCmd.h"
+#include "game/net/NetState.h"
+#include "game/net/ServerTimeMng.h"
+#include "game/utils/NumUtil.h"
+#include "game/utils/Sort.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int SHOWN_ITEMS[] = {100001, 100002, 100003, 100004, 100005, 100007};
+
+std::string twoDigits(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", value);
+    return text;
+}
+
+} // namespace
 
 RobGraveMng::State& RobGraveMng::state() {
     return GameContext::state<State>();
@@ -9,5 +44,155 @@ RobGraveMng::State& RobGraveMng::state() {
 
 void RobGraveMng::init() {
     State& s = state();
-    s.records = ShareMng::storedArrays(ROB_GRAVE);
+    if (!s.bound) {
+        s.bound = true;
+        s.reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_ROB_GRAVE_INFO,
+                                             [](const nlohmann::json& data) { updateGraveInfo(data); });
+    }
+    s.records.clear();
+    if (auto stored = ShareMng::getGeneral(ROB_GRAVE)) updateGraveInfo(*stored, false);
+}
+
+const std::vector<std::shared_ptr<RobGraveVO>>& RobGraveMng::records() {
+    return state().records;
+}
+
+std::string RobGraveMng::infoText() {
+    std::string text;
+    for (const auto& record : state().records)
+        text += record->toString();
+    return text;
+}
+
+std::optional<double> RobGraveMng::storedStart() {
+    auto stored = ShareMng::getGeneral(CUR_ROB_GRAVE);
+    if (!stored || !stored->is_number()) return std::nullopt;
+    const double value = stored->get<double>();
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<std::string> RobGraveMng::storedDate() {
+    auto stored = ShareMng::getGeneral(LAST_ROB_GRAVE_DATE);
+    if (!stored || !stored->is_string() || stored->get<std::string>().empty()) return std::nullopt;
+    return stored->get<std::string>();
+}
+
+bool RobGraveMng::isLastRobEnded() {
+    auto user = UserMng::bindUser();
+    if (!user || user->curRobGraveTime == -1) return true;
+    if (auto& top = SceneMng::topLayer(); top && top->numChildren() > 0) return true;
+    for (const auto& record : state().records)
+        if (record->startTime == user->curRobGraveTime) return true;
+    auto answered = storedStart();
+    return answered && *answered == user->curRobGraveTime;
+}
+
+std::vector<std::shared_ptr<BaseItem>> RobGraveMng::showItems() {
+    std::vector<std::shared_ptr<BaseItem>> items;
+    for (int bId : SHOWN_ITEMS)
+        if (auto item = ItemMng::getItemByBId<BaseItem>(bId, false)) items.push_back(std::move(item));
+    return items;
+}
+
+void RobGraveMng::startRob() {
+    NetMng::sendServerMsg(NetSendCmd::START_ROB_GRAVE, nlohmann::json::array(), [](int result) {
+        if (result == NetState::SET_FAILED) ScreenLinks::tell(ScreenLinks::get().notice, LangMng::NET_DIFFER);
+    });
+}
+
+std::string RobGraveMng::serverDate() {
+    const double now = static_cast<double>(ServerTimeMng::getTime());
+    const double local = now + static_cast<double>(Copy::localOffset()(now));
+    using namespace std::chrono;
+    const sys_days day = floor<days>(sys_time<milliseconds>(milliseconds(static_cast<std::int64_t>(local))));
+    const year_month_day date(day);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
+}
+
+int RobGraveMng::stopCount() {
+    auto user = UserMng::bindUser();
+    const int counted = user ? user->goldStopRobGraveCount : 0;
+    auto last = storedDate();
+    if (last && *last != serverDate()) return 1;
+    return counted + 1;
+}
+
+void RobGraveMng::endRob(bool forGold) {
+    auto user = UserMng::bindUser();
+    if (!user) return;
+    if (!forGold) {
+        NetMng::sendServerMsg(NetSendCmd::END_ROB_GRAVE, nlohmann::json::array(), [](int result) {
+            auto player = UserMng::bindUser();
+            if (player && (result == NetState::SET_SUCCESS || result == NetState::SET_FAILED))
+                ShareMng::setGeneral(CUR_ROB_GRAVE, player->curRobGraveTime);
+        });
+        return;
+    }
+    const int count = stopCount();
+    const int price = GOLD_PER_STOP * count;
+    if (user->gold < price) {
+        ConfigMng::guideGoldBuy(price);
+        return;
+    }
+    const double goldAfter = user->gold - price;
+    const std::string today = serverDate();
+    std::weak_ptr<User> asked = user;
+    NetMng::sendServerMsg(NetSendCmd::STOP_ROB_GRAVE, {count}, [asked, count, goldAfter, today](int result) {
+        ShareMng::setGeneral(LAST_ROB_GRAVE_DATE, today);
+        // A later sign-in replaced the record: the stop was not its.
+        if (asked.lock() != UserMng::bindUser() || !asked.lock()) return;
+        if (result == NetState::SET_SUCCESS) {
+            UserMng::update({32, count});
+            UserMng::update({2, goldAfter});
+            UserMng::update({31, -1});
+        } else if (result == NetState::SET_FAILED) {
+            ScreenLinks::tell(ScreenLinks::get().notice, LangMng::NET_DIFFER);
+        }
+    });
+}
+
+void RobGraveMng::updateGraveInfo(const nlohmann::json& data, bool store) {
+    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
+    State& s = state();
+    std::vector<std::shared_ptr<RobGraveVO>> all = s.records;
+    for (const auto& array : data[0]) {
+        auto record = RobGraveVO::fromArray(array);
+        if (!record) continue;
+        // One outcome per robbery: a later copy replaces the one held.
+        std::erase_if(all, [&](const auto& held) { return held->startTime == record->startTime; });
+        all.push_back(std::move(record));
+    }
+    Sort::sortItems(all, Sort::sortRobGraveRecord<RobGraveVO>);
+    if (all.size() > MAX_INFO_NUM) all.erase(all.begin(), all.end() - MAX_INFO_NUM);
+    s.records = std::move(all);
+    if (store) {
+        nlohmann::json list = nlohmann::json::array();
+        for (const auto& record : s.records)
+            list.push_back(record->toArray());
+        ShareMng::setGeneral(ROB_GRAVE, nlohmann::json::array({list}));
+    }
+    if (RobGraveUI::isPopUp()) RobGraveUI::Myself()->reset();
+}
+
+RobGraveMng::Clock RobGraveMng::tick() {
+    Clock clock;
+    clock.price = "E" + std::to_string(stopPrice());
+    auto user = UserMng::bindUser();
+    if (!user) return clock;
+    const double start = user->curRobGraveTime;
+    const double elapsed = static_cast<double>(ServerTimeMng::getTime()) - start;
+    if (start == -1 || elapsed > ROB_TIME) {
+        if (!isLastRobEnded() && !NetMng::hasWaitingSends()) endRob(false);
+        clock.phase = Clock::Phase::Idle;
+        clock.time = "a10b00";
+    } else if (elapsed > 0 && elapsed < ROB_TIME) {
+        const int left = NumUtil::toInt32((ROB_TIME - elapsed) / 1000);
+        clock.phase = Clock::Phase::Running;
+        clock.time = "a0" + std::to_string(left / 60) + "b" + twoDigits(left % 60);
+    }
+    return clock;
 }

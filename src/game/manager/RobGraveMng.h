@@ -1,21 +1,72 @@
 #pragma once
 
+#include "engine/core/Token.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
-// Grave robbing as far as sign-in reaches it: the stored outcome records of the last session, kept
-// as they were stored until the grave screen reads them.
+class BaseItem;
+class RobGraveVO;
+
+// Grave robbing: the last outcomes (kept per server), starting a robbery, ending one that ran its
+// ten minutes and stopping one early for gold.
 class RobGraveMng {
 public:
+    static constexpr std::size_t MAX_INFO_NUM = 12;
+    static constexpr double ROB_TIME = 600000;
+    static constexpr int GOLD_PER_STOP = 20;
     static constexpr const char* ROB_GRAVE = "robGrave";
+    static constexpr const char* CUR_ROB_GRAVE = "curRobGrave";
+    static constexpr const char* LAST_ROB_GRAVE_DATE = "lastRobGraveDate";
 
-    // Each sign-in: empties what the last player left and reads the stored records again.
+    // What the screen shows after a tick.
+    struct Clock {
+        enum class Phase { Idle, Running, Unchanged };
+        Phase phase = Phase::Unchanged;
+        // The time figure: "a10b00" when idle, "a0MbSS" while running.
+        std::string time;
+        // The price figure: "E" and the price of a stop now.
+        std::string price;
+    };
+
+    // Every sign-in: the first call binds reply 33, later ones empty the records; then the stored
+    // outcomes of the chosen server come back.
     static void init();
-    // The stored records, in stored order (an empty list when none or unreadable).
-    static const nlohmann::json& records() { return state().records; }
+
+    static const std::vector<std::shared_ptr<RobGraveVO>>& records();
+    // Every outcome's line, oldest first.
+    static std::string infoText();
+    // No robbery, a dialog open, its outcome held, or its end already answered.
+    static bool isLastRobEnded();
+    // The six kinds of find, as the screen shows them.
+    static std::vector<std::shared_ptr<BaseItem>> showItems();
+
+    static void startRob();
+    // false: end a robbery that ran out; true: stop it now for gold.
+    static void endRob(bool forGold);
+    // Handler of reply 33: [[record arrays]].
+    static void updateGraveInfo(const nlohmann::json& data, bool store = true);
+
+    // The count the next gold stop sends (1 on a new server day) and its price.
+    static int stopCount();
+    static int stopPrice() { return GOLD_PER_STOP * stopCount(); }
+    // The server's date today, "YYYY-MM-DD".
+    static std::string serverDate();
+
+    // One second of the screen's clock: sends the end of a robbery that ran out when due.
+    static Clock tick();
 
 private:
     struct State {
-        nlohmann::json records = nlohmann::json::array();
+        std::vector<std::shared_ptr<RobGraveVO>> records;
+        engine::Token reply;
+        bool bound = false;
     };
     static State& state();
+    static std::optional<double> storedStart();
+    static std::optional<std::string> storedDate();
 };

@@ -7,6 +7,7 @@
 #include "game/GameContext.h"
 
 class BaseUI;
+class JJCVO;
 
 // What the managers of the player's state ask of screens that sit above them (the hub, the shops,
 // the card screens, the dungeon choosers, the gain notices). Each screen fills its own entries
@@ -58,6 +59,12 @@ struct ScreenLinks {
     std::function<void()> showSell;
     std::function<void()> showSwallow;
     std::function<bool()> starGuideDue;
+
+    // The chat panel (tip layer) and the side-game chooser (mid layer), which the team screen opens.
+    std::function<std::shared_ptr<BaseUI>()> chatUI;
+    std::function<std::shared_ptr<BaseUI>()> smallGamesUI;
+    // The opponent tip with a city holder's line-up, whose yes leads to the siege's formation.
+    std::function<void(const std::shared_ptr<JJCVO>& holder)> besiegeTip;
 
     std::function<void(const std::string& name, int quality, int count)> gainNotice;
     std::function<void(const std::string& text)> notice;

@@ -20,6 +20,7 @@
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/chat/ChatInfo.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/login/NickNameApplyAlertUI.h"
 #include "game/modules/login/ServeList.h"
@@ -286,8 +287,8 @@ json allInfo(const std::string& place) {
 TEST_F(LoginFlow, HandOverThenTheHubThenTheChosenServerIsRecorded) {
     // Stored records of the side games and the chat come back at sign-in.
     LoginUI& ui = ready();
-    ShareMng::setGeneral(ChatMng::CHAT_INFO, json::array({json::array({1, "a"}), "bad"}));
-    ShareMng::setGeneral(RobGraveMng::ROB_GRAVE, json::array({json::array({2})}));
+    ShareMng::setGeneral(ChatMng::CHAT_INFO, json::array({json::array({0, "a", "好"}), "bad"}));
+    ShareMng::setGeneral(RobGraveMng::ROB_GRAVE, json::array({json::array({json::array({2, 100002, 5})})}));
     NickNameApplyAlertUI::Myself();
     overlay.attach(std::make_shared<engine::TextInput>());
     ui.start();
@@ -302,7 +303,8 @@ TEST_F(LoginFlow, HandOverThenTheHubThenTheChosenServerIsRecorded) {
     EXPECT_EQ(overlay.size(), 0u);
     ASSERT_TRUE(UserMng::bindUser());
     EXPECT_EQ(UserMng::bindUser()->name, "晨风");
-    EXPECT_EQ(ChatMng::chatAreaInfo(), json::array({json::array({1, "a"})}));
+    ASSERT_EQ(ChatMng::chatAreaInfo().size(), 1u);
+    EXPECT_EQ(ChatMng::chatAreaInfo()[0]->toArray(), json::array({0, "a", "好"}));
     EXPECT_EQ(RobGraveMng::records().size(), 1u);
     EXPECT_EQ(BesiegeCityMng::cityInfo().size(), 7u);
     EXPECT_EQ(MusicMng::curBgName(), MusicMng::UI);

@@ -120,26 +120,31 @@ void MyTextArea::setSource(const std::string& source, bool html) {
     dispatchEventWith(MyUIEvent::TEXT_CHANGED);
 }
 
-const std::string& MyTextArea::lineMarkup(int line) {
-    auto& cached = markup_[static_cast<std::size_t>(line)];
-    if (cached) return *cached;
-    const auto& glyphs = renderer_.layout().glyphs;
-    const Line& l = lines_[static_cast<std::size_t>(line)];
+std::string MyTextArea::markupOf(const engine::TextLayoutResult& laid, int firstGlyph, int glyphCount,
+                                 std::uint32_t ownColor) {
+    const auto& glyphs = laid.glyphs;
     std::string out;
     std::u32string run;
-    std::uint32_t runColor = format_.color;
-    for (int g = l.firstGlyph; g < l.firstGlyph + l.glyphCount && g < static_cast<int>(glyphs.size()); ++g) {
+    std::uint32_t runColor = ownColor;
+    for (int g = firstGlyph; g < firstGlyph + glyphCount && g < static_cast<int>(glyphs.size()); ++g) {
         const engine::LaidGlyph& glyph = glyphs[static_cast<std::size_t>(g)];
         const std::uint32_t color = glyph.color & 0xFFFFFF;
         if (color != runColor && !run.empty()) {
-            appendRun(out, run, runColor, format_.color);
+            appendRun(out, run, runColor, ownColor);
             run.clear();
         }
         runColor = color;
         run.push_back(glyph.cp);
     }
-    if (!run.empty()) appendRun(out, run, runColor, format_.color);
-    cached = std::move(out);
+    if (!run.empty()) appendRun(out, run, runColor, ownColor);
+    return out;
+}
+
+const std::string& MyTextArea::lineMarkup(int line) {
+    auto& cached = markup_[static_cast<std::size_t>(line)];
+    if (cached) return *cached;
+    const Line& l = lines_[static_cast<std::size_t>(line)];
+    cached = markupOf(renderer_.layout(), l.firstGlyph, l.glyphCount, format_.color);
     return *cached;
 }
 

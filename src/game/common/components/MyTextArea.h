@@ -46,6 +46,10 @@ public:
     int rowHeight() const { return rowHeight_; }
     int maxV() const { return maxV_; }
 
+    // One laid-out line as markup of its colour runs (escaped), the text's own colour left bare.
+    static std::string markupOf(const engine::TextLayoutResult& laid, int firstGlyph, int glyphCount,
+                                std::uint32_t ownColor);
+
     // Shows the end of the text.
     void setTomaxV();
     // Forgets the lines drawn so far; a level above 0 also removes the line fields.

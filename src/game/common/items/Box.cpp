@@ -9,16 +9,7 @@
 #include "game/common/vo/BoxGetVO.h"
 #include "game/configs/ConfigConst.h"
 #include "game/manager/ItemMng.h"
-
-namespace {
-int qualityOf(const BaseItem& item) {
-    if (auto* m = dynamic_cast<const Monster*>(&item)) return m->quality;
-    if (auto* p = dynamic_cast<const Prop*>(&item)) return p->quality;
-    if (auto* s = dynamic_cast<const System*>(&item)) return s->quality;
-    if (auto* b = dynamic_cast<const Box*>(&item)) return b->quality;
-    return 0;
-}
-} // namespace
+#include "game/utils/RichName.h"
 
 Box::Box(const Item* item) {
     if (!item) return;
@@ -65,8 +56,8 @@ const std::vector<std::shared_ptr<BoxGetVO>>& Box::tipContent() {
         std::string min = i < contentMins_.size() ? contentMins_[i] : "";
         std::string max = i < contentMaxs_.size() ? contentMaxs_[i] : "";
         std::string text = item->name + " *" + (min != max ? min + "~" + max : min);
-        tips_.push_back(
-            std::make_shared<BoxGetVO>(text, ConfigConst::qualityColor(qualityOf(*item)), item->name));
+        tips_.push_back(std::make_shared<BoxGetVO>(
+            text, ConfigConst::qualityColor(RichName::qualityOf(*item)), item->name));
     }
     if (tips_.size() == MAX_TIP_LINES) tips_.push_back(std::make_shared<BoxGetVO>("......", 0xFFFFFF));
     contentIds_.clear();

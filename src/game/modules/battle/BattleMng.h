@@ -52,6 +52,7 @@ private:
         BuffTally left;
         BuffTally right;
         engine::Token reply;
+        int myCamp = 0;
     };
     static State& state();
 };

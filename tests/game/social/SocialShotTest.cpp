@@ -1,0 +1,137 @@
+#include "engine/app/App.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "game/FrameFixture.h"
+#include "game/Index.h"
+#include "game/PackagedArt.h"
+#include "game/com/timer/IntervalTimer.h"
+#include "game/common/items/Copy.h"
+#include "game/common/items/User.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/BesiegeCityMng.h"
+#include "game/manager/ChatMng.h"
+#include "game/manager/CopyMng.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/RobGraveMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/manager/UserMng.h"
+#include "game/modules/chat/ChatUI.h"
+#include "game/modules/smallGames/BesiegeCityUI.h"
+#include "game/modules/smallGames/RobGraveUI.h"
+#include "game/modules/smallGames/SmallGamesChooseUI.h"
+#include "game/net/ServerTimeMng.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+using nlohmann::json;
+
+struct Shot {
+    std::string name;
+    std::function<void()> show;
+};
+
+// The chat panel, the chooser, grave robbing and the city map as a player sees them, at both
+// screen sizes, saved for a person to look at.
+TEST(SocialShot, EachScreen) {
+    const double now = static_cast<double>(ServerTimeMng::getTime());
+    const Shot shots[] = {
+        {"chat",
+         [] {
+             ChatMng::updateChatInfo(json::array({json::array({
+                 json::array({0, "晨风", "大家好，今天一起打竞技场吗？"}),
+                 json::array({1, "苍岚", 10001}),
+                 json::array({2, "赤焰", "青锋", 3}),
+                 json::array({0, "<b>白夜</b>", "<font color='#ff0000'>我不是红字</font> & 也不是粗体"}),
+                 json::array({3, "墨竹", 10005}),
+                 json::array({0, "晨风",
+                              "这是一条很长的消息，用来看看换行之后的样子是不是整齐，"
+                              "第二行应该紧跟在第一行下面，不会和别的消息挤在一起。"}),
+             })}));
+             ChatUI::Myself()->show();
+             ChatUI::Myself()->setInputText("一起来吧");
+         }},
+        {"small_games", [] { SceneMng::addMidUI(SmallGamesChooseUI::Myself()); }},
+        {"rob_grave",
+         [now] {
+             RobGraveMng::updateGraveInfo(json::array({json::array({
+                 json::array({now - 4000000, 100002, 800}),
+                 json::array({now - 3000000, 100003, 20}),
+                 json::array({now - 2000000, -100001, 3}),
+                 json::array({now - 1500000, -1, 0}),
+                 json::array({now - 1000000, 100007, 2}),
+             })}));
+             UserMng::update({31, now - 297000});
+             SceneMng::addMidUI(RobGraveUI::Myself());
+         }},
+        {"besiege_city",
+         [now] {
+             BesiegeCityMng::updateRecord({3, 0});
+             BesiegeCityMng::updateRecord({0, 900});
+             BesiegeCityMng::updateRecord({1, "<i>墨竹</i>_0"});
+             BesiegeCityMng::updateRecord({2, "青锋_6"});
+             json cities = json::array();
+             for (int i = 0; i < 7; ++i)
+                 cities.push_back(i == 6   ? json::array({1, "晨风", 150, 30, 5})
+                                  : i == 2 ? json::array({2, "墨竹", 50, 28, 9})
+                                  : i == 5 ? json::array({3, "Aurelian", 50, 28, 9})
+                                           : json(nullptr));
+             BesiegeCityMng::updateCities(json::array({now - 61000, cities}));
+             SceneMng::addMidUI(BesiegeCityUI::Myself());
+         }},
+    };
+    for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
+        for (const Shot& shot : shots) {
+            GameTestContext context;
+            PackagedArt art;
+            for (const char* atlas : {"renderRes", "cards"})
+                AssetMng::loadTmpTextureAtlas(atlas);
+            std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt",
+                             std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            ItemMng::loadItemConfig(text.str(), {});
+            engine::AppConfig config;
+            config.width = w;
+            config.height = h;
+            config.headless = true;
+            engine::App app(config);
+            ASSERT_TRUE(app.ok()) << app.error();
+            IntervalTimer::init(app.stage());
+            const Index::Fit fit = Index::fitCanvas(w, h);
+            engine::TextField::setContentScale(std::max(fit.scaleX, fit.scaleY));
+            auto root = engine::Sprite::create();
+            root->setScale(fit.scaleX, fit.scaleY);
+            root->setPosition(fit.x, fit.y);
+            root->setClipRect(engine::Rect{0, 0, 1190, 700});
+            app.stage().addChild(root);
+            SceneMng::init(root);
+            AssetMng::isBaseUIResLoaded() = true;
+            UserMng::init();
+            CopyMng::init();
+            CopyMng::setMyScenes(json::array({json::array()}));
+            json user = {"晨风", 52000, 380, 50, 100, now + 150000,
+                         1240,   20,    150, 35, 28,  31,
+                         24,     "",    2,   1,  1,   0,
+                         0,      3,     1,   0,  0,   2,
+                         0,      1520,  340, 3,  0,   0,
+                         1600,   -1,    1};
+            UserMng::bindUser(std::make_shared<User>(user));
+            AssetMng::getImg("loading_bg", 0, 0, SceneMng::baseLayer().get(), 1190, 700);
+            shot.show();
+            app.frameStep().runFrames(context.clock(), 40, 17);
+            const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + shot.name + "_" +
+                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
+            std::string error;
+            EXPECT_TRUE(app.saveScreenshot(path, &error)) << error;
+            engine::TextField::setContentScale(1);
+        }
+    }
+}
+
+} // namespace
