@@ -105,6 +105,11 @@ void Index::connectDungeonRoad() {
     links.resetScenePage = [] { CopyChooseUI::reset(); };
     links.copyChooserShown = [] { return CopyUI::isPopUp(); };
     links.rereadCopyChooser = [] { CopyUI::Myself()->reset(); };
+    // The team screen's chat and side-game buttons.
+    GroupUI::opener("chatBtn") = [] { return std::static_pointer_cast<BaseUI>(ChatUI::Myself()); };
+    GroupUI::opener("gamesBtn") = [] {
+        return std::static_pointer_cast<BaseUI>(SmallGamesChooseUI::Myself());
+    };
 }
 
 std::shared_ptr<Index> Index::create(Services services) {

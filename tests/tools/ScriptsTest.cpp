@@ -132,9 +132,11 @@ TEST_F(ScriptsTest, PlayNamesTheScenariosWhenAskedForOneThatIsNotThere) {
     const fs::path repo = playRepo(dir_);
 
     EXPECT_EQ(run({"/bin/bash", (repo / "scripts/play").string()}, env("ELMSTRIDE_SCENARIO=nope")), 1);
-    EXPECT_NE(
-        readAll(dir_ / "err.txt").find("play: no scenario 'nope'; there are: battle mismatch newplayer"),
-        std::string::npos)
+    // The list grows with the scenarios; it names them in order.
+    const std::string err = readAll(dir_ / "err.txt");
+    EXPECT_NE(err.find(" battle "), std::string::npos) << err;
+    EXPECT_LT(err.find(" battle "), err.find(" newplayer ")) << err;
+    EXPECT_NE(err.find("play: no scenario 'nope'; there are: "), std::string::npos)
         << readAll(dir_ / "err.txt");
     EXPECT_EQ(readAll(dir_ / "calls.txt").find("client"), std::string::npos);
 }

@@ -52,7 +52,6 @@ private:
         BuffTally left;
         BuffTally right;
         engine::Token reply;
-        int myCamp = 0;
     };
     static State& state();
 };
