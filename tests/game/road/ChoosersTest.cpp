@@ -317,4 +317,15 @@ TEST_F(SwallowChooser, EachRoleRemembersItsPage) {
     EXPECT_EQ(SwallowChooseUI::Myself()->lastPages(), (std::array<int, 2>{1, 3}));
 }
 
+// A finger on a cell chooses its card, as a tap in the client does.
+TEST_F(Picker, ATapOnACellChoosesItsCard) {
+    heroes(bench(3));
+    auto& picker = openPicker();
+    const auto cells = picker.list()->listRenders();
+    ASSERT_FALSE(cells.empty());
+    tapNode(*cells[0]);
+    frames(2);
+    EXPECT_EQ(picker.sumLab()->text(), "1/" + std::to_string(user->numHeros));
+}
+
 } // namespace

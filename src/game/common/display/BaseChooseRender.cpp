@@ -16,6 +16,12 @@ void BaseChooseRender::draw() {
     face_->setSelected(owner && owner->isChosen(*item));
 }
 
+engine::DisplayObject* BaseChooseRender::hitTest(engine::Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    if (auto* hit = MyBaseListRender::hitTest(local)) return hit;
+    return getBounds(this).contains(local) ? this : nullptr;
+}
+
 void BaseChooseRender::onRenderClick() {
     if (auto* owner = chooser()) owner->toggle(itemOf(data()));
 }

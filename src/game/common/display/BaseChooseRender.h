@@ -13,6 +13,8 @@ class BaseChooseRender : public MyBaseListRender {
 public:
     void draw() override;
     void onRenderClick() override;
+    // The face takes no touches: the cell takes them wherever it shows something.
+    engine::DisplayObject* hitTest(engine::Point local) override;
     const std::shared_ptr<IconLevelShow>& face() const { return face_; }
 
 protected:
