@@ -263,14 +263,31 @@ TEST_F(AuctionDesktop, SearchBidBuyAndCollect) {
     ASSERT_TRUE(d.waitForLog(R"(request cmd 28: [28,"e2e-player",501,0])")) << readAll(d.log());
     ASSERT_TRUE(d.waitForText("对应卡牌已放入您的背包！")) << d.texts();
     closeNotice();
-    // The sell tab with its empty slot; the sale itself is checked without a window.
+    // The sell tab: its slot opens the chooser, the first card goes into the slot, then the two
+    // prices and the sale.
     d.tap("PaiMH.ui", "tab1");
     std::this_thread::sleep_for(800ms);
     d.screenshot("e2e_auction_sell");
+    d.tap({101 + 75, 150 + 100});
+    std::this_thread::sleep_for(1500ms);
+    d.screenshot("e2e_auction_chooser");
+    d.tap({181 + 81, 135 + 90});
+    std::this_thread::sleep_for(300ms);
+    d.tap("Second2.ui", "yesBtn");
+    std::this_thread::sleep_for(1500ms);
+    d.tap({685 + 132, 165 + 25});
+    d.type("50");
+    d.tap({685 + 132, 250 + 25});
+    d.type("100");
+    d.screenshot("e2e_auction_sale");
+    d.tap("PaiMH1.ui", "pmBtn");
+    ASSERT_TRUE(d.waitForLog(R"(request cmd 26: [26,"e2e-player",)")) << readAll(d.log()) << d.texts();
+    ASSERT_TRUE(d.waitForText("寄售成功！")) << d.texts();
 
     std::vector<std::string> auction;
     for (const auto& body : d.bodies())
         if (body.rfind("[2", 0) == 0 && body.size() > 3 && body[3] == ',' && body[2] >= '4' && body[2] <= '8')
             auction.push_back(body.substr(0, 3));
-    EXPECT_EQ(auction, (std::vector<std::string>{"[25", "[24", "[27", "[27", "[28"})) << readAll(d.log());
+    EXPECT_EQ(auction, (std::vector<std::string>{"[25", "[24", "[27", "[27", "[28", "[26"}))
+        << readAll(d.log());
 }
