@@ -401,11 +401,15 @@ TEST_F(AuctionScreens, ChooserTakesOneItemAndHandsItToTheSalePanel) {
     EXPECT_EQ(chooser->curChooseNum(), 1);
     EXPECT_EQ(chooser->sumLab()->text(), "1/1");
     EXPECT_EQ(chooser->chosen(), HeroMng::getHeroById(2));
-    // A tap on the first cell (the first record) chooses it in place of the other.
+    // A tap on the second cell (a record not chosen) chooses it in place of the other.
     frames_->run(60, 17);
-    touches->pointerDown(262, 222);
-    touches->pointerUp(262, 222);
-    EXPECT_EQ(chooser->chosen(), chooser->items()[0]);
+    const auto cells = chooser->list()->listRenders();
+    ASSERT_EQ(MyBaseListRender::itemOf(cells[1]->data()), chooser->items()[1]);
+    ASSERT_NE(chooser->items()[1], chooser->chosen());
+    const auto b = cells[1]->getBounds(nullptr);
+    touches->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    touches->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_EQ(chooser->chosen(), chooser->items()[1]);
     // Another choice replaces it; the count stays one.
     chooser->toggle(PropMng::getPropById(101));
     EXPECT_EQ(chooser->curChooseNum(), 1);

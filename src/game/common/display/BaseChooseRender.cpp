@@ -19,6 +19,8 @@ void BaseChooseRender::draw() {
 engine::DisplayObject* BaseChooseRender::hitTest(engine::Point local) {
     if (!visible() || !touchable()) return nullptr;
     if (auto* hit = MyBaseListRender::hitTest(local)) return hit;
+    // An empty cell keeps no place to touch.
+    if (!itemOf(data())) return nullptr;
     return getBounds(this).contains(local) ? this : nullptr;
 }
 
