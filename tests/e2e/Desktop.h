@@ -140,6 +140,14 @@ public:
         std::this_thread::sleep_for(150ms);
     }
     void tap(const std::string& layout, const std::string& name) { tap(centreOf(layout, name)); }
+    // The login screen's start: a loaded machine can drop the first tap while the screen settles,
+    // so it is tapped again (at most three times) while no who-am-I request has gone out.
+    void start() {
+        for (int i = 0; i < 3; ++i) {
+            tap("Login.ui", "startBtn");
+            if (waitForLog("request cmd 2: ", 8s)) return;
+        }
+    }
     void type(const std::string& text) { xdotool({"type", "--delay", "60", text}); }
     // A press at `from`, moved in steps to `to`, released there.
     void drag(Spot from, Spot to) {

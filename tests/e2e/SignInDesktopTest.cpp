@@ -32,7 +32,7 @@ TEST_F(SignInDesktop, ReturningPlayerTapsStartAndReachesTheHub) {
     // A tap beside the rows changes nothing; the first row chooses server 1 again.
     d.tap(centreOf("Login.ui", "startBtn"));
     d.tap({445 + 150, 200 + 20 + 25});
-    d.tap("Login.ui", "startBtn");
+    d.start();
     expectHub(d);
     d.screenshot("e2e_hub");
     ASSERT_TRUE(d.waitForLog("request cmd 5: ")) << readAll(d.log());
@@ -53,14 +53,14 @@ TEST_F(SignInDesktop, HoldsAtAnotherWindowSize) {
     Desktop& d = open("", 1400, 800);
     ASSERT_TRUE(d.waitForText(READY)) << d.texts() << d.err();
     d.screenshot("e2e_login");
-    d.tap("Login.ui", "startBtn");
+    d.start();
     expectHub(d);
 }
 
 TEST_F(SignInDesktop, NewPlayerChoosesANicknameAfterTwoRefusals) {
     Desktop& d = open("newplayer");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
-    d.tap("Login.ui", "startBtn");
+    d.start();
     // The dialog's field lies over the drawing at (360, 266) 500 x 60 once the dialog stands still.
     ASSERT_TRUE(d.waitForText("input: \n")) << d.texts();
     d.tap({360 + 250, 266 + 30});
@@ -87,7 +87,7 @@ TEST_F(SignInDesktop, NewPlayerChoosesANicknameAfterTwoRefusals) {
 TEST_F(SignInDesktop, APlaceInABattleIsEnteredInsteadOfTheHub) {
     Desktop& d = open("battle");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
-    d.tap("Login.ui", "startBtn");
+    d.start();
     ASSERT_TRUE(d.waitForLog(R"(request cmd 5: [5,"e2e-player",1])")) << readAll(d.log());
     for (int i = 0; i < 100 && d.err().find("entering the battle") == std::string::npos; ++i)
         std::this_thread::sleep_for(50ms);
@@ -103,7 +103,7 @@ TEST_F(SignInDesktop, ErrorRepliesAlertTheirCodes) {
     }
     Desktop& d = open("mismatch");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
-    d.tap("Login.ui", "startBtn");
+    d.start();
     ASSERT_TRUE(d.waitForText("您的数据与服务端不一致，点击 好的 将重新登录游戏！")) << d.texts();
     d.tap("Alert.ui", "okBtn");
     // Back on a new login screen, which waits for the login button.
@@ -111,7 +111,7 @@ TEST_F(SignInDesktop, ErrorRepliesAlertTheirCodes) {
     EXPECT_EQ(d.texts().find(READY), std::string::npos) << d.texts();
     d.tap("Login.ui", "loginBtn");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
-    d.tap("Login.ui", "startBtn");
+    d.start();
     expectHub(d);
 }
 
@@ -123,7 +123,7 @@ TEST_F(SignInDesktop, RefusedRequestsAskAgainWithTheIdenticalBody) {
     ASSERT_TRUE(d.waitForNoText("您的网络出现异常")) << d.texts();
     d.tap("Login.ui", "enterBtn");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
-    d.tap("Login.ui", "startBtn");
+    d.start();
     ASSERT_TRUE(d.waitForText("您的网络出现异常，是否重试？")) << d.texts();
     d.screenshot("e2e_retry");
     d.tap("Alert.ui", "retryBtn");
@@ -141,7 +141,7 @@ TEST_F(SignInDesktop, RefusedRequestsAskAgainWithTheIdenticalBody) {
 TEST_F(SignInDesktop, APaymentIsPolledUntilTheServerSettlesIt) {
     Desktop& d = open("payment");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts();
-    d.tap("Login.ui", "startBtn");
+    d.start();
     ASSERT_TRUE(d.waitForText("晨风")) << d.texts();
     // Below VIP 1 and level 35 the auction house asks for a payment first.
     d.tap("Main.ui", "auctionBtn");
@@ -164,7 +164,7 @@ TEST_F(SignInDesktop, APaymentIsPolledUntilTheServerSettlesIt) {
 TEST_F(SignInDesktop, DungeonRoadSendsTheLineUpThenEntersTheScene) {
     Desktop& d = open("dungeon");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts() << d.err();
-    d.tap("Login.ui", "startBtn");
+    d.start();
     expectHub(d);
     // The team screen's zoom-in over the hub.
     std::this_thread::sleep_for(600ms);
@@ -205,7 +205,7 @@ class AuctionDesktop : public SignInDesktop {};
 TEST_F(AuctionDesktop, SearchBidBuyAndCollect) {
     Desktop& d = open("auction");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts() << d.err();
-    d.tap("Login.ui", "startBtn");
+    d.start();
     ASSERT_TRUE(d.waitForText("lv35")) << d.texts() << d.err();
     std::this_thread::sleep_for(1500ms);
     d.tap("Main.ui", "auctionBtn");

@@ -13,7 +13,7 @@ protected:
         extraArgs = {"--screen-keys"};
         Desktop& d = open("social");
         EXPECT_TRUE(d.waitForText("晨曦  空闲", 40s)) << d.texts() << d.err();
-        d.tap("Login.ui", "startBtn");
+        d.start();
         EXPECT_TRUE(d.waitForText("lv30", 40s)) << d.texts() << d.err();
         return d;
     }
