@@ -189,6 +189,8 @@ TEST_F(SignInDesktop, DungeonRoadSendsTheLineUpThenEntersTheScene) {
         std::this_thread::sleep_for(50ms);
     EXPECT_NE(d.err().find("elmstride: entering the battle of place 50001_1\n"), std::string::npos)
         << d.err();
+    // The battle screen asks for its first field.
+    EXPECT_TRUE(d.waitForLog(R"(request cmd 12: [12,"e2e-player",1])")) << readAll(d.log());
     auto bodies = d.bodies();
     const auto entry = std::find(bodies.begin(), bodies.end(), R"([10,"e2e-player",50001])");
     ASSERT_NE(entry, bodies.end());
