@@ -305,7 +305,7 @@ TEST_F(AuctionScreens, SalePanelDefaultsAndChecksInOrder) {
     };
     for (const Case& c : cases) {
         notices.clear();
-        sell->setData(c.item ? HeroMng::getHeroById(5) : nullptr);
+        sell->setItem(c.item ? HeroMng::getHeroById(5) : nullptr);
         sell->startTF()->setText("99");
         sell->selectTab(c.tab);
         sell->startTF()->setText(c.start);
@@ -348,7 +348,7 @@ TEST_F(AuctionScreens, WhatTheChooserOffersAndAVanishedItem) {
     EXPECT_EQ(ids, (std::vector<int>{1, 101}));
 
     auto sell = AuctionSellUI::Myself();
-    sell->setData(HeroMng::getHeroById(1));
+    sell->setItem(HeroMng::getHeroById(1));
     EXPECT_TRUE(sell->item());
     EXPECT_FALSE(sell->slot()->isEmpty());
     HeroMng::update({0, {1}}); // fed away elsewhere
@@ -358,7 +358,7 @@ TEST_F(AuctionScreens, WhatTheChooserOffersAndAVanishedItem) {
     sell->consign();
     EXPECT_EQ(notices, (std::vector<std::string>{LangMng::PMH_CHOOSE_SOMETHING}));
     // Locked after it was chosen: cleared at the sell button.
-    sell->setData(PropMng::getPropById(101));
+    sell->setItem(PropMng::getPropById(101));
     PropMng::getPropById(101)->isLocked = true;
     notices.clear();
     sell->consign();
@@ -391,7 +391,7 @@ TEST_F(AuctionScreens, ChooserTakesOneItemAndHandsItToTheSalePanel) {
     auto ui = open();
     ui->setUIState(AuctionUI::SELL);
     auto sell = ui->sellUI();
-    sell->setData(HeroMng::getHeroById(2));
+    sell->setItem(HeroMng::getHeroById(2));
     sell->chooseItem();
     frames_->run(30, 17);
     auto chooser = AuctionChooseUI::Myself();

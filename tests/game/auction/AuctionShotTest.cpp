@@ -46,7 +46,7 @@ TEST(AuctionShot, EachScreenDrawn) {
         {"sell_item",
          [] {
              AuctionUI::Myself()->setUIState(AuctionUI::SELL);
-             AuctionSellUI::Myself()->setData(HeroMng::getHeroById(5));
+             AuctionSellUI::Myself()->setItem(HeroMng::getHeroById(5));
          }},
         {"bids", [] { AuctionUI::Myself()->setUIState(AuctionUI::MY_BIDS); }},
         {"storage", [] { AuctionUI::Myself()->setUIState(AuctionUI::STORAGE); }},

@@ -48,6 +48,6 @@ void AuctionChooseUI::commit() {
 
 std::shared_ptr<BaseUI> AuctionChooseUI::returnScreen() {
     // The sale panel takes the item as the auction house comes back; back leaves it as it was.
-    AuctionSellUI::Myself()->setData(current_);
+    AuctionSellUI::Myself()->setItem(current_);
     return AuctionUI::Myself();
 }

@@ -158,7 +158,7 @@ std::shared_ptr<BaseItem> AuctionSellUI::item() {
     return held;
 }
 
-void AuctionSellUI::setData(const std::shared_ptr<BaseItem>& chosen) {
+void AuctionSellUI::setItem(const std::shared_ptr<BaseItem>& chosen) {
     chosen_ = chosen != nullptr;
     itemId_ = chosen ? chosen->id : 0;
     isHero_ = std::dynamic_pointer_cast<Hero>(chosen) != nullptr;

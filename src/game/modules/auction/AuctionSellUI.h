@@ -36,7 +36,7 @@ public:
     // The chosen item while it is still the player's and still sellable; the slot empties when
     // it is not.
     std::shared_ptr<BaseItem> item();
-    void setData(const std::shared_ptr<BaseItem>& item = nullptr);
+    void setItem(const std::shared_ptr<BaseItem>& item = nullptr);
     void clear() override;
     // The native price fields over the display (the sell tab shown) or off it.
     void showTF();
