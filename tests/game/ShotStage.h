@@ -5,6 +5,7 @@
 #include "engine/display/TextField.h"
 #include "game/Index.h"
 #include "game/com/timer/IntervalTimer.h"
+#include "game/common/display/BaseUI.h"
 #include "game/manager/SceneMng.h"
 
 #include <algorithm>
@@ -39,6 +40,16 @@ public:
     const Index::Fit& fit() const { return fit_; }
     // False with the app's error when no headless window could be made.
     bool ok() const { return app_.ok(); }
+    const std::string& error() const { return app_.error(); }
+    // Screens on the mid, tip and top layers shown as after their zoom-in.
+    static void settle() {
+        for (engine::Sprite* layer : {SceneMng::midLayer().get(), SceneMng::tipLayer().get(), SceneMng::topLayer().get()})
+            for (int i = 0; i < layer->numChildren(); ++i)
+                if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(i))) {
+                    ui->cancelEffects();
+                    ui->setScale(1);
+                }
+    }
     // Writes the picture; false with `error` when it could not.
     bool save(const std::string& name, std::string* error) {
         const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + name + "_" +

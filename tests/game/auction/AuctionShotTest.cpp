@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/display/Stage.h"
+#include "game/ShotStage.h"
 #include "game/modules/auction/AuctionHeroTip.h"
 #include "game/modules/auction/AuctionNameSearchUI.h"
 #include "game/modules/auction/AuctionScrollSearchUI.h"
@@ -63,18 +64,8 @@ TEST(AuctionShot, EachScreenDrawn) {
             PackagedArt art;
             for (const char* atlas : {"renderRes", "cards"})
                 AssetMng::loadTmpTextureAtlas(atlas);
-            engine::AppConfig config;
-            config.width = w;
-            config.height = h;
-            config.headless = true;
-            engine::App app(config);
-            ASSERT_TRUE(app.ok()) << app.error();
-            auto root = engine::Sprite::create();
-            const double scale = std::min(w / 1190.0, h / 700.0);
-            root->setScale(scale);
-            root->setPosition((w - 1190 * scale) / 2, (h - 700 * scale) / 2);
-            app.stage().addChild(root);
-            SceneMng::init(root);
+            ShotStage stage(w, h);
+            ASSERT_TRUE(stage.ok()) << stage.error();
             Index::connectDialogs();
             ServerTimeMng::init();
             AuctionTest::loadSampleItems();
@@ -97,17 +88,9 @@ TEST(AuctionShot, EachScreenDrawn) {
             AuctionMng::searchRecall({listings(), 3});
             AuctionUI::Myself()->onShow();
             shot.show();
-            for (engine::Sprite* layer :
-                 {SceneMng::midLayer().get(), SceneMng::tipLayer().get(), SceneMng::topLayer().get()})
-                for (int i = 0; i < layer->numChildren(); ++i)
-                    if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(i))) {
-                        ui->cancelEffects();
-                        ui->setScale(1);
-                    }
-            const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/auction_" + shot.name + "_" +
-                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
+            ShotStage::settle();
             std::string error;
-            EXPECT_TRUE(app.saveScreenshot(path, &error)) << error;
+            EXPECT_TRUE(stage.save("auction_" + shot.name, &error)) << error;
             engine::setWallClock(nullptr);
         }
     }

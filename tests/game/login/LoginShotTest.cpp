@@ -3,6 +3,7 @@
 #include "game/FrameFixture.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
+#include "game/ShotStage.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/login/LoginUI.h"
@@ -32,19 +33,8 @@ TEST(LoginShot, EachStateDrawn) {
             FakeTransport transport;
             HeadlessFrames frames;
             PackagedArt art;
-            engine::AppConfig config;
-            config.width = w;
-            config.height = h;
-            config.headless = true;
-            engine::App app(config);
-            ASSERT_TRUE(app.ok()) << app.error();
-            auto root = engine::Sprite::create();
-            const Index::Fit fit = Index::fitCanvas(w, h);
-            root->setScaleX(fit.scaleX);
-            root->setScaleY(fit.scaleY);
-            root->setPosition(fit.x, fit.y);
-            app.stage().addChild(root);
-            SceneMng::init(root);
+            ShotStage stage(w, h);
+            ASSERT_TRUE(stage.ok()) << stage.error();
             NetMng::init(transport, "login.test", 80);
             LoginUI& ui = *LoginUI::Myself();
             ui.onShow();
@@ -60,15 +50,9 @@ TEST(LoginShot, EachStateDrawn) {
                      "竞技场每日结算奖励。<br>3. 拍卖行向VIP玩家开放。<br>4. 祝各位英雄旅途愉快。"}));
             }
             show(ui);
-            for (int i = 0; i < SceneMng::topLayer()->numChildren(); ++i)
-                if (auto dialog = std::dynamic_pointer_cast<BaseUI>(SceneMng::topLayer()->childAt(i))) {
-                    dialog->cancelEffects();
-                    dialog->setScale(1);
-                }
-            const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + name + "_" +
-                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
+            ShotStage::settle();
             std::string error;
-            EXPECT_TRUE(app.saveScreenshot(path, &error)) << error;
+            EXPECT_TRUE(stage.save(std::string(name), &error)) << error;
             ui.destroy();
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/text/TextInput.h"
 #include "game/GameTestContext.h"
 #include "game/PackagedArt.h"
+#include "game/ShotStage.h"
 #include "game/common/components/text/MyLabel.h"
 #include "game/common/components/text/MyOriTF.h"
 #include "game/common/display/BaseUI.h"
@@ -72,31 +73,13 @@ TEST(DialogShot, EachDialogDrawn) {
         for (const Shot& shot : shots) {
             GameTestContext context;
             PackagedArt art;
-            engine::AppConfig config;
-            config.width = w;
-            config.height = h;
-            config.headless = true;
-            engine::App app(config);
-            ASSERT_TRUE(app.ok()) << app.error();
-            auto root = engine::Sprite::create();
-            const double scale = std::min(w / 1190.0, h / 700.0);
-            root->setScale(scale);
-            root->setPosition((w - 1190 * scale) / 2, (h - 700 * scale) / 2);
-            app.stage().addChild(root);
-            SceneMng::init(root);
+            ShotStage stage(w, h);
+            ASSERT_TRUE(stage.ok()) << stage.error();
             BaseUI::create<LoginLook>()->onShow();
             shot.show();
-            // Shown as after its zoom-in.
-            for (engine::Sprite* layer : {SceneMng::tipLayer().get(), SceneMng::topLayer().get()})
-                for (int i = 0; i < layer->numChildren(); ++i)
-                    if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(i))) {
-                        ui->cancelEffects();
-                        ui->setScale(1);
-                    }
-            const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + shot.name + "_" +
-                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
+            ShotStage::settle();
             std::string error;
-            EXPECT_TRUE(app.saveScreenshot(path, &error)) << error;
+            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
         }
     }
 }

@@ -4,6 +4,8 @@
 #include "game/FrameFixture.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
+#include "game/SampleItems.h"
+#include "game/ShotStage.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/User.h"
@@ -91,26 +93,9 @@ TEST(SocialShot, EachScreen) {
             PackagedArt art;
             for (const char* atlas : {"renderRes", "cards"})
                 AssetMng::loadTmpTextureAtlas(atlas);
-            std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt",
-                             std::ios::binary);
-            std::stringstream text;
-            text << in.rdbuf();
-            ItemMng::loadItemConfig(text.str(), {});
-            engine::AppConfig config;
-            config.width = w;
-            config.height = h;
-            config.headless = true;
-            engine::App app(config);
-            ASSERT_TRUE(app.ok()) << app.error();
-            IntervalTimer::init(app.stage());
-            const Index::Fit fit = Index::fitCanvas(w, h);
-            engine::TextField::setContentScale(std::max(fit.scaleX, fit.scaleY));
-            auto root = engine::Sprite::create();
-            root->setScale(fit.scaleX, fit.scaleY);
-            root->setPosition(fit.x, fit.y);
-            root->setClipRect(engine::Rect{0, 0, 1190, 700});
-            app.stage().addChild(root);
-            SceneMng::init(root);
+            loadSampleItemConfig();
+            ShotStage stage(w, h);
+            ASSERT_TRUE(stage.ok()) << stage.error();
             AssetMng::isBaseUIResLoaded() = true;
             UserMng::init();
             CopyMng::init();
@@ -124,12 +109,9 @@ TEST(SocialShot, EachScreen) {
             UserMng::bindUser(std::make_shared<User>(user));
             AssetMng::getImg("loading_bg", 0, 0, SceneMng::baseLayer().get(), 1190, 700);
             shot.show();
-            app.frameStep().runFrames(context.clock(), 40, 17);
-            const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + shot.name + "_" +
-                                     std::to_string(w) + "x" + std::to_string(h) + ".png";
+            stage.app().frameStep().runFrames(context.clock(), 40, 17);
             std::string error;
-            EXPECT_TRUE(app.saveScreenshot(path, &error)) << error;
-            engine::TextField::setContentScale(1);
+            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
         }
     }
 }
