@@ -41,6 +41,7 @@ void AssetMng::State::clearPictures() {
         picture->lab = picture->up = picture->over = picture->down = nullptr;
     records.clear();
     picDic.clear();
+    ++generation;
 }
 
 void AssetMng::State::setAtlas(const std::string& name, std::shared_ptr<engine::TextureAtlas> atlas) {
@@ -156,6 +157,7 @@ PictureFields readPictureFields(const pugi::xml_node& p) {
 } // namespace
 
 void AssetMng::initPictureConfig(const pugi::xml_node& pic) {
+    ++state().generation;
     auto& dic = state().picDic;
     auto byName = [&dic](const char* name) -> std::shared_ptr<Picture> {
         if (!*name) return nullptr;
@@ -299,6 +301,10 @@ const std::shared_ptr<Picture>& AssetMng::getPicture(std::string_view fileName) 
     auto& dic = state().picDic;
     auto it = dic.find(name);
     return it == dic.end() ? none : it->second;
+}
+
+std::uint64_t AssetMng::pictureGeneration() {
+    return state().generation;
 }
 
 const std::shared_ptr<engine::Texture>& AssetMng::getTexture(std::string_view name) {

@@ -58,6 +58,8 @@ public:
     // The stored record or texture (an empty pointer when there is none), valid until the table
     // changes: copy it to keep it.
     static const std::shared_ptr<Picture>& getPicture(std::string_view fileName);
+    // Changes whenever the picture table is read or cleared: a record looked up earlier may be stale.
+    static std::uint64_t pictureGeneration();
     static const std::shared_ptr<engine::Texture>& getTexture(std::string_view name);
     static std::vector<std::shared_ptr<engine::Texture>> getTextures(const std::string& name);
 
@@ -121,6 +123,8 @@ private:
         ByName<std::shared_ptr<Picture>> picDic;
         // Every record read, the replaced ones too: their links are cut when the table goes.
         std::vector<std::shared_ptr<Picture>> records;
+        // Changes whenever the picture table does.
+        std::uint64_t generation = 0;
         // By atlas name; holds the texture file's bytes and the atlas description.
         std::unordered_map<std::string, Cached> cach;
         engine::Token step;

@@ -45,6 +45,7 @@ struct State {
 
     std::string clientText; // parsed in place: the document points into it
     pugi::xml_document clientDoc;
+    std::uint64_t clientGeneration = 0;
     std::unordered_map<std::string, ClientEntry> clientDic;
     std::vector<std::string> forbiddens;
 
@@ -201,6 +202,7 @@ void ItemMng::loadClientConfig(std::string xml) {
     auto start = std::chrono::steady_clock::now();
     State& s = state();
     s.clientDic.clear();
+    ++s.clientGeneration;
     // Line ends stay as written: rule texts and forbidden words split at CR LF themselves.
     auto flags = pugi::parse_default & ~pugi::parse_eol;
     s.clientText = std::move(xml);
@@ -397,6 +399,10 @@ pugi::xml_node ItemMng::getXMLConfig(const std::string& name) {
         return {};
     }
     return *node;
+}
+
+std::uint64_t ItemMng::clientConfigGeneration() {
+    return state().clientGeneration;
 }
 
 std::vector<std::string> ItemMng::xmlConfigNames(std::string_view suffix) {

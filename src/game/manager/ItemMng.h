@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <memory_resource>
@@ -83,6 +84,8 @@ public:
     static double getEffectScaleByName(const std::string& name);
     // Null node when there is no entry of that name.
     static pugi::xml_node getXMLConfig(const std::string& name);
+    // Changes whenever the client configuration is read again: what was read from its entries is stale.
+    static std::uint64_t clientConfigGeneration();
     static std::optional<std::string> getRuleConfig(const std::string& name);
     // The names of the XML entries ending in `suffix` (".ui" for the layouts), sorted.
     static std::vector<std::string> xmlConfigNames(std::string_view suffix);

@@ -274,3 +274,41 @@ TEST_F(LayoutTest, ButtonGroupDrawsAgainWhenAButtonChangesAndStopsTheNotice) {
 }
 
 } // namespace
+
+namespace {
+
+// Layouts are read once; a build after the configuration or the picture table was read again sees
+// the new elements and records.
+TEST_F(LayoutTest, ABuildSeesWhatWasReadSinceTheLastOne) {
+    const auto element = [](const char* name) {
+        return layout("Again.ui",
+                      std::string("<e f=\"img1\" l=\"4\" x=\"1\" y=\"2\" w=\"50\" h=\"20\" n=\"") + name +
+                          "\"/>");
+    };
+    useConfig(PICTURES, element("first"));
+    pointAtTexture();
+    EXPECT_TRUE(LayoutUI::build("Again.ui")->find<MyImage>("first"));
+
+    useConfig(PICTURES, element("second"));
+    pointAtTexture();
+    auto again = LayoutUI::build("Again.ui");
+    EXPECT_FALSE(again->find<engine::DisplayObject>("first"));
+    EXPECT_TRUE(again->find<MyImage>("second"));
+
+    // The same layout, its picture now a button.
+    pugi::xml_document pictures;
+    ASSERT_TRUE(pictures.load_string(R"(<pic><p f="img1" w="100" h="40" t="5"/></pic>)"));
+    AssetMng::initPictureConfig(pictures.child("pic"));
+    auto button = LayoutUI::build("Again.ui");
+    EXPECT_TRUE(button->find<MyBtn>("second"));
+    EXPECT_FALSE(button->find<MyImage>("second"));
+
+    // The assets started again, no picture left: the build stops at the missing one and says so.
+    AssetMng::init();
+    errors.clear();
+    auto missing = LayoutUI::build("Again.ui");
+    EXPECT_FALSE(missing->find<engine::DisplayObject>("second"));
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+} // namespace

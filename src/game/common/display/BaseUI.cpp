@@ -2,6 +2,7 @@
 
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
+#include "game/GameContext.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyImage.h"
 #include "game/common/display/AreaBatch.h"
@@ -15,7 +16,10 @@
 
 #include <cxxabi.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -202,14 +206,48 @@ bool BaseUI::isStaticLayer(int layer) {
     return layer < 4 || (layer >= 7 && layer <= 9) || layer == 13;
 }
 
+std::shared_ptr<BaseUI::ReadLayout> BaseUI::readLayout(const std::string& name) {
+    // Each layout's elements as read from the client configuration, read once per reading of it: screens
+    // and list cells build the same layouts again and again.
+    struct LayoutCache {
+        std::uint64_t generation = 0;
+        std::unordered_map<std::string, std::shared_ptr<ReadLayout>> layouts;
+    };
+    auto& cache = GameContext::state<LayoutCache>();
+    if (cache.generation != ItemMng::clientConfigGeneration()) {
+        cache.layouts.clear();
+        cache.generation = ItemMng::clientConfigGeneration();
+    }
+    auto it = cache.layouts.find(name);
+    if (it == cache.layouts.end()) {
+        pugi::xml_node layout = ItemMng::getXMLConfig(name);
+        if (!layout) return nullptr;
+        auto read = std::make_shared<ReadLayout>();
+        for (pugi::xml_node node : layout.children("e"))
+            read->elements.emplace_back(node);
+        it = cache.layouts.emplace(name, std::move(read)).first;
+    }
+    ReadLayout& read = *it->second;
+    if (read.pictures.size() != read.elements.size() ||
+        read.pictureGeneration != AssetMng::pictureGeneration()) {
+        read.pictures.clear();
+        for (const LayoutElement& e : read.elements)
+            read.pictures.push_back(AssetMng::getPicture(e.f));
+        read.pictureGeneration = AssetMng::pictureGeneration();
+    }
+    return it->second;
+}
+
 bool BaseUI::buildLayout(
     const std::string& name,
     const std::function<void(const LayoutElement&, engine::DisplayObjectPtr, bool)>& place) {
-    pugi::xml_node layout = ItemMng::getXMLConfig(name);
-    for (pugi::xml_node node : layout.children("e")) {
-        const LayoutElement e(node);
-        // Not kept past the placing below, whose listeners might change the table.
-        const auto& record = AssetMng::getPicture(e.f);
+    // Held by the build, so a reading of the configuration or the pictures while it places its
+    // elements frees nothing under it.
+    const auto read = readLayout(name);
+    if (!read) return true;
+    for (std::size_t i = 0; i < read->elements.size(); ++i) {
+        const LayoutElement& e = read->elements[i];
+        const std::shared_ptr<Picture> record = read->pictures[i];
         if (!record) {
             DebugMng::debug(std::string("Picture:") + e.f + "未找到", name, DebugMng::ERROR);
             return false;

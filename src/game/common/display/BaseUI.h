@@ -9,16 +9,19 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 // The base of every screen and dialog: its layer, the zoom-in when it comes up, the zoom-out
 // before it goes, and the back-key hook. Screens are single instances of the game context (see
 // `single`). A screen that overrides `initialize` without calling the inherited one handles no
 // touches of its own.
 class MyImgBtnList;
+class Picture;
 
 class BaseUI : public TouchedBaseSprite {
 public:
@@ -115,6 +118,14 @@ protected:
     static bool buildLayout(
         const std::string& name,
         const std::function<void(const LayoutElement&, engine::DisplayObjectPtr, bool button)>& place);
+    // Layout `name` as read once per reading of the client configuration, with each element's picture
+    // record (null when missing) as of the current picture table; null when there is no such layout.
+    struct ReadLayout {
+        std::vector<LayoutElement> elements;
+        std::vector<std::shared_ptr<Picture>> pictures;
+        std::uint64_t pictureGeneration = 0;
+    };
+    static std::shared_ptr<ReadLayout> readLayout(const std::string& name);
     // Runs `action` on each tap of `btn` (a layout button), which goes no further than this screen.
     // Empty for a missing button.
     static engine::Token onTriggered(const std::shared_ptr<engine::DisplayObject>& btn,
