@@ -31,6 +31,8 @@
 #include "game/modules/chat/ChatUI.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
+#include "game/modules/equip/EnhanceUI.h"
+#include "game/modules/equip/EquipUI.h"
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
@@ -166,6 +168,8 @@ void Index::start() {
     connectDungeonRoad();
     ChatUI::connect();
     SmallGamesChooseUI::connect();
+    EnhanceUI::connect();
+    EquipUI::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();
