@@ -212,6 +212,15 @@ TEST_F(Equip, TheTeamButtonOpensIt) {
     settle();
     ASSERT_TRUE(EquipUI::isPopUp());
     EXPECT_EQ(shownIds(), (std::vector<int>{1}));
+    // A filled slot and an empty one both open the chooser.
+    for (std::size_t slot : {0u, 5u}) {
+        tapNode(*EquipUI::Myself()->slots()[slot]);
+        settle();
+        ASSERT_TRUE(EquipChooseUI::isPopUp()) << slot;
+        tapBtn(EquipChooseUI::Myself()->backBtn());
+        settle();
+        ASSERT_TRUE(EquipUI::isPopUp()) << slot;
+    }
     tapBtn(EquipUI::Myself()->backBtn());
     settle();
     EXPECT_TRUE(GroupUI::isPopUp());

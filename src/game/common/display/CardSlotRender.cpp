@@ -1,6 +1,7 @@
 #include "game/common/display/CardSlotRender.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Rect.h"
 #include "game/common/components/CardShow.h"
 #include "game/configs/AssetMng.h"
 #include "game/configs/ConfigConst.h"

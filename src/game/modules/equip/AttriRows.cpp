@@ -8,6 +8,9 @@ void AttriRows::build(BaseUI& screen, double valueX, double gainX, double firstY
         const double y = firstY + static_cast<double>(i) * stepY;
         values_[i] = MyNumTF::getMyNumTF(valueX, y, &screen, MyNumTF::WHITE, false);
         gains_[i] = MyNumTF::getMyNumTF(gainX, y, &screen, MyNumTF::GREEN, false);
+        // Named, so the texts on screen tell which row they belong to.
+        values_[i]->setName("value" + std::to_string(i + 1));
+        gains_[i]->setName("gain" + std::to_string(i + 1));
         adds_[i] = screen.get<engine::DisplayObject>("add" + std::to_string(i + 1));
     }
     hide();

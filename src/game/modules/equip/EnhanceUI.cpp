@@ -76,6 +76,7 @@ void EnhanceUI::initialize() {
     addChild(slot_);
     rows_.build(*this, VALUE_X, GAIN_X, ROW_Y, ROW_STEP);
     costLab_ = MyNumTF::getMyNumTF(COST_X, COST_Y, this, MyNumTF::YELLOW, false);
+    costLab_->setName("costLab");
     btn_ = get<MyBtn>("btn");
     tokens_.push_back(onTriggered(btn_, [this] { enhance(); }));
     tokens_.push_back(onTriggered(find<MyBtn>("backBtn"), [this] { onReturn(); }));

@@ -1,6 +1,7 @@
 #include "game/modules/equip/EquipRender.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Rect.h"
 #include "game/common/components/IconLevelShow.h"
 #include "game/configs/AssetMng.h"
 #include "game/configs/ConfigConst.h"
@@ -22,6 +23,13 @@ void EquipRender::draw() {
     if (empty_) empty_->setVisible(!item);
     face_->setVisible(item != nullptr);
     if (item) face_->setData(item);
+}
+
+engine::DisplayObject* EquipRender::hitTest(engine::Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    if (auto* hit = TouchedBaseSprite::hitTest(local)) return hit;
+    const engine::Rect area{0, 0, IconLevelShow::WIDTH * FACE_SCALE, IconLevelShow::HEIGHT * FACE_SCALE};
+    return area.contains(local) ? this : nullptr;
 }
 
 void EquipRender::onRenderClick() {

@@ -17,6 +17,8 @@ public:
 
     void draw() override;
     void onRenderClick() override;
+    // The whole slot takes touches: the icon face's own layers take none.
+    engine::DisplayObject* hitTest(engine::Point local) override;
     bool isEmpty() const { return !itemOf(data()); }
     const std::shared_ptr<IconLevelShow>& face() const { return face_; }
 
