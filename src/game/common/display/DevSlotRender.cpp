@@ -1,6 +1,7 @@
 #include "game/common/display/DevSlotRender.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Rect.h"
 #include "game/common/components/CardShow.h"
 #include "game/common/components/IconLevelShow.h"
 #include "game/configs/AssetMng.h"
@@ -41,4 +42,13 @@ void DevSlotRender::showCell(const GridCell& cell, const std::shared_ptr<BaseIte
 void DevSlotRender::setEnabled(bool on) {
     enabled_ = on;
     enable = on && !locked();
+}
+
+engine::DisplayObject* DevSlotRender::hitTest(engine::Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    if (auto* hit = TouchedBaseSprite::hitTest(local)) return hit;
+    const engine::Rect area = face_ == Face::card
+                                  ? engine::Rect{0, 0, CardShow::WIDTH, CardShow::HEIGHT}
+                                  : engine::Rect{0, 0, IconLevelShow::WIDTH, IconLevelShow::HEIGHT};
+    return area.contains(local) ? this : nullptr;
 }

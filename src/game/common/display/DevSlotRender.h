@@ -34,6 +34,8 @@ public:
     // Taps are taken unless `on` is false or the slot is locked.
     void setEnabled(bool on);
     const std::shared_ptr<IconLevelShow>& icon() const { return icon_; }
+    // The whole face's area takes touches: the card and icon faces' own layers take none.
+    engine::DisplayObject* hitTest(engine::Point local) override;
 
 protected:
     DevSlotRender(Face face, double scale, std::vector<Look> empty, std::vector<Look> locked = {})

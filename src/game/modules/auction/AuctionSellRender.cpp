@@ -1,6 +1,32 @@
 #include "game/modules/auction/AuctionSellRender.h"
 
+#include "engine/display/Image.h"
+#include "game/common/components/CardShow.h"
+#include "game/configs/AssetMng.h"
 #include "game/modules/auction/AuctionSellUI.h"
+
+void AuctionSellRender::initialize() {
+    TouchedBaseSprite::initialize();
+    frame_ = AssetMng::getImg("Main_37", 0, 0, this, FRAME_WIDTH, FRAME_HEIGHT);
+    plus_ = AssetMng::getImg("Main_38", 205, 385, this, 42, 42);
+}
+
+bool AuctionSellRender::isEmpty() const {
+    return !itemOf(data());
+}
+
+void AuctionSellRender::draw() {
+    const bool empty = isEmpty();
+    if (frame_) frame_->setVisible(empty);
+    if (plus_) plus_->setVisible(empty);
+    if (empty) {
+        MyBaseListRender::draw();
+        if (card) card->setVisible(false);
+        return;
+    }
+    TouchedBaseSprite::draw();
+    card->setVisible(true);
+}
 
 void AuctionSellRender::onRenderClick() {
     if (AuctionSellUI::isInited()) AuctionSellUI::Myself()->chooseItem();

@@ -1,14 +1,29 @@
 #pragma once
 
-#include "game/common/display/CardSlotRender.h"
+#include "game/common/display/TouchedBaseSprite.h"
+
+#include <memory>
+
+namespace engine {
+class Image;
+}
 
 // The card slot of the sale panel: an empty frame with a plus, or the chosen item's card face. A
 // tap opens the chooser; a long press the item's tip.
-class AuctionSellRender : public CardSlotRender {
+class AuctionSellRender : public TouchedBaseSprite {
 public:
+    static constexpr int FRAME_WIDTH = 271;
+    static constexpr int FRAME_HEIGHT = 448;
+
+    void draw() override;
     void onRenderClick() override;
+    bool isEmpty() const;
 
 protected:
     friend class BaseSprite;
     AuctionSellRender() = default;
+    void initialize() override;
+
+private:
+    std::shared_ptr<engine::Image> frame_, plus_;
 };
