@@ -54,11 +54,11 @@ TEST_F(Enhance, CostTable) {
 TEST_F(Enhance, NothingChosenShowsNoRowsAndAsksForAPiece) {
     pieces({{30101, 7, 0, -1}});
     auto& ui = open();
-    EXPECT_TRUE(ui.slot()->isEmpty());
+    EXPECT_TRUE(ui.slot()->cell().isEmpty());
     EXPECT_EQ(ui.costLab()->text(), "0");
-    for (std::size_t i = 0; i < AttriRows::ROWS; ++i) {
-        EXPECT_FALSE(ui.rows().values()[i]->visible());
-        EXPECT_FALSE(ui.rows().adds()[i]->visible());
+    for (std::size_t i = 0; i < EnhanceUI::ROWS; ++i) {
+        EXPECT_FALSE(ui.rows().rows[i].value->visible());
+        EXPECT_FALSE(ui.rows().rows[i].plus->visible());
     }
     tapBtn(ui.enhanceBtn());
     EXPECT_EQ(noticeText(), LangMng::CHOOSE_EQUIP);
@@ -71,16 +71,16 @@ TEST_F(Enhance, PreviewShowsTheNextLevel) {
     auto p = piece(7);
     auto next = std::static_pointer_cast<Prop>(p->clone());
     next->setTotalExp(5);
-    EXPECT_EQ(ui.rows().values()[0]->text(), std::to_string(p->strength));
-    EXPECT_EQ(ui.rows().gains()[0]->text(), std::to_string(next->strength - p->strength));
-    EXPECT_TRUE(ui.rows().adds()[0]->visible());
+    EXPECT_EQ(ui.rows().rows[0].value->text(), std::to_string(p->strength));
+    EXPECT_EQ(ui.rows().rows[0].gain->text(), std::to_string(next->strength - p->strength));
+    EXPECT_TRUE(ui.rows().rows[0].plus->visible());
     // The piece has no intelligence: no gain to show.
-    EXPECT_EQ(ui.rows().values()[1]->text(), "0");
-    EXPECT_FALSE(ui.rows().gains()[1]->visible());
-    EXPECT_FALSE(ui.rows().adds()[1]->visible());
-    EXPECT_TRUE(ui.rows().gains()[4]->visible());
+    EXPECT_EQ(ui.rows().rows[1].value->text(), "0");
+    EXPECT_FALSE(ui.rows().rows[1].gain->visible());
+    EXPECT_FALSE(ui.rows().rows[1].plus->visible());
+    EXPECT_TRUE(ui.rows().rows[4].gain->visible());
     EXPECT_EQ(ui.costLab()->text(), "688");
-    EXPECT_FALSE(ui.slot()->isEmpty());
+    EXPECT_FALSE(ui.slot()->cell().isEmpty());
 }
 
 // The checks in order: the level cap, a quality without a price (refused, only logged), the silver

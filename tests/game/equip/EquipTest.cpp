@@ -40,7 +40,7 @@ protected:
     std::vector<int> shownIds() {
         std::vector<int> out;
         for (const auto& slot : EquipUI::Myself()->slots())
-            if (auto item = MyBaseListRender::itemOf(slot->data())) out.push_back(item->id);
+            if (slot->cell().isRecord()) out.push_back(slot->cell().id);
         return out;
     }
     int sent() const { return static_cast<int>(transport.posts.size()); }
@@ -68,13 +68,13 @@ TEST_F(Equip, ValuesAndGains) {
     pieces({{30101, 1, 0, 0}, {30102, 2, 2, 0}, {30103, 3, 0, -1}});
     auto& ui = open();
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(ui.rows().values()[i]->text(), "30") << i;
-    EXPECT_EQ(ui.rows().values()[4]->text(), "0");
-    EXPECT_EQ(ui.rows().gains()[0]->text(), std::to_string(piece(1)->strength + piece(2)->strength));
-    EXPECT_EQ(ui.rows().gains()[4]->text(), std::to_string(piece(1)->HP + piece(2)->HP));
-    EXPECT_TRUE(ui.rows().adds()[0]->visible());
-    EXPECT_FALSE(ui.rows().gains()[1]->visible()) << "no intelligence on these pieces";
-    EXPECT_FALSE(ui.rows().adds()[1]->visible());
+        EXPECT_EQ(ui.rows().rows[i].value->text(), "30") << i;
+    EXPECT_EQ(ui.rows().rows[4].value->text(), "0");
+    EXPECT_EQ(ui.rows().rows[0].gain->text(), std::to_string(piece(1)->strength + piece(2)->strength));
+    EXPECT_EQ(ui.rows().rows[4].gain->text(), std::to_string(piece(1)->HP + piece(2)->HP));
+    EXPECT_TRUE(ui.rows().rows[0].plus->visible());
+    EXPECT_FALSE(ui.rows().rows[1].gain->visible()) << "no intelligence on these pieces";
+    EXPECT_FALSE(ui.rows().rows[1].plus->visible());
 }
 
 // Confirm sends the pending ids sorted; success frees the old set, puts the new one on in slot
@@ -122,8 +122,8 @@ TEST_F(Equip, TakingEverythingOffSendsAnEmptyList) {
     answerLast(OK);
     EXPECT_TRUE(user->props().empty());
     EXPECT_EQ(user->strAdd, 0);
-    for (std::size_t i = 0; i < AttriRows::ROWS; ++i)
-        EXPECT_FALSE(ui.rows().adds()[i]->visible());
+    for (std::size_t i = 0; i < EquipUI::ROWS; ++i)
+        EXPECT_FALSE(ui.rows().rows[i].plus->visible());
 }
 
 // A refusal keeps the worn set, and the pending set stays on screen.

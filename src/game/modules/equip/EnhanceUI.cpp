@@ -1,9 +1,10 @@
 #include "game/modules/equip/EnhanceUI.h"
 
-#include "engine/display/EventType.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyFrameClip.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/CheckChain.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/display/RoadArt.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
@@ -22,9 +23,8 @@
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/tips/RuleTips.h"
 #include "game/net/DebugMng.h"
-#include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
-#include "game/net/NetState.h"
+#include "game/utils/NumUtil.h"
 
 #include <string>
 
@@ -39,11 +39,7 @@ constexpr double COST_Y = 583;
 constexpr double CARD_W = 272;
 constexpr double CARD_H = 449;
 
-void notice(const char* text) {
-    ScreenLinks::tell(ScreenLinks::get().notice, std::string(text));
-}
-
-std::array<int, AttriRows::ROWS> baseOf(const Prop& prop) {
+std::array<int, EnhanceUI::ROWS> baseOf(const Prop& prop) {
     return {prop.strength, prop.intelligence, prop.agility, prop.nimbly, prop.HP};
 }
 
@@ -74,16 +70,21 @@ void EnhanceUI::initialize() {
     slot_ = BaseSprite::create<EnhanceRender>();
     slot_->setPosition(SLOT_X, SLOT_Y);
     addChild(slot_);
-    rows_.build(*this, VALUE_X, GAIN_X, ROW_Y, ROW_STEP);
+    rows_ = AttributeRows::build(this, ROWS, VALUE_X, ROW_Y, ROW_STEP, GAIN_X - VALUE_X);
+    std::vector<std::shared_ptr<engine::DisplayObject>> pluses;
+    for (std::size_t i = 0; i < ROWS; ++i) {
+        pluses.push_back(get<engine::DisplayObject>("add" + std::to_string(i + 1)));
+        // Named, so the texts on screen tell which row they belong to.
+        rows_.rows[i].value->setName("value" + std::to_string(i + 1));
+        rows_.rows[i].gain->setName("gain" + std::to_string(i + 1));
+    }
+    rows_.setPluses(pluses);
     costLab_ = MyNumTF::getMyNumTF(COST_X, COST_Y, this, MyNumTF::YELLOW, false);
     costLab_->setName("costLab");
     btn_ = get<MyBtn>("btn");
     tokens_.push_back(onTriggered(btn_, [this] { enhance(); }));
     tokens_.push_back(onTriggered(find<MyBtn>("backBtn"), [this] { onReturn(); }));
     tokens_.push_back(onTriggered(find<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("enhance"); }));
-    // Leaving the stage ends the effect: the state it shows has already landed.
-    tokens_.push_back(
-        addEventListener(engine::eventType::removedFromStage, [this](engine::Event&) { finishEffect(); }));
 }
 
 void EnhanceUI::connect() {
@@ -102,60 +103,47 @@ void EnhanceUI::onStage() {
 
 void EnhanceUI::reset() {
     auto piece = chosen();
-    slot_->setData(piece ? std::any(std::static_pointer_cast<BaseItem>(piece)) : std::any());
-    slot_->draw();
+    slot_->showCell(piece ? GridCell::record(piece->id) : GridCell{}, piece);
     if (!piece) {
-        rows_.hide();
+        rows_.hideAll();
         costLab_->setText("0");
         return;
     }
     const auto next = nextLevelOf(*piece);
     const auto now = baseOf(*piece);
     const auto then = baseOf(*next);
-    for (std::size_t i = 0; i < AttriRows::ROWS; ++i)
-        rows_.show(i, std::to_string(now[i]), then[i] - now[i]);
+    for (std::size_t i = 0; i < ROWS; ++i)
+        rows_.setBase(i, now[i], then[i] - now[i]);
     const auto price = ConfigMng::getItemBeEnhancedCost(*next);
-    costLab_->setText(price ? std::to_string(*price) : "");
+    costLab_->setText(price ? NumUtil::wholeText(*price) : "");
 }
 
 void EnhanceUI::enhance() {
     if (effectRunning()) return;
     auto piece = chosen();
     auto user = UserMng::bindUser();
-    if (!piece || !user) {
-        notice(LangMng::CHOOSE_EQUIP);
-        return;
-    }
-    if (piece->level() + 1 > user->level()) {
-        notice(LangMng::ENHANCED_ERROR);
-        return;
-    }
-    const auto price = cost(*piece);
-    if (!price) {
-        DebugMng::debug("no enhancement price for quality " + std::to_string(piece->quality) + " of prop " +
-                            std::to_string(piece->id),
-                        "EnhanceUI", DebugMng::ERROR);
-        return;
-    }
-    if (*price > user->silver) {
-        ConfigMng::guideSilverBuy(LangMng::ENHANCE_SILVER_NOT_ENOUGH);
-        return;
-    }
+    const auto price = piece ? cost(*piece) : std::nullopt;
+    const auto log = [](const std::string& text) { DebugMng::debug(text, "EnhanceUI", DebugMng::ERROR); };
+    const bool pass =
+        CheckChain()
+            .check([&] { return !piece || !user; }, LangMng::CHOOSE_EQUIP)
+            .check([&] { return piece->level() + 1 > user->level(); }, LangMng::ENHANCED_ERROR)
+            .check([&] { return !price; },
+                   piece ? "no enhancement price for quality " + std::to_string(piece->quality) : "", log)
+            .check([&] { return *price > user->silver; }, LangMng::ENHANCE_SILVER_NOT_ENOUGH,
+                   [](const std::string& text) { ConfigMng::guideSilverBuy(text); })
+            .pass();
+    if (!pass) return;
     pieceId_ = piece->id;
     targetLevel_ = piece->level() + 1;
     targetSilver_ = user->silver - *price;
-    std::weak_ptr<EnhanceUI> self = std::static_pointer_cast<EnhanceUI>(shared_from_this());
-    NetMng::sendServerMsg(NetSendCmd::ENHANCE_EQUIP, nlohmann::json::array({pieceId_}), [self](int state) {
-        if (auto ui = self.lock()) ui->onReply(state);
-    });
+    RequestOutcome outcome;
+    outcome.applied = [this] { applyReply(); };
+    RequestOutcome::send(NetSendCmd::ENHANCE_EQUIP, nlohmann::json::array({pieceId_}), std::move(outcome),
+                         weak_from_this());
 }
 
-void EnhanceUI::onReply(int state) {
-    if (state == NetState::SET_FAILED) {
-        notice(LangMng::NET_DIFFER);
-        return;
-    }
-    if (state != NetState::SET_SUCCESS) return;
+void EnhanceUI::applyReply() {
     // Everything the server granted lands now; the effect only shows it.
     UserMng::update(nlohmann::json::array({1, targetSilver_}));
     if (auto piece = PropMng::getPropById(pieceId_)) {
@@ -172,26 +160,21 @@ void EnhanceUI::startEffect() {
     clip_->setPosition(SLOT_X + CARD_W / 2, SLOT_Y + CARD_H / 2);
     addChild(clip_);
     clip_->stopAtFrame(1);
-    effect_ = IntervalTimer::Register(
-        this, "enhanceEffect",
-        [this](TimerUnit& unit) {
-            const int n = unit.currentCount;
-            if (n < EFFECT_TICKS) {
-                clip_->stopAtFrame(n + 1);
-                return;
-            }
+    EffectStepper::Script script;
+    script.delay = EFFECT_MS;
+    script.lastTick = EFFECT_TICKS;
+    script.onTick = [this](int n) {
+        if (n < EFFECT_TICKS)
+            clip_->stopAtFrame(n + 1);
+        else
             MusicMng::playEffect(MusicMng::INLAY);
-            finishEffect();
-        },
-        EFFECT_MS);
-}
-
-void EnhanceUI::finishEffect() {
-    if (!effect_) return;
-    effect_.reset();
-    setTouchable(true);
-    if (clip_) clip_->removeFromParent();
-    reset();
+    };
+    script.finish = [this] {
+        setTouchable(true);
+        if (clip_) clip_->removeFromParent();
+        reset();
+    };
+    effect_.start(*this, "enhanceEffect", std::move(script));
 }
 
 void EnhanceUI::openChooser() {
@@ -202,6 +185,6 @@ void EnhanceUI::openChooser() {
 
 bool EnhanceUI::onReturn() {
     SceneMng::addMidUI(GroupUI::Myself());
-    finishEffect();
+    stopEffect();
     return true;
 }

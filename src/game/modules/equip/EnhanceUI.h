@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Token.h"
-#include "game/com/timer/IntervalTimer.h"
+#include "game/common/components/AttributeRows.h"
 #include "game/common/display/BaseUI.h"
-#include "game/modules/equip/AttriRows.h"
+#include "game/common/display/EffectStepper.h"
 
 #include <memory>
 #include <optional>
@@ -20,6 +20,7 @@ class Prop;
 class EnhanceUI : public BaseUI {
 public:
     static constexpr const char* LAYOUT = "Equip1.ui";
+    static constexpr int ROWS = 5;
     static constexpr int EFFECT_TICKS = 8;
     static constexpr double EFFECT_MS = 25;
     static constexpr double SLOT_X = 128;
@@ -42,13 +43,13 @@ public:
     // The target slot's tap: the chooser comes in through the mid layer.
     void openChooser();
     bool onReturn() override;
-    // Ends a running effect (idempotent): the screen takes touches again and is redrawn.
-    void finishEffect();
-    bool effectRunning() const { return static_cast<bool>(effect_); }
+    // Ends a running effect: the screen takes touches again and is redrawn.
+    void stopEffect() { effect_.stop(); }
+    bool effectRunning() const { return effect_.running(); }
 
     const std::shared_ptr<EnhanceRender>& slot() const { return slot_; }
     const std::shared_ptr<MyNumTF>& costLab() const { return costLab_; }
-    const AttriRows& rows() const { return rows_; }
+    const AttributeRows& rows() const { return rows_; }
     const std::shared_ptr<MyBtn>& enhanceBtn() const { return btn_; }
     const std::shared_ptr<MyFrameClip>& clip() const { return clip_; }
 
@@ -60,18 +61,18 @@ private:
     friend class BaseUI;
     EnhanceUI() : BaseUI(MID_LAYER) {}
 
-    void onReply(int state);
+    void applyReply();
     void startEffect();
 
     std::shared_ptr<EnhanceRender> slot_;
     std::shared_ptr<MyNumTF> costLab_;
-    AttriRows rows_;
+    AttributeRows rows_;
     std::shared_ptr<MyBtn> btn_;
     std::shared_ptr<MyFrameClip> clip_;
     // The request in flight: the piece, its level and the player's silver once it is granted.
     int pieceId_ = 0;
     int targetLevel_ = 0;
     double targetSilver_ = 0;
-    TimerToken effect_;
+    EffectStepper effect_;
     std::vector<engine::Token> tokens_;
 };

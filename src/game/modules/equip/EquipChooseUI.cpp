@@ -1,6 +1,7 @@
 #include "game/modules/equip/EquipChooseUI.h"
 
 #include "game/common/components/MyBtn.h"
+#include "game/common/display/TutorialHook.h"
 #include "game/common/items/Prop.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
@@ -52,8 +53,8 @@ bool EquipChooseUI::lockOnArrival() const {
 void EquipChooseUI::onArrivedGuide() {
     if (!EquipGuide::due()) return;
     const auto cells = list() ? list()->listRenders() : std::vector<std::shared_ptr<MyBaseListRender>>{};
-    EquipGuide::showOrUnlock(cells.empty() || items().empty() ? nullptr : cells.front().get(),
-                             EquipGuide::WORD_CELL);
+    TutorialHook::show(cells.empty() || items().empty() ? nullptr : cells.front().get(),
+                       EquipGuide::WORD_CELL);
 }
 
 void EquipChooseUI::onChosenGuide() {

@@ -1,11 +1,6 @@
 #pragma once
 
 #include "game/manager/GuideLinks.h"
-#include "game/manager/SceneMng.h"
-
-namespace engine {
-class DisplayObject;
-}
 
 // The equip step of the function tutorial, as the equipment screen and its chooser drive it.
 namespace EquipGuide {
@@ -20,15 +15,6 @@ inline constexpr int WORD_BACK = 33;
 
 inline bool due() {
     return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == FUNCTION_EQUIP;
-}
-
-// Points at `target`; without one (nothing on the page) no word can release the lock the screen
-// took for it, so the lock goes at once.
-inline void showOrUnlock(engine::DisplayObject* target, int word) {
-    if (target && GuideLinks::get().showGuide)
-        GuideLinks::show(target, word);
-    else
-        SceneMng::lockScreen(false);
 }
 
 } // namespace EquipGuide

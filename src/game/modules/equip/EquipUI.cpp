@@ -1,9 +1,11 @@
 #include "game/modules/equip/EquipUI.h"
 
-#include "engine/display/EventType.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyFrameClip.h"
+#include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/display/RoadArt.h"
+#include "game/common/display/TutorialHook.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
 #include "game/configs/ConfigConst.h"
@@ -20,9 +22,7 @@
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/tips/RuleTips.h"
 #include "game/net/DebugMng.h"
-#include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
-#include "game/net/NetState.h"
 
 #include <algorithm>
 #include <string>
@@ -62,23 +62,28 @@ void EquipUI::initialize() {
         slot->setPosition(SLOT_X + static_cast<double>(i % COLUMNS) * SLOT_STEP_X,
                           SLOT_Y + static_cast<double>(i / COLUMNS) * SLOT_STEP_Y);
         addChild(slot);
-        slot->draw();
         slots_[i] = std::move(slot);
     }
-    rows_.build(*this, VALUE_X, GAIN_X, ROW_Y, ROW_STEP);
+    rows_ = AttributeRows::build(this, ROWS, VALUE_X, ROW_Y, ROW_STEP, GAIN_X - VALUE_X);
+    std::vector<std::shared_ptr<engine::DisplayObject>> pluses;
+    for (std::size_t i = 0; i < ROWS; ++i) {
+        pluses.push_back(get<engine::DisplayObject>("add" + std::to_string(i + 1)));
+        // Named, so the texts on screen tell which row they belong to.
+        rows_.rows[i].value->setName("value" + std::to_string(i + 1));
+        rows_.rows[i].gain->setName("gain" + std::to_string(i + 1));
+    }
+    rows_.setPluses(pluses);
     btn_ = get<MyBtn>("btn");
     backBtn_ = find<MyBtn>("backBtn");
     tokens_.push_back(onTriggered(btn_, [this] { confirm(); }));
     tokens_.push_back(onTriggered(backBtn_, [this] { onReturn(); }));
     tokens_.push_back(onTriggered(find<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("equip"); }));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) { showGuide(); }));
-    tokens_.push_back(
-        addEventListener(engine::eventType::removedFromStage, [this](engine::Event&) { finishEffect(); }));
 }
 
 void EquipUI::onStage() {
     BaseUI::onStage();
-    if (EquipGuide::due()) SceneMng::lockScreen(true);
+    TutorialHook::lockIfDue(EquipGuide::due());
     show();
 }
 
@@ -89,7 +94,7 @@ void EquipUI::show() {
             piece->other = piece->ownerId == PropMng::PLAYER ? 1 : 0;
     hasChoosed = false;
     pendingIds_.clear();
-    std::array<int, AttriRows::ROWS> sums{};
+    std::array<int, ROWS> sums{};
     for (const auto& piece : pieces) {
         if (piece->other != 1) continue;
         if (pendingIds_.size() == SLOTS) {
@@ -100,18 +105,17 @@ void EquipUI::show() {
         }
         pendingIds_.push_back(piece->id);
         const int base[] = {piece->strength, piece->intelligence, piece->agility, piece->nimbly, piece->HP};
-        for (std::size_t i = 0; i < AttriRows::ROWS; ++i)
+        for (std::size_t i = 0; i < ROWS; ++i)
             sums[i] += base[i];
     }
     for (std::size_t i = 0; i < SLOTS; ++i) {
-        auto piece = i < pendingIds_.size() ? PropMng::getPropById(pendingIds_[i]) : nullptr;
-        slots_[i]->setData(piece ? std::any(std::static_pointer_cast<BaseItem>(piece)) : std::any());
-        slots_[i]->draw();
+        const GridCell cell = i < pendingIds_.size() ? GridCell::record(pendingIds_[i]) : GridCell{};
+        slots_[i]->showCell(cell, cell.isRecord() ? PropMng::getPropById(cell.id) : nullptr);
     }
     auto user = UserMng::bindUser();
-    const std::string level = std::to_string(user ? user->level() : 0);
-    for (std::size_t i = 0; i < AttriRows::ROWS; ++i)
-        rows_.show(i, i + 1 < AttriRows::ROWS ? level : "0", sums[i]);
+    const int level = user ? user->level() : 0;
+    for (std::size_t i = 0; i < ROWS; ++i)
+        rows_.setBase(i, i + 1 < ROWS ? level : 0, sums[i]);
 }
 
 void EquipUI::confirm() {
@@ -125,18 +129,13 @@ void EquipUI::confirm() {
         return;
     }
     sentIds_ = pendingIds_;
-    std::weak_ptr<EquipUI> self = std::static_pointer_cast<EquipUI>(shared_from_this());
-    NetMng::sendServerMsg(NetSendCmd::EQUIP, nlohmann::json::array({pending}), [self](int state) {
-        if (auto ui = self.lock()) ui->onReply(state);
-    });
+    RequestOutcome outcome;
+    outcome.applied = [this] { applyReply(); };
+    RequestOutcome::send(NetSendCmd::EQUIP, nlohmann::json::array({pending}), std::move(outcome),
+                         weak_from_this());
 }
 
-void EquipUI::onReply(int state) {
-    if (state == NetState::SET_FAILED) {
-        ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::NET_DIFFER));
-        return;
-    }
-    if (state != NetState::SET_SUCCESS) return;
+void EquipUI::applyReply() {
     if (EquipGuide::due()) {
         GuideLinks::save(EquipGuide::STEP_DONE);
         GuideLinks::show(backBtn_.get(), EquipGuide::WORD_BACK);
@@ -155,30 +154,26 @@ void EquipUI::startEffect() {
         }
         clip->setPosition(slots_[i]->x() + CLIP_DX, slots_[i]->y() + CLIP_DY);
         addChild(clip);
-        clip->setVisible(!slots_[i]->isEmpty());
+        clip->setVisible(slots_[i]->cell().isRecord());
         clip->stopAtFrame(1);
     }
-    effect_ = IntervalTimer::Register(
-        this, "equipEffect",
-        [this](TimerUnit& unit) {
-            const int n = unit.currentCount;
-            if (n < EFFECT_TICKS) {
-                for (std::size_t i = 0; i < SLOTS; ++i)
-                    if (!slots_[i]->isEmpty()) clips_[i]->stopAtFrame(n + 1);
-                return;
-            }
+    EffectStepper::Script script;
+    script.delay = EFFECT_MS;
+    script.lastTick = EFFECT_TICKS;
+    script.onTick = [this](int n) {
+        if (n == EFFECT_TICKS) {
             MusicMng::playEffect(MusicMng::INLAY);
-            finishEffect();
-        },
-        EFFECT_MS);
-}
-
-void EquipUI::finishEffect() {
-    if (!effect_) return;
-    effect_.reset();
-    setTouchable(true);
-    for (const auto& clip : clips_)
-        if (clip) clip->removeFromParent();
+            return;
+        }
+        for (std::size_t i = 0; i < SLOTS; ++i)
+            if (slots_[i]->cell().isRecord()) clips_[i]->stopAtFrame(n + 1);
+    };
+    script.finish = [this] {
+        setTouchable(true);
+        for (const auto& clip : clips_)
+            if (clip) clip->removeFromParent();
+    };
+    effect_.start(*this, "equipEffect", std::move(script));
 }
 
 void EquipUI::openChooser() {
@@ -189,14 +184,14 @@ void EquipUI::openChooser() {
 
 bool EquipUI::onReturn() {
     SceneMng::addMidUI(GroupUI::Myself());
-    finishEffect();
+    stopEffect();
     return true;
 }
 
 void EquipUI::showGuide() {
     if (!EquipGuide::due()) return;
-    if (slots_[0]->isEmpty())
-        EquipGuide::showOrUnlock(slots_[0].get(), EquipGuide::WORD_SLOT);
+    if (slots_[0]->cell().isEmpty())
+        TutorialHook::show(slots_[0].get(), EquipGuide::WORD_SLOT);
     else
-        EquipGuide::showOrUnlock(btn_.get(), EquipGuide::WORD_CONFIRM);
+        TutorialHook::show(btn_.get(), EquipGuide::WORD_CONFIRM);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Token.h"
-#include "game/com/timer/IntervalTimer.h"
+#include "game/common/components/AttributeRows.h"
 #include "game/common/display/BaseUI.h"
-#include "game/modules/equip/AttriRows.h"
+#include "game/common/display/EffectStepper.h"
 
 #include <array>
 #include <memory>
@@ -20,6 +20,7 @@ class EquipUI : public BaseUI {
 public:
     static constexpr const char* LAYOUT = "Equip.ui";
     static constexpr int SLOTS = 6;
+    static constexpr int ROWS = 5;
     static constexpr int EFFECT_TICKS = 12;
     static constexpr double EFFECT_MS = 25;
 
@@ -39,14 +40,14 @@ public:
     // A slot's tap: the chooser comes in through the mid layer.
     void openChooser();
     bool onReturn() override;
-    // Ends a running effect (idempotent): the screen takes touches again.
-    void finishEffect();
-    bool effectRunning() const { return static_cast<bool>(effect_); }
+    // Ends a running effect: the screen takes touches again.
+    void stopEffect() { effect_.stop(); }
+    bool effectRunning() const { return effect_.running(); }
 
     // The pending pieces' ids in slot order.
     const std::vector<int>& pendingIds() const { return pendingIds_; }
     const std::array<std::shared_ptr<EquipRender>, SLOTS>& slots() const { return slots_; }
-    const AttriRows& rows() const { return rows_; }
+    const AttributeRows& rows() const { return rows_; }
     const std::shared_ptr<MyBtn>& confirmBtn() const { return btn_; }
     const std::shared_ptr<MyBtn>& backBtn() const { return backBtn_; }
     const std::array<std::shared_ptr<MyFrameClip>, SLOTS>& clips() const { return clips_; }
@@ -59,18 +60,18 @@ private:
     friend class BaseUI;
     EquipUI() : BaseUI(MID_LAYER) {}
 
-    void onReply(int state);
+    void applyReply();
     void startEffect();
     void showGuide();
 
     std::array<std::shared_ptr<EquipRender>, SLOTS> slots_;
     std::array<std::shared_ptr<MyFrameClip>, SLOTS> clips_;
-    AttriRows rows_;
+    AttributeRows rows_;
     std::shared_ptr<MyBtn> btn_;
     std::shared_ptr<MyBtn> backBtn_;
     std::vector<int> pendingIds_;
     // The set in flight, in slot order.
     std::vector<int> sentIds_;
-    TimerToken effect_;
+    EffectStepper effect_;
     std::vector<engine::Token> tokens_;
 };
