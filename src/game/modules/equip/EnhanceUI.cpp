@@ -20,6 +20,7 @@
 #include "game/modules/equip/EnhanceChooseUI.h"
 #include "game/modules/equip/EnhanceRender.h"
 #include "game/modules/equip/EquipArt.h"
+#include "game/modules/equip/EquipRows.h"
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/tips/RuleTips.h"
 #include "game/net/DebugMng.h"
@@ -70,15 +71,7 @@ void EnhanceUI::initialize() {
     slot_ = BaseSprite::create<EnhanceRender>();
     slot_->setPosition(SLOT_X, SLOT_Y);
     addChild(slot_);
-    rows_ = AttributeRows::build(this, ROWS, VALUE_X, ROW_Y, ROW_STEP, GAIN_X - VALUE_X);
-    std::vector<std::shared_ptr<engine::DisplayObject>> pluses;
-    for (std::size_t i = 0; i < ROWS; ++i) {
-        pluses.push_back(get<engine::DisplayObject>("add" + std::to_string(i + 1)));
-        // Named, so the texts on screen tell which row they belong to.
-        rows_.rows[i].value->setName("value" + std::to_string(i + 1));
-        rows_.rows[i].gain->setName("gain" + std::to_string(i + 1));
-    }
-    rows_.setPluses(pluses);
+    rows_ = buildEquipRows(*this, VALUE_X, ROW_Y, ROW_STEP, GAIN_X - VALUE_X);
     costLab_ = MyNumTF::getMyNumTF(COST_X, COST_Y, this, MyNumTF::YELLOW, false);
     costLab_->setName("costLab");
     btn_ = get<MyBtn>("btn");

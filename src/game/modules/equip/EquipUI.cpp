@@ -19,6 +19,7 @@
 #include "game/modules/equip/EquipChooseUI.h"
 #include "game/modules/equip/EquipGuide.h"
 #include "game/modules/equip/EquipRender.h"
+#include "game/modules/equip/EquipRows.h"
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/tips/RuleTips.h"
 #include "game/net/DebugMng.h"
@@ -64,15 +65,7 @@ void EquipUI::initialize() {
         addChild(slot);
         slots_[i] = std::move(slot);
     }
-    rows_ = AttributeRows::build(this, ROWS, VALUE_X, ROW_Y, ROW_STEP, GAIN_X - VALUE_X);
-    std::vector<std::shared_ptr<engine::DisplayObject>> pluses;
-    for (std::size_t i = 0; i < ROWS; ++i) {
-        pluses.push_back(get<engine::DisplayObject>("add" + std::to_string(i + 1)));
-        // Named, so the texts on screen tell which row they belong to.
-        rows_.rows[i].value->setName("value" + std::to_string(i + 1));
-        rows_.rows[i].gain->setName("gain" + std::to_string(i + 1));
-    }
-    rows_.setPluses(pluses);
+    rows_ = buildEquipRows(*this, VALUE_X, ROW_Y, ROW_STEP, GAIN_X - VALUE_X);
     btn_ = get<MyBtn>("btn");
     backBtn_ = find<MyBtn>("backBtn");
     tokens_.push_back(onTriggered(btn_, [this] { confirm(); }));
