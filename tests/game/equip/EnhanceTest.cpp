@@ -258,3 +258,20 @@ TEST_F(Enhance, LinksAndTheTeamButton) {
 }
 
 } // namespace
+
+namespace {
+
+// Back closes once: a second back during the zoom-out does not start it again.
+TEST_F(Enhance, ASecondBackDuringTheZoomOutDoesNothing) {
+    auto& ui = open();
+    ui.onReturn();
+    frames(2);
+    ASSERT_TRUE(EnhanceUI::isPopUp());
+    ui.onReturn();
+    frames(3);
+    EXPECT_FALSE(EnhanceUI::isPopUp());
+    settle();
+    EXPECT_TRUE(GroupUI::isPopUp());
+}
+
+} // namespace

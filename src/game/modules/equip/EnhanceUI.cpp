@@ -177,7 +177,8 @@ void EnhanceUI::openChooser() {
 }
 
 bool EnhanceUI::onReturn() {
-    SceneMng::addMidUI(GroupUI::Myself());
+    // Once: a second back during the zoom-out would start it again.
+    if (!isClosing()) SceneMng::addMidUI(GroupUI::Myself());
     stopEffect();
     return true;
 }

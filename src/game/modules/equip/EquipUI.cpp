@@ -176,7 +176,8 @@ void EquipUI::openChooser() {
 }
 
 bool EquipUI::onReturn() {
-    SceneMng::addMidUI(GroupUI::Myself());
+    // Once: a second back during the zoom-out would start it again.
+    if (!isClosing()) SceneMng::addMidUI(GroupUI::Myself());
     stopEffect();
     return true;
 }
