@@ -34,6 +34,7 @@
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
+#include "game/modules/swallow/SwallowUI.h"
 #include "game/modules/tips/BoxTips.h"
 #include "game/modules/tips/GetThingsShowUI.h"
 #include "game/modules/tips/HeroTips.h"
@@ -112,6 +113,14 @@ void Index::connectDungeonRoad() {
     };
 }
 
+void Index::connectFeedAndInlay() {
+    ScreenLinks& links = ScreenLinks::get();
+    links.showSwallow = [] { SceneMng::addMidUI(SwallowUI::Myself()); };
+    links.swallowShown = [] { return SwallowUI::isPopUp(); };
+    links.resetSwallow = [] { SwallowUI::Myself()->reset(); };
+    GroupUI::opener("swallowBtn") = [] { return std::static_pointer_cast<BaseUI>(SwallowUI::Myself()); };
+}
+
 std::shared_ptr<Index> Index::create(Services services) {
     std::shared_ptr<Index> index(new Index(std::move(services)));
     Index* raw = index.get();
@@ -164,6 +173,7 @@ void Index::start() {
     PlatHarloMng::connect();
     connectBattle();
     connectDungeonRoad();
+    connectFeedAndInlay();
     ChatUI::connect();
     SmallGamesChooseUI::connect();
     IntervalTimer::init(*stage);
