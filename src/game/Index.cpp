@@ -32,6 +32,7 @@
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/inlay/InlayUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/swallow/SwallowUI.h"
@@ -119,6 +120,7 @@ void Index::connectFeedAndInlay() {
     links.swallowShown = [] { return SwallowUI::isPopUp(); };
     links.resetSwallow = [] { SwallowUI::Myself()->reset(); };
     GroupUI::opener("swallowBtn") = [] { return std::static_pointer_cast<BaseUI>(SwallowUI::Myself()); };
+    GroupUI::opener("inlayBtn") = [] { return std::static_pointer_cast<BaseUI>(InlayUI::Myself()); };
 }
 
 std::shared_ptr<Index> Index::create(Services services) {

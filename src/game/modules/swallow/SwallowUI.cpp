@@ -348,18 +348,6 @@ void SwallowUI::drawExp(const BaseItem& item, double extra) {
     overlay_->setWidth(std::max(1.0, (std::min(next, cur + extra) - cur) / next * BAR_W));
 }
 
-bool SwallowUI::onReturn() {
-    if (auto group = ScreenLinks::get().groupUI ? ScreenLinks::get().groupUI() : nullptr)
-        SceneMng::addMidUI(group);
-    effect_.stop();
-    return true;
-}
-
-void SwallowUI::onDelayClose(std::function<void()> recall) {
-    if (isClosing()) return;
-    BaseUI::onDelayClose(std::move(recall));
-}
-
 void SwallowUI::openChooser(bool main) {
     if (isClosing()) return;
     const int kind = tab();

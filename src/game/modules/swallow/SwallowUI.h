@@ -2,7 +2,7 @@
 
 #include "engine/core/Token.h"
 #include "game/common/components/AttributeRows.h"
-#include "game/common/display/BaseUI.h"
+#include "game/common/display/CardDevUI.h"
 #include "game/common/display/EffectStepper.h"
 #include "game/common/display/PagedGrid.h"
 #include "game/modules/swallow/SwallowPreview.h"
@@ -27,7 +27,7 @@ class SwallowRender;
 // The feeding screen ("TunS.ui"): one main card or soul and up to six fed items of the tab's kind,
 // chosen through the feeding chooser, the preview of what feeding them gives and costs, the checks
 // and questions before command 14, and the effect after it.
-class SwallowUI : public BaseUI {
+class SwallowUI : public CardDevUI {
 public:
     static constexpr int HEROES_TAB = 0;
     static constexpr int SOULS_TAB = 1;
@@ -43,10 +43,6 @@ public:
     void reset();
     int tab() const;
     void setTab(int index);
-    // Back: the team screen, and a running effect stops.
-    bool onReturn() override;
-    // Runs once: a second close during the zoom-out does nothing.
-    void onDelayClose(std::function<void()> recall = {}) override;
     // A slot's tap: the screen zooms out, then the chooser of the tab opens for the main item
     // (`main`) or the fed items.
     void openChooser(bool main);
@@ -88,7 +84,8 @@ protected:
 
 private:
     friend class BaseUI;
-    SwallowUI() : BaseUI(MID_LAYER) {}
+    SwallowUI() = default;
+    void onLeave() override { effect_.stop(); }
 
     // What was sent with command 14: the reply applies this, whatever the screen shows by then.
     struct Sent {
