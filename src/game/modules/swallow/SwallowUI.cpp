@@ -132,6 +132,8 @@ void SwallowUI::initialize() {
     for (int i = 2; i <= 7; ++i)
         if (auto picture = find("att" + std::to_string(i))) attPictures_.push_back(picture);
     if (auto caption = find("starCap")) soulHidden_.push_back(caption);
+    for (const char* name : {"levelCap", "expCap", "silverCap"})
+        if (auto caption = find(name)) captions_.push_back(caption);
 
     // The gained experience lies on the bar, under the layout's topmost pictures.
     overlay_ = MyQuad::getMyQuad(1, BAR_H, nullptr, BAR_X, BAR_Y, OVERLAY_COLOR);
@@ -268,7 +270,9 @@ void SwallowUI::showEmpty() {
     show(add1_, false);
     show(add2_, false);
     for (const auto& node : soulHidden_)
-        show(node, tab() == HEROES_TAB);
+        show(node, false);
+    for (const auto& node : captions_)
+        show(node, false);
     baseRows_.hideAll();
     specialRows_.hideAll();
 }
@@ -293,6 +297,8 @@ void SwallowUI::showPreview() {
 
     for (const auto& node : soulHidden_)
         show(node, heroes);
+    for (const auto& node : captions_)
+        show(node, true);
     if (heroes) {
         const auto& hero = static_cast<const Hero&>(main);
         write(starLab_, true, std::to_string(hero.star()));

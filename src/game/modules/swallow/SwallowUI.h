@@ -124,6 +124,8 @@ private:
     std::shared_ptr<engine::DisplayObject> add1_, add2_;
     std::vector<std::shared_ptr<engine::DisplayObject>> attPictures_;
     std::vector<std::shared_ptr<engine::DisplayObject>> soulHidden_;
+    // The row captions shown with a main item.
+    std::vector<std::shared_ptr<engine::DisplayObject>> captions_;
     AttributeRows baseRows_;
     AttributeRows specialRows_;
     std::vector<std::shared_ptr<MyFrameClip>> mainClips_;
