@@ -34,8 +34,10 @@
 #include "game/modules/equip/EnhanceUI.h"
 #include "game/modules/equip/EquipUI.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/inlay/InlayUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
+#include "game/modules/swallow/SwallowUI.h"
 #include "game/modules/tips/BoxTips.h"
 #include "game/modules/tips/GetThingsShowUI.h"
 #include "game/modules/tips/HeroTips.h"
@@ -114,6 +116,15 @@ void Index::connectDungeonRoad() {
     };
 }
 
+void Index::connectFeedAndInlay() {
+    ScreenLinks& links = ScreenLinks::get();
+    links.showSwallow = [] { SceneMng::addMidUI(SwallowUI::Myself()); };
+    links.swallowShown = [] { return SwallowUI::isPopUp(); };
+    links.resetSwallow = [] { SwallowUI::Myself()->reset(); };
+    GroupUI::opener("swallowBtn") = [] { return std::static_pointer_cast<BaseUI>(SwallowUI::Myself()); };
+    GroupUI::opener("inlayBtn") = [] { return std::static_pointer_cast<BaseUI>(InlayUI::Myself()); };
+}
+
 std::shared_ptr<Index> Index::create(Services services) {
     std::shared_ptr<Index> index(new Index(std::move(services)));
     Index* raw = index.get();
@@ -166,6 +177,7 @@ void Index::start() {
     PlatHarloMng::connect();
     connectBattle();
     connectDungeonRoad();
+    connectFeedAndInlay();
     ChatUI::connect();
     SmallGamesChooseUI::connect();
     EnhanceUI::connect();

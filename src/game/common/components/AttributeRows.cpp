@@ -87,8 +87,11 @@ void AttributeRows::hideFrom(std::size_t row) {
 }
 
 bool AttributeRows::rowShown(std::size_t row) const {
-    return row < rows.size() && rows[row].value &&
-           (rows[row].value->visible() || (rows[row].gain && rows[row].gain->visible()));
+    if (row >= rows.size()) return false;
+    const Row& r = rows[row];
+    for (const auto& label : {r.name, r.value, r.gain})
+        if (label && label->visible()) return true;
+    return false;
 }
 
 std::string AttributeRows::specialText(int type, double value) {
