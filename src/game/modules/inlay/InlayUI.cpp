@@ -71,8 +71,8 @@ void InlayUI::initialize() {
         addChild(slot);
         holeSlots_[i] = slot;
     }
-    baseRows_ = AttributeRows::build(this, 5, 500, 150, 56, 172);
-    specialRows_ = AttributeRows::build(this, 7, 1012, 150, 52, 0, true, -252);
+    baseRows_ = AttributeRows::build(this, 5, 496, 152, 56, 176);
+    specialRows_ = AttributeRows::build(this, 7, 1008, 152, 48, 0, true, -256);
     std::vector<std::shared_ptr<engine::DisplayObject>> pluses, specialPluses;
     for (int i = 1; i <= 5; ++i)
         pluses.push_back(find("add" + std::to_string(i)));

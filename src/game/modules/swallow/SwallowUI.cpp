@@ -44,7 +44,7 @@ constexpr int SWALLOW_CMD = 14;
 constexpr double MAIN_X = 194;
 constexpr double MAIN_Y = 190;
 constexpr double BAR_X = 130;
-constexpr double BAR_Y = 630;
+constexpr double BAR_Y = 624;
 constexpr double BAR_W = 641;
 constexpr double BAR_H = 26;
 constexpr std::uint32_t OVERLAY_COLOR = 0x3785F0;
@@ -58,9 +58,9 @@ constexpr int LAST_FRAME = 32;
 constexpr int CHANGE_FRAME = 25;
 constexpr int FLY_FRAMES = 21;
 constexpr double VALUE_X = 760;
-constexpr double ADD_X = 915;
-constexpr double ROW_Y = 255;
-constexpr double ROW_DY = 45;
+constexpr double ADD_X = 912;
+constexpr double ROW_Y = 256;
+constexpr double ROW_DY = 40;
 
 // The main slot's opacity by effect frame (from 1), -1 where it stays; the bright filter by frame
 // (1 on, 0 off, -1 unchanged).
@@ -127,6 +127,8 @@ void SwallowUI::initialize() {
     tab_ =
         std::make_shared<MyTab>(std::vector<std::shared_ptr<MyBtn>>{get<MyBtn>("tab0"), get<MyBtn>("tab1")});
     expBar_ = find<MyImage>("expBar");
+    // The layout keeps to its grid; the bar starts where the gain overlay counts from.
+    if (expBar_) expBar_->setX(BAR_X);
     add1_ = find("add1");
     add2_ = find("add2");
     for (int i = 2; i <= 7; ++i)
@@ -157,11 +159,13 @@ void SwallowUI::initialize() {
     levelAdd_ = MyNumTF::getMyNumTF(ADD_X, 112, this, MyNumTF::GREEN, false);
     starLab_ = MyNumTF::getMyNumTF(VALUE_X, 160, this, MyNumTF::WHITE, false);
     starAdd_ = MyNumTF::getMyNumTF(ADD_X, 160, this, MyNumTF::GREEN, false);
-    getExpLab_ = MyNumTF::getMyNumTF(790, 490, this, MyNumTF::CYAN, false);
-    silverLab_ = MyNumTF::getMyNumTF(790, 535, this, MyNumTF::YELLOW, false);
-    expLab_ = MyNumTF::getMyNumTF(BAR_X + BAR_W / 2, 580, this, MyNumTF::WHITE, true);
+    getExpLab_ = MyNumTF::getMyNumTF(792, 480, this, MyNumTF::CYAN, false);
+    silverLab_ = MyNumTF::getMyNumTF(792, 528, this, MyNumTF::YELLOW, false);
+    expLab_ = MyNumTF::getMyNumTF(BAR_X + BAR_W / 2, 585, this, MyNumTF::WHITE, true);
+    // Between the plate and the bar.
+    expLab_->setScale(0.72);
     baseRows_ = AttributeRows::build(this, 5, VALUE_X, ROW_Y, ROW_DY, ADD_X - VALUE_X);
-    specialRows_ = AttributeRows::build(this, 3, 845, ROW_Y, ROW_DY, 165, true, -225);
+    specialRows_ = AttributeRows::build(this, 3, 848, ROW_Y, ROW_DY, 160, true, -224);
     std::vector<std::shared_ptr<engine::DisplayObject>> pluses, specialPluses;
     for (int i = 3; i <= 7; ++i)
         pluses.push_back(find("add" + std::to_string(i)));
