@@ -31,9 +31,13 @@
 #include "game/modules/chat/ChatUI.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
+#include "game/modules/equip/EnhanceUI.h"
+#include "game/modules/equip/EquipUI.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/inlay/InlayUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
+#include "game/modules/swallow/SwallowUI.h"
 #include "game/modules/tips/BoxTips.h"
 #include "game/modules/tips/GetThingsShowUI.h"
 #include "game/modules/tips/HeroTips.h"
@@ -112,6 +116,15 @@ void Index::connectDungeonRoad() {
     };
 }
 
+void Index::connectFeedAndInlay() {
+    ScreenLinks& links = ScreenLinks::get();
+    links.showSwallow = [] { SceneMng::addMidUI(SwallowUI::Myself()); };
+    links.swallowShown = [] { return SwallowUI::isPopUp(); };
+    links.resetSwallow = [] { SwallowUI::Myself()->reset(); };
+    GroupUI::opener("swallowBtn") = [] { return std::static_pointer_cast<BaseUI>(SwallowUI::Myself()); };
+    GroupUI::opener("inlayBtn") = [] { return std::static_pointer_cast<BaseUI>(InlayUI::Myself()); };
+}
+
 std::shared_ptr<Index> Index::create(Services services) {
     std::shared_ptr<Index> index(new Index(std::move(services)));
     Index* raw = index.get();
@@ -164,8 +177,11 @@ void Index::start() {
     PlatHarloMng::connect();
     connectBattle();
     connectDungeonRoad();
+    connectFeedAndInlay();
     ChatUI::connect();
     SmallGamesChooseUI::connect();
+    EnhanceUI::connect();
+    EquipUI::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

@@ -55,6 +55,9 @@ public:
     // The dungeon road and the team screen: the hub's dungeon and team buttons, the dungeon
     // manager's resets of the choosers.
     static void connectDungeonRoad();
+    // The feeding and inlaying screens: the team screen's feed and inlay buttons, the feeding
+    // chooser's and the full-bag dialog's road back to feeding, the user manager's redraw on silver.
+    static void connectFeedAndInlay();
 
 private:
     explicit Index(Services services) : services_(std::move(services)) {}

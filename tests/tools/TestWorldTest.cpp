@@ -280,4 +280,32 @@ TEST_F(TestWorldTest, ShippedFixturesServeTheSignInRoad) {
         EXPECT_TRUE((*info)[list].is_array());
 }
 
+// The card-development scenario: every answer starts with the server time; feeding succeeds, is short of
+// silver, then mismatches; inlaying succeeds, then is refused; the player has free cards and souls.
+TEST_F(TestWorldTest, CardDevelopmentScenario) {
+    const int port = start("", 30, fs::path(ELM_SOURCE_DIR) / "tools/testworld/scenarios/carddev");
+    ASSERT_GT(port, 0);
+    const auto results = [&](const json& body, int times) {
+        std::vector<int> out;
+        for (int i = 0; i < times; ++i) {
+            const json replies = post(port, body);
+            EXPECT_EQ(replies.at(0).at(0), 23);
+            out.push_back(replies.back().at(1).get<int>());
+        }
+        return out;
+    };
+    EXPECT_EQ(results({14, "dev-1", 4, {5, 6}}, 4), (std::vector<int>{1, 0, -1, -1}));
+    EXPECT_EQ(results({20, "dev-1", 7, {105, 106}}, 3), (std::vector<int>{1, 0, 0}));
+    const json all = post(port, {4, "dev-1"});
+    const json& info = all.back();
+    ASSERT_EQ(info.at(0), 6);
+    int freeCards = 0, freeSouls = 0;
+    for (const auto& hero : info.at(2))
+        freeCards += hero.at(4) == 0 ? 1 : 0;
+    for (const auto& prop : info.at(3))
+        freeSouls += prop.at(0).get<int>() < 30100 && prop.at(3) == -1 ? 1 : 0;
+    EXPECT_GE(freeCards, 3);
+    EXPECT_GE(freeSouls, 2);
+}
+
 } // namespace

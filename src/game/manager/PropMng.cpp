@@ -127,6 +127,21 @@ std::vector<std::shared_ptr<Prop>> PropMng::getFewPropsByType(int kind) {
     return list;
 }
 
+void PropMng::wearOnPlayer(const std::vector<int>& ids) {
+    auto user = UserMng::bindUser();
+    for (const auto& prop : state().list)
+        if (prop->ownerId == PLAYER) prop->ownerId = FREE;
+    if (user) user->props().clear();
+    for (int id : ids) {
+        auto prop = getPropById(id);
+        if (!prop || prop->type != Prop::EQUIP || prop->ownerId == PLAYER) continue;
+        if (prop->ownerId > 0) attach(prop, prop->ownerId, false);
+        prop->ownerId = PLAYER;
+        if (user) user->props().push_back(prop);
+    }
+    if (user) user->resetAddAttributes();
+}
+
 void PropMng::clearAllProps(int kind, int targetId) {
     State& s = state();
     if (kind == 4) {

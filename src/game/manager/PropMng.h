@@ -31,6 +31,9 @@ public:
     static std::vector<std::shared_ptr<Prop>> getPropsByType(int type, int scope = 1, int order = 0);
     static std::vector<std::shared_ptr<Prop>> getFewPropsByType(int kind);
     static void clearAllProps(int kind = 0, int targetId = 0);
+    // The player wears exactly the equipment of `ids`, in that order: every piece worn before is
+    // freed, and a piece a hero held leaves that hero. Ids of no piece of equipment are skipped.
+    static void wearOnPlayer(const std::vector<int>& ids);
 
 private:
     struct State : ItemCollection<Prop> {
