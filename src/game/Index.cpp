@@ -32,6 +32,7 @@
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/tips/BoxTips.h"
@@ -161,6 +162,7 @@ void Index::start() {
     connectDialogs();
     connectTips();
     WorldUI::connect();
+    GuideMng::connect();
     PlatHarloMng::connect();
     connectBattle();
     connectDungeonRoad();
