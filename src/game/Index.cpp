@@ -26,6 +26,7 @@
 #include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/auction/AuctionUI.h"
+#include "game/modules/awards/GetAwardsUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/chat/ChatUI.h"
@@ -34,6 +35,9 @@
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/guide/GuideMng.h"
 #include "game/modules/login/LoginUI.h"
+#include "game/modules/lottery/LotteryUI.h"
+#include "game/modules/shop/BuySilverUI.h"
+#include "game/modules/shop/VipShowUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/tips/BoxTips.h"
 #include "game/modules/tips/GetThingsShowUI.h"
@@ -168,6 +172,10 @@ void Index::start() {
     connectDungeonRoad();
     ChatUI::connect();
     SmallGamesChooseUI::connect();
+    GetAwardsUI::connect();
+    BuySilverUI::connect();
+    VipShowUI::connect();
+    LotteryUI::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();
