@@ -38,9 +38,10 @@ struct GuideLinks {
     std::function<void(BaseUI* shown)> afterMidSwitch;
     // The hero tips closed (the formation's second tutorial step follows them).
     std::function<void()> heroTipsClosed;
-    // The overlay: points at `target` (and `second`, the hole spanning both) with word `word`; a
-    // missing target closes it and unlocks the screen. Closes; whether it is shown.
-    std::function<void(engine::DisplayObject* target, int word, engine::DisplayObject* second)> showGuide;
+    // The overlay: points at `target` with word `word` (a missing target closes it and unlocks the
+    // screen), or at two targets together; closes; whether it is shown.
+    std::function<void(engine::DisplayObject* target, int word)> showGuide;
+    std::function<void(engine::DisplayObject* target, int word, engine::DisplayObject* second)> showGuideOver;
     std::function<void()> closeGuide;
     std::function<bool()> guideShown;
 
@@ -49,8 +50,11 @@ struct GuideLinks {
     // A step check, or NOT_DUE while the tutorial does not answer.
     static int check(const std::function<int()>& fn) { return fn ? fn() : NOT_DUE; }
     static bool due(const std::function<bool()>& fn) { return fn && fn(); }
-    static void show(engine::DisplayObject* target, int word, engine::DisplayObject* second = nullptr) {
-        if (get().showGuide) get().showGuide(target, word, second);
+    static void show(engine::DisplayObject* target, int word) {
+        if (get().showGuide) get().showGuide(target, word);
+    }
+    static void show(engine::DisplayObject* target, int word, engine::DisplayObject* second) {
+        if (get().showGuideOver) get().showGuideOver(target, word, second);
     }
     static void close() {
         if (get().closeGuide) get().closeGuide();

@@ -250,7 +250,8 @@ void GuideMng::connect() {
         GuideUI::showGuide(ui->getRenders(FIRST_SLOT_OF_TWO).get(), WORD_SPLIT_SLOTS,
                            ui->getRenders(SECOND_SLOT_OF_TWO).get());
     };
-    links.showGuide = [](engine::DisplayObject* target, int word, engine::DisplayObject* second) {
+    links.showGuide = [](engine::DisplayObject* target, int word) { GuideUI::showGuide(target, word); };
+    links.showGuideOver = [](engine::DisplayObject* target, int word, engine::DisplayObject* second) {
         GuideUI::showGuide(target, word, second);
     };
     links.closeGuide = [] { GuideUI::closeGuide(); };
