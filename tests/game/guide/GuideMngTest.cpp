@@ -220,6 +220,8 @@ TEST_F(GuideTest, StarCheckEndsAboveLevel30AndOnceDone) {
     EXPECT_FALSE(GuideMng::checkStarGuide());
     ShareMng::setGeneral(GuideMng::STAR_KEY, 0);
     EXPECT_TRUE(GuideMng::checkStarGuide());
+    // The bag-full dialog asks the same.
+    EXPECT_TRUE(ScreenLinks::ask(ScreenLinks::get().starGuideDue));
     GuideLinks::tell(GuideLinks::get().saveStarDone);
     EXPECT_FALSE(GuideLinks::due(GuideLinks::get().checkStarGuide));
 }

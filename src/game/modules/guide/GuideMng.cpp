@@ -257,4 +257,6 @@ void GuideMng::connect() {
     links.closeGuide = [] { GuideUI::closeGuide(); };
     links.guideShown = [] { return GuideUI::isPopUp(); };
     ScreenLinks::get().closeGuide = [] { GuideUI::closeGuide(); };
+    // The bag-full dialog's feeding clears the feeding marks during the star-up tutorial.
+    ScreenLinks::get().starGuideDue = checkStarGuide;
 }
