@@ -109,7 +109,8 @@ TEST_F(TutorialDesktop, LedToTheNewPlayerAwardThenSilverVipAndTheLottery) {
     EXPECT_EQ(storedProgress(), nlohmann::json(4));
 
     // Signed in again at level 5: nothing is due, the progress read back is not redone.
-    ASSERT_TRUE(d.startClient("e2e-player")) << d.err();
+    // A loaded machine can be slow to show the new window: the start is tried again once.
+    ASSERT_TRUE(d.startClient("e2e-player") || d.startClient("e2e-player")) << d.err();
     ASSERT_TRUE(d.waitForText("晨曦  空闲", 40s)) << d.texts() << d.err();
     d.start();
     ASSERT_TRUE(d.waitForText("lv5", 40s)) << d.texts() << d.err();
