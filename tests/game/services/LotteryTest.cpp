@@ -18,6 +18,7 @@ constexpr int VIP_EXP = 8;
 constexpr int FREE_USED = 17;
 constexpr int PAID = 19;
 
+// The lottery screen ("ChouJ.ui") and its result overlay.
 class Lottery : public ServicesTest {
 protected:
     LotteryUI& open() {

@@ -24,11 +24,10 @@ constexpr double CARD_PIVOT_X = 136;
 constexpr double CARD_PIVOT_Y = 224;
 constexpr double CARD_TOP_Y = 280;
 constexpr double CARD_RISE = 7;
-constexpr int GRID_TOP = 300;
+constexpr int GRID_Y = 300;
 constexpr int GRID_GAP = 20;
 constexpr int GRID_ROWS = 2;
 constexpr int GRID_COLUMNS = 5;
-constexpr double GRID_HEIGHT = GRID_ROWS * LotterEffectUIRender::HEIGHT + (GRID_ROWS - 1) * GRID_GAP;
 constexpr int CLOSING_FROM = 67;
 constexpr int RESULT_FROM = 85;
 constexpr int GROW_LAST = 94;
@@ -46,13 +45,14 @@ void LotteryEffectUI::initialize() {
     tokens_.push_back(onTriggered(yes_, [this] { onReturn(); }));
     card_ = CardShow::getCardShow(CARD_X, CARD_TOP_Y, this);
     card_->setPivot(CARD_PIVOT_X, CARD_PIVOT_Y);
-    // The grid zooms about its own middle.
+    // The grid zooms about its own middle, which stands at the list's place: two rows from y 300
+    // down would reach the canvas's foot and cover the yes button.
     gridHolder_ = engine::Sprite::create();
-    gridHolder_->setPosition(SceneMng::stageWidth / 2.0, GRID_TOP + GRID_HEIGHT / 2);
+    gridHolder_->setPosition(SceneMng::stageWidth / 2.0, GRID_Y);
     addChild(gridHolder_);
-    grid_ = MyList::getMyList(0, static_cast<int>(-GRID_HEIGHT / 2), GRID_ROWS, GRID_COLUMNS,
-                              LotterEffectUIRender::WIDTH, LotterEffectUIRender::HEIGHT, GRID_GAP, GRID_GAP,
-                              MyList::renderOf<LotterEffectUIRender>(), gridHolder_.get());
+    grid_ = MyList::getMyList(0, 0, GRID_ROWS, GRID_COLUMNS, LotterEffectUIRender::WIDTH,
+                              LotterEffectUIRender::HEIGHT, GRID_GAP, GRID_GAP,
+                              MyList::renderOf<LotterEffectUIRender>(), gridHolder_.get(), true, true);
     if (grid_) grid_->setDragged(false);
     // However the overlay leaves (its close, a cleared layer), the scene is handed back whole.
     tokens_.push_back(addEventListener(engine::eventType::removed, [this](engine::Event& e) {
