@@ -35,6 +35,7 @@ constexpr const char* MORE_AWARDS = R"(
 90107_9:#名称:未知场景##领取物品ID:100002|10##领取条件:4##领取参数:60102|1##排序:15##领取次数类型:1#
 )";
 
+// The awards screen ("LingJ.ui") and its cards.
 class Awards : public ServicesTest {
 protected:
     std::string extraItems() const override { return MORE_AWARDS; }

@@ -1,8 +1,8 @@
-#include "game/common/components/CardShow.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyFrameClip.h"
 #include "game/common/components/NumerAlertShow.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/TouchedBaseSprite.h"
 #include "game/manager/LangMng.h"
 #include "game/modules/Alert/PocketFullAlert.h"
 #include "game/modules/group/GroupUI.h"
@@ -18,6 +18,7 @@ constexpr int VIP_EXP = 8;
 constexpr int FREE_USED = 17;
 constexpr int PAID = 19;
 
+// The lottery screen ("ChouJ.ui") and its result overlay.
 class Lottery : public ServicesTest {
 protected:
     LotteryUI& open() {
@@ -222,6 +223,17 @@ TEST_F(Lottery, AnimationKeyFrames) {
     EXPECT_FALSE(fx.animating());
     EXPECT_FALSE(SceneMng::isLocked());
     EXPECT_TRUE(fx.yesBtn()->visible());
+    // The drawn card long-presses as any card: its tip shows the hero.
+    std::vector<int> tipped;
+    MyBaseListRender::longPressTips().push_back(
+        {[](const BaseItem&) { return true; },
+         [&](const std::shared_ptr<BaseItem>& item, bool) { tipped.push_back(item ? item->id : 0); },
+         [] { return false; }, [] {}});
+    const auto b = fx.card()->getBounds(nullptr);
+    touches->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    frames(20);
+    touches->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    EXPECT_EQ(tipped, std::vector<int>{77});
     EXPECT_EQ(SceneMng::returnUI(), 1);
     settle();
     EXPECT_FALSE(LotteryEffectUI::isPopUp());

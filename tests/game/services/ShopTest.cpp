@@ -21,6 +21,7 @@ constexpr int GOLD = 2;
 constexpr int SILVER_COUNT = 14;
 constexpr int VIP_EXP = 8;
 
+// The silver dialog ("Buy2.ui"), the gold packages ("Buy.ui") and the VIP screen ("VIP.ui").
 class Shop : public ServicesTest {
 protected:
     // A seventh gold package, whose picture no atlas has.

@@ -1,12 +1,12 @@
 #include "game/modules/lottery/LotteryEffectUI.h"
 
 #include "engine/display/EventType.h"
-#include "game/common/components/CardShow.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyFrameClip.h"
 #include "game/common/components/MyList.h"
 #include "game/common/components/MyQuad.h"
 #include "game/common/display/RoadArt.h"
+#include "game/common/display/TouchedBaseSprite.h"
 #include "game/configs/ConfigConst.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
@@ -24,15 +24,29 @@ constexpr double CARD_PIVOT_X = 136;
 constexpr double CARD_PIVOT_Y = 224;
 constexpr double CARD_TOP_Y = 280;
 constexpr double CARD_RISE = 7;
-constexpr int GRID_TOP = 300;
+constexpr int GRID_Y = 300;
 constexpr int GRID_GAP = 20;
 constexpr int GRID_ROWS = 2;
 constexpr int GRID_COLUMNS = 5;
-constexpr double GRID_HEIGHT = GRID_ROWS * LotterEffectUIRender::HEIGHT + (GRID_ROWS - 1) * GRID_GAP;
 constexpr int CLOSING_FROM = 67;
 constexpr int RESULT_FROM = 85;
 constexpr int GROW_LAST = 94;
 constexpr const char* TIMER = "lottery";
+
+// The drawn card of a single draw.
+class DrawnCard : public TouchedBaseSprite {
+public:
+    // The face takes no touches: the card takes them wherever it shows something.
+    engine::DisplayObject* hitTest(engine::Point local) override {
+        if (!visible() || !touchable()) return nullptr;
+        if (auto* hit = TouchedBaseSprite::hitTest(local)) return hit;
+        return getBounds(this).contains(local) ? this : nullptr;
+    }
+
+protected:
+    friend class BaseSprite;
+    DrawnCard() = default;
+};
 
 } // namespace
 
@@ -44,15 +58,18 @@ void LotteryEffectUI::initialize() {
     generateUI("Second3.ui");
     yes_ = find<MyBtn>("yesBtn");
     tokens_.push_back(onTriggered(yes_, [this] { onReturn(); }));
-    card_ = CardShow::getCardShow(CARD_X, CARD_TOP_Y, this);
+    card_ = BaseSprite::create<DrawnCard>();
+    card_->setPosition(CARD_X, CARD_TOP_Y);
     card_->setPivot(CARD_PIVOT_X, CARD_PIVOT_Y);
-    // The grid zooms about its own middle.
+    addChild(card_);
+    // The grid zooms about its own middle, which stands at the list's place: two rows from y 300
+    // down would reach the canvas's foot and cover the yes button.
     gridHolder_ = engine::Sprite::create();
-    gridHolder_->setPosition(SceneMng::stageWidth / 2.0, GRID_TOP + GRID_HEIGHT / 2);
+    gridHolder_->setPosition(SceneMng::stageWidth / 2.0, GRID_Y);
     addChild(gridHolder_);
-    grid_ = MyList::getMyList(0, static_cast<int>(-GRID_HEIGHT / 2), GRID_ROWS, GRID_COLUMNS,
-                              LotterEffectUIRender::WIDTH, LotterEffectUIRender::HEIGHT, GRID_GAP, GRID_GAP,
-                              MyList::renderOf<LotterEffectUIRender>(), gridHolder_.get());
+    grid_ = MyList::getMyList(0, 0, GRID_ROWS, GRID_COLUMNS, LotterEffectUIRender::WIDTH,
+                              LotterEffectUIRender::HEIGHT, GRID_GAP, GRID_GAP,
+                              MyList::renderOf<LotterEffectUIRender>(), gridHolder_.get(), true, true);
     if (grid_) grid_->setDragged(false);
     // However the overlay leaves (its close, a cleared layer), the scene is handed back whole.
     tokens_.push_back(addEventListener(engine::eventType::removed, [this](engine::Event& e) {
@@ -120,7 +137,8 @@ void LotteryEffectUI::step() {
         background_->setVisible(true);
         if (bg) bg->setVisible(true);
         if (items_.size() == 1) {
-            card_->setData(items_.front());
+            card_->setData(std::any(items_.front()));
+            card_->draw();
             card_->setVisible(true);
         } else {
             const std::size_t shown = std::min<std::size_t>(items_.size(), GRID_SIZE);

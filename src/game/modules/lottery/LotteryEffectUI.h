@@ -7,7 +7,7 @@
 #include <vector>
 
 class BaseItem;
-class CardShow;
+class TouchedBaseSprite;
 class MyBtn;
 class MyFrameClip;
 class MyList;
@@ -41,7 +41,8 @@ public:
     const std::vector<std::shared_ptr<BaseItem>>& items() const { return items_; }
     const std::shared_ptr<MyFrameClip>& opening() const { return opening_; }
     const std::shared_ptr<MyFrameClip>& closing() const { return closing_; }
-    const std::shared_ptr<CardShow>& card() const { return card_; }
+    // The one drawn card, which taps and long presses as any card.
+    const std::shared_ptr<TouchedBaseSprite>& card() const { return card_; }
     const std::shared_ptr<engine::Sprite>& gridHolder() const { return gridHolder_; }
     const std::shared_ptr<MyList>& grid() const { return grid_; }
     const std::shared_ptr<MyBtn>& yesBtn() const { return yes_; }
@@ -69,7 +70,7 @@ private:
     bool locked_ = false;
     std::shared_ptr<engine::Sprite> background_;
     std::shared_ptr<MyFrameClip> opening_, closing_;
-    std::shared_ptr<CardShow> card_;
+    std::shared_ptr<TouchedBaseSprite> card_;
     std::shared_ptr<engine::Sprite> gridHolder_;
     std::shared_ptr<MyList> grid_;
     std::shared_ptr<MyBtn> yes_;

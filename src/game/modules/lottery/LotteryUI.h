@@ -62,8 +62,8 @@ private:
 
     int kind_ = ONE;
     int cost_ = 0;
-    double pointX_ = 0;
-    double pointY_ = 0;
+    double pointX_ = 356;
+    double pointY_ = 292;
     std::shared_ptr<MyNumTF> one_, ten_;
     std::shared_ptr<NumerAlertShow> badge_;
 
