@@ -26,6 +26,7 @@
 #include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/auction/AuctionUI.h"
+#include "game/modules/awards/GetAwardsUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/chat/ChatUI.h"
@@ -35,7 +36,11 @@
 #include "game/modules/equip/EquipUI.h"
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/inlay/InlayUI.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/modules/login/LoginUI.h"
+#include "game/modules/lottery/LotteryUI.h"
+#include "game/modules/shop/BuySilverUI.h"
+#include "game/modules/shop/VipShowUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/swallow/SwallowUI.h"
 #include "game/modules/tips/BoxTips.h"
@@ -174,6 +179,7 @@ void Index::start() {
     connectDialogs();
     connectTips();
     WorldUI::connect();
+    GuideMng::connect();
     PlatHarloMng::connect();
     connectBattle();
     connectDungeonRoad();
@@ -182,6 +188,10 @@ void Index::start() {
     SmallGamesChooseUI::connect();
     EnhanceUI::connect();
     EquipUI::connect();
+    GetAwardsUI::connect();
+    BuySilverUI::connect();
+    VipShowUI::connect();
+    LotteryUI::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

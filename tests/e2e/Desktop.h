@@ -207,6 +207,14 @@ public:
             if (auto at = line.find(": "); at != std::string::npos) out.push_back(line.substr(at + 2));
         return out;
     }
+    // The bodies of one command the world received, in order.
+    std::vector<std::string> sent(int command) const {
+        std::vector<std::string> out;
+        const std::string prefix = "[" + std::to_string(command) + ",";
+        for (const auto& body : bodies())
+            if (body.rfind(prefix, 0) == 0) out.push_back(body);
+        return out;
+    }
     void screenshot(const std::string& name) {
         fs::create_directories(SHOTS);
         const fs::path file =

@@ -33,13 +33,7 @@ protected:
     }
     static void key(Desktop& d, const std::string& name) { d.key(name); }
     static void settle() { std::this_thread::sleep_for(900ms); }
-    std::vector<std::string> sent(Desktop& d, int command) {
-        std::vector<std::string> out;
-        const std::string prefix = "[" + std::to_string(command) + ",";
-        for (const auto& body : d.bodies())
-            if (body.rfind(prefix, 0) == 0) out.push_back(body);
-        return out;
-    }
+    static std::vector<std::string> sent(Desktop& d, int command) { return d.sent(command); }
 };
 
 // The side-game cards: two of 244 x 404 with a 24 px gap, centred on the canvas from y 150.

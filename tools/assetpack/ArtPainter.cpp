@@ -108,6 +108,10 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         ground(cmd, c);
     } else if (cmd.kind == "prop") {
         prop(cmd, c);
+    } else if (cmd.kind == "pointer") {
+        pointer(cmd, c);
+    } else if (cmd.kind == "hint") {
+        hint(cmd, c);
     } else {
         error_ = "line " + std::to_string(cmd.line) + ": unknown kind " + cmd.kind;
     }
@@ -478,6 +482,69 @@ void ArtPainter::scenery(const ArtCommand& cmd, Canvas& c) {
     spec.light = color(cmd, "light", "gold");
     spec.seed = static_cast<unsigned>(cmd.intParam("seed", 1));
     if (error_.empty()) paintScenery(spec, c);
+}
+
+// A tutorial pointer: `arrow`, a fat arrow pointing left (`dir=right`: the same arrow mirrored), or
+// `ring`, a ring of dashes with one bright dash, so that its turning shows.
+void ArtPainter::pointer(const ArtCommand& cmd, Canvas& c) {
+    const double w = c.width(), h = c.height(), cx = w / 2, cy = h / 2;
+    const Color face = color(cmd, "fill", "gold"), ink = color(cmd, "ink", "ink");
+    if (cmd.param("shape", "arrow") == "ring") {
+        const double outer = std::min(w, h) / 2 - 4, inner = outer * 0.82;
+        c.fill(Canvas::minus(Canvas::ellipse(cx, cy, outer + 3, outer + 3),
+                             Canvas::ellipse(cx, cy, inner - 3, inner - 3)),
+               ink.withAlpha(0.45));
+        constexpr int DASHES = 12;
+        for (int i = 0; i < DASHES; ++i) {
+            const double a0 = i * 2 * std::numbers::pi / DASHES, a1 = a0 + std::numbers::pi / DASHES * 1.3;
+            std::vector<std::pair<double, double>> band;
+            for (int k = 0; k <= 8; ++k) {
+                const double a = a0 + (a1 - a0) * k / 8;
+                band.emplace_back(cx + outer * std::cos(a), cy + outer * std::sin(a));
+            }
+            for (int k = 8; k >= 0; --k) {
+                const double a = a0 + (a1 - a0) * k / 8;
+                band.emplace_back(cx + inner * std::cos(a), cy + inner * std::sin(a));
+            }
+            c.fill(Canvas::polygon(band), i == 0 ? Color{255, 255, 255, 255} : face.withAlpha(0.9));
+        }
+        return;
+    }
+    // Tip at the left edge, a broad head and a shaft to the right.
+    const bool right = cmd.param("dir", "left") == "right";
+    const auto arrow = [&](double inset) {
+        const double l = 6 + inset, r = w - 6 - inset, t = 10 + inset, b = h - 10 - inset;
+        const double neck = l + (r - l) * 0.48, shaft = (b - t) * 0.22;
+        std::vector<std::pair<double, double>> points = {{l, cy},         {neck, t},       {neck, cy - shaft},
+                                                         {r, cy - shaft}, {r, cy + shaft}, {neck, cy + shaft},
+                                                         {neck, b}};
+        if (right)
+            for (auto& p : points)
+                p.first = w - p.first;
+        return Canvas::polygon(points);
+    };
+    c.fill(arrow(0), ink);
+    c.fill(arrow(6), face, color(cmd, "shade", "#C07818"));
+    c.fill(Canvas::above(arrow(6), cy - 4), Color{255, 255, 255, 70});
+}
+
+// Lines of text (split at "|") centred one under the other, each shrunk to fit its band.
+void ArtPainter::hint(const ArtCommand& cmd, Canvas& c) {
+    std::vector<std::string> lines;
+    const std::string text = cmd.param("text");
+    for (std::size_t at = 0;;) {
+        const std::size_t bar = text.find('|', at);
+        lines.push_back(text.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
+        if (bar == std::string::npos) break;
+        at = bar + 1;
+    }
+    const int pad = cmd.intParam("pad", 18);
+    const int band = (c.height() - 2 * pad) / static_cast<int>(lines.size());
+    TextStyle style = textStyle(cmd, 38);
+    style.size = std::min(style.size, band * 4 / 5);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        text_.drawCentred(c, lines[i], style, pad, pad + static_cast<int>(i) * band, c.width() - 2 * pad,
+                          band);
 }
 
 } // namespace assetpack

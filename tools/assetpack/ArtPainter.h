@@ -43,6 +43,8 @@ private:
     void scenery(const ArtCommand& cmd, Canvas& c);
     void ground(const ArtCommand& cmd, Canvas& c);
     void prop(const ArtCommand& cmd, Canvas& c);
+    void pointer(const ArtCommand& cmd, Canvas& c);
+    void hint(const ArtCommand& cmd, Canvas& c);
 
     const Palette& palette_;
     TextPainter& text_;

@@ -115,10 +115,12 @@ int ConfigMng::getBuyVigourCost() {
 int ConfigMng::getLotteryCost(int num) {
     const User& user = player();
     const int free = std::max(0, user.leftFreeLotteryNum());
-    if (num <= 1) return free > 0 ? 0 : counterPrice(LOTTERY_COST, user.lotteryNum);
+    // A count below 0 counts as none before the table is walked from it.
+    const int paid = std::max(0, user.lotteryNum);
+    if (num <= 1) return free > 0 ? 0 : counterPrice(LOTTERY_COST, paid);
     int sum = 0;
     for (int i = 0; i < num - free; ++i)
-        sum += counterPrice(LOTTERY_COST, user.lotteryNum + i);
+        sum += counterPrice(LOTTERY_COST, paid + i);
     return NumUtil::toInt32(sum * 0.9);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory_resource>
+#include <utility>
 
 #include "game/GameContext.h"
 #include "game/common/items/Box.h"
@@ -446,6 +447,9 @@ const std::vector<std::shared_ptr<Copy>>& ItemMng::allCopys() {
 }
 const std::vector<std::shared_ptr<Item>>& ItemMng::appItems() {
     return state().appItems;
+}
+std::vector<std::shared_ptr<Item>> ItemMng::takeAppItems() {
+    return std::exchange(state().appItems, {});
 }
 const std::vector<std::shared_ptr<Item>>& ItemMng::jjcExchangItems() {
     return state().jjcExchangItems;

@@ -97,6 +97,8 @@ public:
     // of the level tables is 0; the VIP list is held by ConfigMng.
     static const std::vector<std::shared_ptr<Copy>>& allCopys();
     static const std::vector<std::shared_ptr<Item>>& appItems();
+    // Hands the gold packages' records over once; the list is empty afterwards.
+    static std::vector<std::shared_ptr<Item>> takeAppItems();
     static const std::vector<std::shared_ptr<Item>>& jjcExchangItems();
     static const std::vector<std::shared_ptr<Item>>& jjcRewardItems();
 

@@ -114,8 +114,8 @@ public:
     static constexpr const char* YOU_GET = "<font color='#ffff00'>您获得了</font>";
     static constexpr const char* VIP_OPEN_AUCTION = "VIPs开放拍卖行！";
     static constexpr const char* SPECIAL = "特殊";
-    static constexpr const char* VIGOUR_FULL = "活力已满！";
-    static constexpr const char* ADD_VIGOUR_FULL = "活力已满，无法继续增加活力！";
+    // A vigour award claimed while vigour is already full.
+    static constexpr const char* AWARDS_VIGOUR_ENOUGH = "您当前活力充足，不需要领取活力!";
     static constexpr const char* QUIT_GAME = "您正在退出《Elmstride》,是否确认？";
 
     // Entry i holds i + 1 asterisks.

@@ -5,6 +5,7 @@
 #include "engine/text/TextInput.h"
 #include "game/common/display/BaseUI.h"
 #include "game/configs/AssetMng.h"
+#include "game/manager/GuideLinks.h"
 #include <algorithm>
 
 namespace {
@@ -99,10 +100,14 @@ void SceneMng::addMidUI(const std::shared_ptr<BaseUI>& ui) {
     } else {
         ui->onShow();
     }
+    // The tutorial points at the hub again where its step is due.
+    if (const auto& guide = GuideLinks::get().afterMidSwitch) guide(ui.get());
 }
 
 int SceneMng::returnUI() {
     if (!AssetMng::isBaseUIResLoaded() || isLocked()) return 0;
+    // A tutorial step is shown: the key neither closes anything nor asks to quit.
+    if (GuideLinks::shown()) return 1;
     State& s = state();
     for (auto* layer : {&s.topLayer, &s.tipLayer, &s.midLayer})
         if (*layer && askLayer(**layer)) return 1;

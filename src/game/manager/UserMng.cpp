@@ -113,12 +113,13 @@ void UserMng::update(const nlohmann::json& change) {
     switch (code) {
     case 1: {
         bool shown = false;
-        if (integer > user->silver && ScreenLinks::ask(links.hubShown) &&
+        // Kept as the real value: a 32-bit conversion would wrap a large amount.
+        if (real > user->silver && ScreenLinks::ask(links.hubShown) &&
             !ScreenLinks::ask(links.cancleSilver)) {
-            showGain(SILVER_BID, NumUtil::toInt32(integer - user->silver));
+            showGain(SILVER_BID, NumUtil::toInt32(real - user->silver));
             shown = true;
         }
-        user->silver = integer;
+        user->silver = real;
         if (shown) {
             if (ScreenLinks::ask(links.swallowShown)) ScreenLinks::tell(links.resetSwallow);
             if (ScreenLinks::ask(links.enhanceShown)) ScreenLinks::tell(links.resetEnhance);
@@ -128,7 +129,7 @@ void UserMng::update(const nlohmann::json& change) {
     case 2:
         if (real > user->gold) {
             MusicMng::playEffect(MusicMng::GET_GOLD);
-            showGain(GOLD_BID, NumUtil::toInt32(integer - user->gold));
+            showGain(GOLD_BID, NumUtil::toInt32(real - user->gold));
         }
         user->gold = real;
         break;

@@ -68,6 +68,7 @@ protected:
             text << copy << "_4:#名称:新副本" << i << "##等级:" << (i == 2 ? 40 : 1) << "##场景:" << scene
                  << "##类型:1##排序:" << 5 + i << "##开放时间:0##形象:copy1##名字形象:copy1#\n\n";
         }
+        text << extraItems();
         ItemMng::loadItemConfig(text.str(), {});
         root = engine::Sprite::create();
         frames_->stage().addChild(root);
@@ -96,6 +97,9 @@ protected:
         user = std::make_shared<User>(userArray());
         UserMng::bindUser(user);
     }
+    // More records for a fixture that needs them (the item configuration loads once).
+    virtual std::string extraItems() const { return ""; }
+
     void TearDown() override {
         touches.reset();
         ShareMng::close();

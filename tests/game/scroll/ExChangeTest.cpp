@@ -2,13 +2,10 @@
 
 #include "game/common/components/MyExChangeBaseRender.h"
 #include "game/common/components/MyExChangeMng.h"
-
+#include "game/manager/GuideLinks.h"
 #include "game/manager/ShareMng.h"
 
-#include <unistd.h>
-
 #include <array>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -196,25 +193,18 @@ TEST_F(ExChange, TapsAndLongPresses) {
 
 // A swap in the formation stage of the tutorial points the hint at the start button; only then.
 TEST_F(ExChange, SwapInTheFormationStageGuides) {
-    const auto dir = std::filesystem::temp_directory_path() / ("elm_exchange_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    ShareMng::dataFile() = dir / "local.db";
-    ShareMng::curServerIndex().install([] { return std::optional<int>(1); });
-    ShareMng::initUDID();
-    ShareMng::UDID("p1");
-    ShareMng::close();
-    ShareMng::initUDID();
     int guided = 0;
+    int stage = 0;
     MyExChangeMng::guideToWar().install([&] { ++guided; });
-    for (int stage : {2, 3}) {
-        ShareMng::setGeneral(MyExChangeMng::GUIDE_KEY, stage);
+    // The stored progress, as the tutorial reads it.
+    GuideLinks::get().guideStep = [&] { return stage; };
+    for (int progress : {2, 3}) {
+        stage = progress;
         guided = 0;
         dragBy(180, 10);
         EXPECT_EQ(guided, stage == 2 ? 1 : 0) << stage;
         EXPECT_TRUE(mng->changed);
     }
-    ShareMng::close();
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

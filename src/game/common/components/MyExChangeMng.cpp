@@ -5,9 +5,9 @@
 #include "engine/display/Touch.h"
 #include "game/GameContext.h"
 #include "game/common/components/MyExChangeBaseRender.h"
+#include "game/manager/GuideLinks.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ShareMng.h"
 #include "game/utils/NumUtil.h"
 
 struct MyExChangeMng::Cell {
@@ -187,9 +187,7 @@ void MyExChangeMng::ended(Cell& cell, bool cancelled) {
                 swapData();
                 changed = true;
                 MusicMng::playEffect(MusicMng::BTN);
-                auto guide = ShareMng::getGeneral(GUIDE_KEY);
-                if (guide && guide->is_number_integer() && guide->get<int>() == GUIDE_FORMATION)
-                    guideToWar()();
+                if (GuideLinks::step() == GUIDE_FORMATION) guideToWar()();
             }
         } else if (!cancelled && render.enable) {
             render.onRenderClick();

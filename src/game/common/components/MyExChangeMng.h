@@ -22,7 +22,6 @@ class MyExChangeMng {
 public:
     static constexpr double MOVE_DISTANCE = 30;
     static constexpr double LONG_PRESS_MS = 250;
-    static constexpr const char* GUIDE_KEY = "guidekey";
     // The tutorial's formation stage, in which a swap points the hint at the start button.
     static constexpr int GUIDE_FORMATION = 2;
 

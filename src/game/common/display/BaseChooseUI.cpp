@@ -161,5 +161,8 @@ void BaseChooseUI::onStage() {
 }
 
 void BaseChooseUI::onArrived() {
+    const bool locked = lockOnArrival();
     onArrivedGuide();
+    // A hint that found nothing to point at leaves no locked screen behind.
+    if (locked && !GuideLinks::shown()) SceneMng::lockScreen(false);
 }

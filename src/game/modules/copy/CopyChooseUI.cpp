@@ -58,10 +58,10 @@ void CopyChooseUI::onArrived() {
     const auto cells = list() ? list()->listRenders() : std::vector<std::shared_ptr<MyBaseListRender>>{};
     switch (GuideLinks::check(GuideLinks::get().checkCopyBattleChoose)) {
     case 0:
-        if (!cells.empty()) GuideLinks::show(cells[0].get(), WORD_FIRST_CELL);
+        GuideLinks::show(cells.empty() ? nullptr : cells[0].get(), WORD_FIRST_CELL);
         break;
     case 1:
-        if (cells.size() > 1) GuideLinks::show(cells[1].get(), WORD_SECOND_CELL);
+        GuideLinks::show(cells.size() > 1 ? cells[1].get() : nullptr, WORD_SECOND_CELL);
         break;
     case 2:
         GuideLinks::show(find<MyBtn>("backBtn").get(), WORD_BACK);

@@ -48,7 +48,7 @@ constexpr int ROW_BONUS_Y = 79;
 constexpr int WORD_START = 3;
 constexpr int WORD_SLOT = 44;
 constexpr int WORD_WAR = 11;
-constexpr std::size_t GUIDE_SLOT = 3;
+constexpr std::size_t GUIDE_SLOT = 2;
 
 } // namespace
 

@@ -55,8 +55,10 @@ void CopyUI::onStage() {
 
 void CopyUI::onArrived() {
     const int step = GuideLinks::check(GuideLinks::get().checkCopyChoose);
-    if (step == 1 && list() && !list()->listRenders().empty())
-        GuideLinks::show(list()->listRenders().front().get(), WORD_FIRST_CELL);
+    if (step == 1)
+        GuideLinks::show(list() && !list()->listRenders().empty() ? list()->listRenders().front().get()
+                                                                  : nullptr,
+                         WORD_FIRST_CELL);
     else if (step == 2)
         GuideLinks::show(find<MyBtn>("backBtn").get(), WORD_BACK);
 }

@@ -98,7 +98,7 @@ bool GroupChooseUI::lockOnArrival() const {
 void GroupChooseUI::onArrivedGuide() {
     if (!lineUpGuideDue() || !list()) return;
     const auto cells = list()->listRenders();
-    if (cells.size() > GUIDE_CELL) GuideLinks::show(cells[GUIDE_CELL].get(), WORD_CELL);
+    GuideLinks::show(cells.size() > GUIDE_CELL ? cells[GUIDE_CELL].get() : nullptr, WORD_CELL);
 }
 
 void GroupChooseUI::onToggled(const std::shared_ptr<BaseItem>& item) {

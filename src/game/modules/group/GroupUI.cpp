@@ -32,6 +32,8 @@ constexpr int WORD_AWARDS = 12;
 constexpr int WORD_FEED = 17;
 constexpr int WORD_INLAY = 23;
 constexpr int WORD_EQUIP = 29;
+constexpr int WORD_BAG = 14;
+constexpr int HUB_BAG = 2;
 
 } // namespace
 
@@ -120,7 +122,7 @@ void GroupUI::showGuide() {
     const auto cells = list_ ? list_->listRenders() : std::vector<std::shared_ptr<MyBaseListRender>>{};
     switch (GuideLinks::check(guide.checkFunctionGuide)) {
     case 0:
-        if (cells.size() > GUIDE_CARD) GuideLinks::show(cells[GUIDE_CARD].get(), WORD_LINE_UP);
+        GuideLinks::show(cells.size() > GUIDE_CARD ? cells[GUIDE_CARD].get() : nullptr, WORD_LINE_UP);
         break;
     case 1:
         GuideLinks::show(find<MyBtn>("getBtn").get(), WORD_AWARDS);
@@ -134,8 +136,11 @@ void GroupUI::showGuide() {
     case 5:
         GuideLinks::show(find<MyBtn>("equipBtn").get(), WORD_EQUIP);
         break;
+    case 2:
+        // The gift box is opened from the hub's bag.
+        GuideLinks::show(guide.hubTarget ? guide.hubTarget(HUB_BAG) : nullptr, WORD_BAG);
+        break;
     default:
-        // Step 2 points at the hub's bag button, which the hub's tutorial shows.
         break;
     }
 }

@@ -14,6 +14,7 @@
 #include "game/common/items/Skill.h"
 #include "game/configs/AssetMng.h"
 #include "game/configs/ConfigConst.h"
+#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/SceneMng.h"
 
@@ -108,4 +109,9 @@ void HeroTips::show(const std::shared_ptr<Hero>& hero, bool) {
         if (prop) page.emplace_back(prop);
     souls_->setDataProvider(std::move(page));
     present();
+}
+
+void HeroTips::onClose() {
+    BaseTips::onClose();
+    GuideLinks::tell(GuideLinks::get().heroTipsClosed);
 }

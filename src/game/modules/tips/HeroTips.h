@@ -47,6 +47,9 @@ public:
     const std::shared_ptr<engine::Image>& qualityMark() const { return quality_; }
     const std::shared_ptr<MyList>& souls() const { return souls_; }
 
+    // The tutorial's formation step follows the tip's closing.
+    void onClose() override;
+
 protected:
     void initialize() override;
 
