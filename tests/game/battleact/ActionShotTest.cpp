@@ -1,0 +1,114 @@
+#include "game/GameTestContext.h"
+#include "game/Index.h"
+#include "game/PackagedArt.h"
+#include "game/SampleItems.h"
+#include "game/ShotStage.h"
+#include "game/common/items/Award.h"
+#include "game/common/items/Copy.h"
+#include "game/common/items/Hero.h"
+#include "game/common/items/Prop.h"
+#include "game/common/items/User.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/ConfigMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/manager/UserMng.h"
+#include "game/modules/battle/BattleMng.h"
+#include "game/modules/battle/BattleScene.h"
+#include "game/modules/battle/BattleTopUI.h"
+#include "game/modules/battle/BoutCtrl.h"
+#include "game/net/NetFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+nlohmann::json unit(int id, int bId, int hp, int anger, int targetId = 0) {
+    return {id, bId, 2, 0, anger, hp, targetId};
+}
+
+// Five of the player's cards against wolves and their king; the first card opens with its skill
+// (a flying blade) on the first wolf, the king answers with a critical bite.
+nlohmann::json skillField() {
+    const nlohmann::json left = {unit(1, 10001, 820, 100, 501), unit(2, 10005, 640, 60, 502),
+                                 unit(3, 10007, 700, 30, 503),  nullptr,
+                                 unit(4, 10003, 560, 0, 504),   unit(5, 10010, 760, 80, 505)};
+    const nlohmann::json right = {unit(11, 60004, 560, 40), unit(12, 60005, 620, 0),
+                                  unit(13, 60006, 680, 70), unit(14, 60102, 2150, 20),
+                                  unit(15, 60004, 560, 0),  nullptr};
+    return nlohmann::json::array({{1, 1, left, right},
+                                  {4, 1},
+                                  {3, 12, 11, 80001},
+                                  {2, 1, 70001, {11}, {236}},
+                                  {2, 14, -1, {2}, {-240}}});
+}
+
+// The battle screen in the middle of a skill and at its blow, played by the real actions, at both
+// screen sizes, saved for a person to look at.
+TEST(ActionShot, SkillInFlightAndItsBlow) {
+    for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
+        FakeTransport transport;
+        GameTestContext context;
+        PackagedArt art;
+        for (const char* atlas : {"renderRes", "cards", "beff1", "beff2", "effect"})
+            AssetMng::loadTmpTextureAtlas(atlas);
+        ConfigMng::userLevel().install([] { return std::optional<int>(40); });
+        ConfigMng::userLastCopyPassed().install([] { return 0; });
+        Copy::isTheLastOne().install([](const Copy&, int) { return false; });
+        Prop::findOwner().install([](int) { return std::shared_ptr<Hero>(); });
+        Award::installBuilder();
+        loadSampleItemConfig();
+        ShotStage canvas(w, h);
+        ASSERT_TRUE(canvas.ok()) << canvas.app().error();
+        engine::App& app = canvas.app();
+        SceneMng::SCALEX() = canvas.fit().scaleX;
+        SceneMng::SCALEY() = canvas.fit().scaleY;
+        NetMng::init(transport, "login.test", 80);
+        NetMng::resetUrl("game.test", 8001);
+        NetMng::busy().install([](bool) {});
+        NetMng::askRetry().install([](std::function<void()>) {});
+        Index::connectBattle();
+        BattleMng::init();
+        auto user = std::make_shared<User>();
+        user->setLevel(40);
+        user->silver = 5000;
+        user->numHeros = 6;
+        UserMng::bindUser(user);
+
+        BattleMng::myCamp() = 0;
+        UserMng::update({13, "50004_1"});
+        const auto& scene = BattleScene::Myself();
+        ASSERT_EQ(transport.posts.size(), 1u);
+        transport.answer(0, "[]");
+        BattleMng::updateBattleCmds(nlohmann::json::array({skillField()}));
+        const auto run = [&](int frames) { app.frameStep().runFrames(context.clock(), frames, 25); };
+        const auto shot = [&](const std::string& name) {
+            std::string error;
+            EXPECT_TRUE(canvas.save("battle_" + name, &error)) << error;
+        };
+        // The frame of the first action of that kind still playing, 0 when there is none.
+        const auto frameOf = [&](const std::string& kind) {
+            const auto& ctrl = *scene->boutCtrl();
+            for (const auto& action : ctrl.queue())
+                if (action->traceName == kind && !action->isComplete && ctrl.frame() >= action->startFrame)
+                    return ctrl.frame() - action->startFrame + 1;
+            return 0;
+        };
+        const auto until = [&](const std::function<bool()>& done) {
+            for (int i = 0; i < 2000 && !done(); ++i)
+                run(1);
+            return done();
+        };
+        ASSERT_TRUE(until([&] { return frameOf("FlyEffectAction") >= 9; }));
+        shot("skill_flight");
+        ASSERT_TRUE(until([&] { return frameOf("FlyNumAction") >= 3; }));
+        // The number pops, the wolf reels back about its bottom corner and its bar melts.
+        EXPECT_GE(frameOf("CardAction(4)"), 3);
+        EXPECT_GE(frameOf("BarAction(0)"), 3);
+        shot("skill_blow");
+    }
+}
+
+} // namespace
