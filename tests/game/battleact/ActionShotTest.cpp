@@ -16,6 +16,7 @@
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/battle/BattleTopUI.h"
 #include "game/modules/battle/BoutCtrl.h"
+#include "game/modules/battle/RoleScene.h"
 #include "game/net/NetFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,8 +46,8 @@ nlohmann::json skillField() {
                                   {2, 14, -1, {2}, {-240}}});
 }
 
-// The battle screen in the middle of a skill and at its blow, played by the real actions, at both
-// screen sizes, saved for a person to look at.
+// The battle screen in the middle of a skill, at its blow and at a critical bite, played by the
+// real actions, at both screen sizes, saved for a person to look at.
 TEST(ActionShot, SkillInFlightAndItsBlow) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         FakeTransport transport;
@@ -108,6 +109,11 @@ TEST(ActionShot, SkillInFlightAndItsBlow) {
         EXPECT_GE(frameOf("CardAction(4)"), 3);
         EXPECT_GE(frameOf("BarAction(0)"), 3);
         shot("skill_blow");
+        // The king's critical bite: the screen shakes, the field flashes red and white and the
+        // number comes twice as large.
+        ASSERT_TRUE(until([&] { return frameOf("ChangeRoleBgAction") >= 1; }));
+        EXPECT_GT(scene->roleLayer()->bgLevel(), 0);
+        shot("critical_bite");
     }
 }
 
