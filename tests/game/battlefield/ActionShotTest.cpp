@@ -1,25 +1,8 @@
-#include "game/GameTestContext.h"
-#include "game/Index.h"
-#include "game/PackagedArt.h"
-#include "game/SampleItems.h"
-#include "game/ShotStage.h"
-#include "game/common/items/Award.h"
-#include "game/common/items/Copy.h"
-#include "game/common/items/Hero.h"
-#include "game/common/items/Prop.h"
-#include "game/common/items/User.h"
-#include "game/configs/AssetMng.h"
-#include "game/manager/ConfigMng.h"
-#include "game/manager/SceneMng.h"
-#include "game/manager/UserMng.h"
-#include "game/modules/battle/BattleMng.h"
-#include "game/modules/battle/BattleScene.h"
+#include "BattleShotStage.h"
+
 #include "game/modules/battle/BattleTopUI.h"
 #include "game/modules/battle/BoutCtrl.h"
 #include "game/modules/battle/RoleScene.h"
-#include "game/net/NetFixture.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -50,45 +33,12 @@ nlohmann::json skillField() {
 // real actions, at both screen sizes, saved for a person to look at.
 TEST(ActionShot, SkillInFlightAndItsBlow) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
-        FakeTransport transport;
-        GameTestContext context;
-        PackagedArt art;
-        for (const char* atlas : {"renderRes", "cards", "beff1", "beff2", "effect"})
-            AssetMng::loadTmpTextureAtlas(atlas);
-        ConfigMng::userLevel().install([] { return std::optional<int>(40); });
-        ConfigMng::userLastCopyPassed().install([] { return 0; });
-        Copy::isTheLastOne().install([](const Copy&, int) { return false; });
-        Prop::findOwner().install([](int) { return std::shared_ptr<Hero>(); });
-        Award::installBuilder();
-        loadSampleItemConfig();
-        ShotStage canvas(w, h);
-        ASSERT_TRUE(canvas.ok()) << canvas.app().error();
-        engine::App& app = canvas.app();
-        SceneMng::SCALEX() = canvas.fit().scaleX;
-        SceneMng::SCALEY() = canvas.fit().scaleY;
-        NetMng::init(transport, "login.test", 80);
-        NetMng::resetUrl("game.test", 8001);
-        NetMng::busy().install([](bool) {});
-        NetMng::askRetry().install([](std::function<void()>) {});
-        Index::connectBattle();
-        BattleMng::init();
-        auto user = std::make_shared<User>();
-        user->setLevel(40);
-        user->silver = 5000;
-        user->numHeros = 6;
-        UserMng::bindUser(user);
-
-        BattleMng::myCamp() = 0;
-        UserMng::update({13, "50004_1"});
-        const auto& scene = BattleScene::Myself();
-        ASSERT_EQ(transport.posts.size(), 1u);
-        transport.answer(0, "[]");
+        BattleShotStage stage(w, h);
+        ASSERT_TRUE(stage.ok()) << stage.canvas.app().error();
+        const auto& scene = stage.scene();
         BattleMng::updateBattleCmds(nlohmann::json::array({skillField()}));
-        const auto run = [&](int frames) { app.frameStep().runFrames(context.clock(), frames, 25); };
-        const auto shot = [&](const std::string& name) {
-            std::string error;
-            EXPECT_TRUE(canvas.save("battle_" + name, &error)) << error;
-        };
+        const auto run = [&](int frames) { stage.run(frames); };
+        const auto shot = [&](const std::string& name) { stage.shot(name); };
         // The frame of the first action of that kind still playing, 0 when there is none.
         const auto frameOf = [&](const std::string& kind) {
             const auto& ctrl = *scene->boutCtrl();
