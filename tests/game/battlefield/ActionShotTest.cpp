@@ -39,14 +39,7 @@ TEST(ActionShot, SkillInFlightAndItsBlow) {
         BattleMng::updateBattleCmds(nlohmann::json::array({skillField()}));
         const auto run = [&](int frames) { stage.run(frames); };
         const auto shot = [&](const std::string& name) { stage.shot(name); };
-        // The frame of the first action of that kind still playing, 0 when there is none.
-        const auto frameOf = [&](const std::string& kind) {
-            const auto& ctrl = *scene->boutCtrl();
-            for (const auto& action : ctrl.queue())
-                if (action->traceName == kind && !action->isComplete && ctrl.frame() >= action->startFrame)
-                    return ctrl.frame() - action->startFrame + 1;
-            return 0;
-        };
+        const auto frameOf = [&](const std::string& kind) { return stage.frameOf(kind); };
         const auto until = [&](const std::function<bool()>& done) {
             for (int i = 0; i < 2000 && !done(); ++i)
                 run(1);

@@ -16,6 +16,7 @@
 #include "game/manager/UserMng.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
+#include "game/modules/battle/BoutCtrl.h"
 #include "game/net/NetFixture.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,14 @@ public:
     const std::shared_ptr<BattleScene>& scene() const { return BattleScene::Myself(); }
     // Frames of 25 ms through the app's frame step.
     void run(int frames) { canvas.app().frameStep().runFrames(context.clock(), frames, 25); }
+    // The frame that the first action of that trace name still playing shows, 0 for none.
+    int frameOf(const std::string& kind) const {
+        const auto& ctrl = *scene()->boutCtrl();
+        for (const auto& action : ctrl.queue())
+            if (action->traceName == kind && !action->isComplete && ctrl.frame() >= action->startFrame)
+                return ctrl.frame() - action->startFrame + 1;
+        return 0;
+    }
     void shot(const std::string& name) {
         std::string error;
         EXPECT_TRUE(canvas.save("battle_" + name, &error)) << error;

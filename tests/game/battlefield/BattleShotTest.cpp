@@ -83,14 +83,7 @@ TEST(BattleShot, FieldStartAttackAndNextField) {
         // reels back and its bar melts under the number.
         const auto& role = *scene->roleLayer();
         ASSERT_TRUE(role.slotAt(1, true)->target() && role.slotAt(1, false)->target());
-        const auto& ctrl = *scene->boutCtrl();
-        const auto numberAt = [&] {
-            for (const auto& action : ctrl.queue())
-                if (action->traceName == "FlyNumAction" && !action->isComplete &&
-                    ctrl.frame() >= action->startFrame)
-                    return ctrl.frame() - action->startFrame + 1;
-            return 0;
-        };
+        const auto numberAt = [&] { return stage.frameOf("FlyNumAction"); };
         for (int i = 0; i < 400 && numberAt() < 3; ++i)
             run(1);
         ASSERT_GE(numberAt(), 3);
