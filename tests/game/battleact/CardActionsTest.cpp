@@ -471,3 +471,24 @@ TEST_F(ActionTest, UnknownDropIsSkipped) {
 }
 
 } // namespace
+
+namespace {
+
+// On the running clock: a death with a card and an equipment drop ends, both pictures fly (each
+// from its own point) and each raises its own counter as its flight ends.
+TEST_F(ActionTest, DeathSendsItsDropsToTheBar) {
+    auto p = unit(false);
+    p->dropIds = {10001, 30001};
+    p->curHP(0);
+    ctrl->start();
+    BoutCtrl::addCmd(BattleActions::make(ActionType::DeadAction), {p, false});
+    for (int i = 0; i < 400 && ctrl->isPlaying(); ++i)
+        frames.run(1, 25);
+    EXPECT_FALSE(ctrl->isPlaying());
+    EXPECT_EQ(headless().top->cards, 1);
+    EXPECT_EQ(headless().top->equipment, 1);
+    EXPECT_FALSE(slotOf(*p).visible());
+    EXPECT_EQ(played("42"), 1);
+}
+
+} // namespace

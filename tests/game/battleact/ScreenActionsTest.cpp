@@ -268,3 +268,31 @@ TEST_F(ActionTest, FramelessActionEndsAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// On the running clock at speed 3: the curtain between fields runs at 12 ms a frame, the banners
+// keep that pace, and the chosen speed comes back when they end; a speed chosen meanwhile waits.
+TEST_F(ActionTest, CurtainAndBannersHoldTheClock) {
+    headless().scene->curtain = BaseSprite::create<ScreenEffectScene>();
+    headless().scene->banner = BaseSprite::create<InterludeAnimationScene>();
+    ctrl->rate(3);
+    ctrl->start();
+    auto shut = BattleActions::make(ActionType::ShutOpenScreenAction);
+    BoutCtrl::addCmd(shut, {});
+    BoutCtrl::addCmd(BattleActions::make(ActionType::InterludeAnimationAction), {}, shut->playEndFrame);
+    frames.run(1, 6);
+    EXPECT_EQ(ctrl->clockDelay(), BoutCtrl::FRAME_TIMES[2]);
+    ctrl->rate(1);
+    EXPECT_EQ(ctrl->clockDelay(), BoutCtrl::FRAME_TIMES[2]);
+    for (int i = 0; i < 400 && ctrl->isDenied(); ++i)
+        frames.run(1, 12);
+    EXPECT_FALSE(ctrl->isDenied());
+    EXPECT_GE(ctrl->frame(), shut->playEndFrame + 89);
+    EXPECT_EQ(ctrl->clockDelay(), BoutCtrl::FRAME_TIMES[1]);
+    EXPECT_TRUE(headless().role->fighting);
+    ctrl->rate(3);
+    EXPECT_EQ(ctrl->clockDelay(), BoutCtrl::FRAME_TIMES[3]);
+}
+
+} // namespace
