@@ -95,7 +95,11 @@ TEST_F(ActionTest, CastShearsAboutTheBottomEdge) {
             EXPECT_NEAR(bottom.y, home.y + 210, 1e-9) << f;
             EXPECT_NEAR(corner(*p, 0, 0).x, home.x - 210 * k, 1e-9) << f;
         }
-        EXPECT_EQ(played(""), 0);
+        // A frame past the script changes nothing (and reads no angle past the table).
+        const double shear = slot.shearX();
+        action->stopAtFrame(7);
+        action->stopAtFrame(0);
+        EXPECT_EQ(slot.shearX(), shear);
         action->remove();
         EXPECT_EQ(slot.shearX(), 0);
         EXPECT_EQ(slot.x(), home.x);

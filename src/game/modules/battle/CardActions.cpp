@@ -56,6 +56,7 @@ void CardAction::rotateBy(double degrees) {
 }
 
 void CardAction::stopAtFrame(int frame) {
+    if (frame < 1 || frame > lastFrame) return;
     if (frame == 1) sound(sound_);
     BattleCardShowRender* slot = slotOf(unit_.get());
     if (!slot) return;
@@ -259,7 +260,7 @@ void FlyNumAction::init(ActionArgs& args) {
 }
 
 void FlyNumAction::stopAtFrame(int frame) {
-    if (!node_) return;
+    if (!node_ || frame < 1 || frame > lastFrame) return;
     if (!visible_) {
         visible_ = true;
         node_->setVisible(true);

@@ -140,6 +140,7 @@ void ShakeScreenAction::init(ActionArgs& args) {
 }
 
 void ShakeScreenAction::stopAtFrame(int frame) {
+    if (frame < 1 || frame > lastFrame) return;
     const double at = OFFSETS[static_cast<std::size_t>(frame - 1)];
     if (auto screen = screen_.lock()) screen->setPosition(at, at);
 }
