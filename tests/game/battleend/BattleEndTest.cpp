@@ -31,7 +31,7 @@ struct Notice {
     bool operator==(const Notice&) const = default;
 };
 
-// The end screen over the road's screens: the gain notices and the hub's presence recorded, a
+// The end screen ("War_End.ui") over the road's screens: the gain notices and the hub's presence recorded, a
 // battle of the headless battle screen, the player's item lists built (empty).
 class BattleEnd : public RoadTest {
 protected:
