@@ -32,6 +32,7 @@
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/jjc/JJCUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/tips/BoxTips.h"
@@ -184,6 +185,7 @@ void Index::start() {
     AuctionMng::init();
     AuctionUI::connect();
     JJCMng::init();
+    JJCUI::connect();
     BattleMng::init();
     MusicMng::init();
     step("music");
