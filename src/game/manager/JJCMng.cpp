@@ -219,8 +219,8 @@ void JJCMng::getRecords() {
     if (!s.recordsLoaded) {
         s.recordsLoaded = true;
         if (s.records.empty()) {
-            auto stored = ShareMng::getGeneral(JJC_RECORD);
-            for (const auto& array : listAt(stored.value_or(json()), 0))
+            const json stored = ShareMng::getGeneral(JJC_RECORD).value_or(json());
+            for (const auto& array : listAt(stored, 0))
                 if (auto record = JJCRecordVO::fromArray(array)) s.records.push_back(std::move(record));
             Sort::sortItems(s.records, Sort::sortJJCRecord<JJCRecordVO>);
             if (s.records.size() > MAX_RECORDS) s.records.resize(MAX_RECORDS);
