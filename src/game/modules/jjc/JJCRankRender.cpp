@@ -14,11 +14,12 @@ void JJCRankRender::initialize() {
     AssetMng::getImg("jjc_cap_rank", 24, 14, content_.get(), 100, 42);
     rank_ = MyNumTF::getMyNumTF(128, 14, content_.get(), MyNumTF::YELLOW, false);
     AssetMng::getImg("jjc_portrait", 20, 64, content_.get(), 200, 196);
-    vip_ = MyNumTF::getMyNumTF(26, 70, content_.get(), MyNumTF::OTHER, false);
     AssetMng::getImg("jjc_name_band", 4, 268, content_.get(), 232, 60);
     name_ = MyLabel::getMyLabel(12, 268, 216, 60, content_.get(), "", 0xFFFFFF, 40, true);
-    AssetMng::getImg("jjc_cap_level", 36, 340, content_.get(), 80, 42);
-    level_ = MyNumTF::getMyNumTF(124, 340, content_.get(), MyNumTF::WHITE, false);
+    // VIP and level share the bottom line, clear of the portrait.
+    vip_ = MyNumTF::getMyNumTF(16, 342, content_.get(), MyNumTF::OTHER, false);
+    vip_->setScale(0.75);
+    level_ = MyNumTF::getMyNumTF(132, 340, content_.get(), MyNumTF::WHITE, false);
 }
 
 void JJCRankRender::draw() {
@@ -31,7 +32,7 @@ void JJCRankRender::draw() {
     vip_->setText("C" + std::to_string(entry->vipLevel));
     vip_->setVisible(entry->vipLevel > 0);
     name_->setText(entry->name.value_or(""));
-    level_->setText(std::to_string(entry->level));
+    level_->setText("lv" + std::to_string(entry->level));
 }
 
 void JJCRankRender::onRenderClick() {

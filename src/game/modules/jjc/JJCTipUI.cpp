@@ -25,9 +25,9 @@ namespace {
 constexpr double BACKDROP_ALPHA = 0.7;
 constexpr int CARD_X = 20;
 constexpr int CARD_STEP = 192;
-constexpr int CARD_Y = 194;
-constexpr int RANK_X = 530;
-constexpr int RANK_Y = 130;
+constexpr int CARD_Y = 206;
+constexpr int RANK_X = 150;
+constexpr int RANK_Y = 160;
 
 } // namespace
 

@@ -88,7 +88,7 @@ void JJCUI::initialize() {
     tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("jjc"); }));
     tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
 
-    rankList_ = MyList::getMyList(CENTRE_X, 150, 1, 4, JJCRankRender::WIDTH, JJCRankRender::HEIGHT, 40, 0,
+    rankList_ = MyList::getMyList(CENTRE_X, 196, 1, 4, JJCRankRender::WIDTH, JJCRankRender::HEIGHT, 40, 0,
                                   MyList::renderOf<JJCRankRender>(), this);
     exchangeList_ =
         MyList::getMyList(CENTRE_X, 146, 1, 4, JJCExchangeRender::WIDTH, JJCExchangeRender::HEIGHT, 36, 0,
