@@ -1,5 +1,6 @@
 #include "engine/display/DisplayObject.h"
 
+#include "engine/display/LiveCounts.h"
 #include "engine/display/Redraw.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Stage.h"
@@ -25,12 +26,23 @@ bool assignFinite(double& field, double value) {
 
 } // namespace
 
+namespace {
+// Display work runs on the main thread only.
+std::size_t liveObjects = 0;
+} // namespace
+
 DisplayObject::DisplayObject() {
+    ++liveObjects;
     requestRedraw();
 }
 
 DisplayObject::~DisplayObject() {
+    --liveObjects;
     requestRedraw();
+}
+
+std::size_t liveDisplayObjects() {
+    return liveObjects;
 }
 
 void DisplayObject::setPosition(double x, double y) {

@@ -1,5 +1,6 @@
 #include "engine/display/TextureRoot.h"
 
+#include "engine/display/LiveCounts.h"
 #include "engine/display/Redraw.h"
 
 #include <SDL_image.h>
@@ -59,6 +60,10 @@ TextureRoot::~TextureRoot() {
     SDL_FreeSurface(surface_);
     std::erase(liveRoots, this);
     requestRedraw();
+}
+
+std::size_t liveTextureRoots() {
+    return liveRoots.size();
 }
 
 std::shared_ptr<TextureRoot> TextureRoot::fromSurface(const SDL_Surface& surface) {

@@ -7,6 +7,7 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/battle/BattleEndUI.h"
 #include "game/modules/battle/BattleEvent.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleTopUI.h"
@@ -89,6 +90,7 @@ void BattleScene::initialize() {
         std::weak_ptr<BattleSceneView>(std::static_pointer_cast<BattleScene>(shared_from_this())));
     BattleLinks::install(std::weak_ptr<RoleSceneView>(roleLayer_));
     BattleLinks::install(std::weak_ptr<BattleTopView>(topUI_));
+    BattleLinks::install(std::weak_ptr<BattleEndView>(BattleEndUI::Myself()));
 }
 
 std::shared_ptr<engine::Sprite> BattleScene::sceneSprite() const {
