@@ -291,3 +291,27 @@ TEST_F(ArenaScreen, ALateListOfAnotherTabIsNotShown) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArenaScreen, TheBattleEndReturnsToTheArenaInTheStateItGives) {
+    ASSERT_TRUE(ScreenLinks::get().showJJC);
+    ASSERT_TRUE(ScreenLinks::get().jjcUI);
+    EXPECT_EQ(ScreenLinks::get().jjcUI(), JJCUI::Myself());
+    // After a replay: the records, asked for alone.
+    ScreenLinks::get().showJJC(JJCUI::RECORDS);
+    flush();
+    EXPECT_TRUE(JJCUI::isPopUp());
+    EXPECT_EQ(JJCUI::Myself()->UIState(), JJCUI::RECORDS);
+    EXPECT_EQ(count(31), 1);
+    EXPECT_EQ(count(29), 0);
+    settle();
+    SceneMng::midLayer()->removeChildren();
+    // After a live fight: the challenge list.
+    ScreenLinks::get().showJJC(JJCUI::CHALLENGE);
+    flush();
+    EXPECT_EQ(JJCUI::Myself()->UIState(), JJCUI::CHALLENGE);
+    EXPECT_EQ(count(29), 1);
+}
+
+} // namespace

@@ -13,9 +13,11 @@ void JJCRankRender::initialize() {
     AssetMng::getImg("jjc_12", 0, 0, content_.get(), 240, 400);
     AssetMng::getImg("jjc_cap_rank", 24, 14, content_.get(), 100, 42);
     rank_ = MyNumTF::getMyNumTF(128, 14, content_.get(), MyNumTF::YELLOW, false);
+    rank_->setName("rank");
     AssetMng::getImg("jjc_portrait", 20, 64, content_.get(), 200, 196);
     AssetMng::getImg("jjc_name_band", 4, 268, content_.get(), 232, 60);
     name_ = MyLabel::getMyLabel(12, 268, 216, 60, content_.get(), "", 0xFFFFFF, 40, true);
+    name_->setName("player");
     // VIP and level share the bottom line, clear of the portrait.
     vip_ = MyNumTF::getMyNumTF(16, 342, content_.get(), MyNumTF::OTHER, false);
     vip_->setScale(0.75);

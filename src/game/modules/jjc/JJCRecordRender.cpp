@@ -45,6 +45,8 @@ void JJCRecordRender::initialize() {
     AssetMng::getImg("PMH_38", 0, 0, content_.get(), NATURAL_WIDTH, NATURAL_HEIGHT);
     time_ = MyLabel::getMyLabel(18, 90, 340, 64, content_.get(), "", 0xFFFFFF, 50, true);
     name_ = MyLabel::getMyLabel(18, 170, 340, 64, content_.get(), "", COLOR_JJC_CHALLENGER_NAME, 50, true);
+    name_->setName("challenger");
+    time_->setName("fought");
     AssetMng::getImg("jjc_30", 88, 244, content_.get(), 200, WORD_H);
     AssetMng::getImg("jjc_rec_line", 18, LINE_Y - 6, content_.get(), 340, 64);
     rankLine_ = engine::Sprite::create();

@@ -42,6 +42,7 @@ void JJCTipUI::initialize() {
     }
     rankLab_ = get("rankLab");
     rankTF_ = MyNumTF::getMyNumTF(RANK_X, RANK_Y, this, MyNumTF::YELLOW, false);
+    rankTF_->setName("tipRank");
     yesBtn_ = get<MyBtn>("yesBtn");
     tokens_.push_back(onTriggered(yesBtn_, [this] { yes(); }));
     tokens_.push_back(onTriggered(get<MyBtn>("closeBtn"), [this] { onDelayClose(); }));

@@ -40,6 +40,8 @@ constexpr int REWARDS_Y = 114;
 
 void JJCUI::connect() {
     ScreenLinks::get().jjcUI = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
+    // The battle end screen's way back: 0 after a live fight, 4 after a replay.
+    ScreenLinks::get().showJJC = [](int state) { Myself()->show(state); };
     ScreenLinks::get().besiegeTip = [](const std::shared_ptr<JJCVO>& holder) { JJCMng::checkTip(holder); };
     CopyIntoUI::Links& formation = CopyIntoUI::links();
     formation.jjcChallenge = [](int targetId) { JJCMng::challenge(targetId); };
@@ -103,10 +105,23 @@ void JJCUI::initialize() {
     leftTF_ = MyNumTF::getMyNumTF(LEFT_X, FIGURE_Y, this, MyNumTF::WHITE, false);
     honourTF_ = MyNumTF::getMyNumTF(LEFT_X, FIGURE_Y, this, MyNumTF::YELLOW, false);
     rankTF_ = MyNumTF::getMyNumTF(RANK_X, FIGURE_Y, this, MyNumTF::YELLOW, false);
+    pageLab_->setName("page");
+    leftTF_->setName("left");
+    honourTF_->setName("honour");
+    rankTF_->setName("ownRank");
     jump_ = std::make_shared<MyJump>(pageLab_, leftBtn_, rightBtn_, [this](int page) { showPage(page); });
     rewardsUI_ = JJCRewardsUI::Myself();
     rewardsUI_->setPosition(REWARDS_X, REWARDS_Y);
     addChild(rewardsUI_);
+}
+
+void JJCUI::show(int state) {
+    if (state >= CHALLENGE && state <= RECORDS) {
+        newState_ = state != state_ || newState_;
+        state_ = state;
+    }
+    // The adding applies the state.
+    SceneMng::addMidUI(Myself());
 }
 
 void JJCUI::onStage() {

@@ -36,6 +36,8 @@ public:
     static void connect();
 
     int UIState() const { return state_; }
+    // Shows the screen on the mid layer in that state.
+    void show(int state);
     // Selects the tab and loads its page.
     void setUIState(int state);
     // A list for the shown tab, paged; `total` refreshes the own-rank figure.
