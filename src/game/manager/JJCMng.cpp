@@ -114,6 +114,7 @@ void JJCMng::init() {
         // Another sign-in, perhaps on another server: nothing held may show or be stored under
         // its keys.
         forget(s);
+        ScreenLinks::tell(s.screens.signedIn);
         return;
     }
     s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_JJC_RANK, &JJCMng::setJJCRank));

@@ -37,6 +37,8 @@ public:
                            const std::vector<std::shared_ptr<Hero>>& heroes)>
             showTip;
         std::function<void(int state)> setUIState;
+        // Another sign-in: the screen drops what it shows.
+        std::function<void()> signedIn;
     };
     static Screens& screens();
 

@@ -315,3 +315,20 @@ TEST_F(ArenaScreen, TheBattleEndReturnsToTheArenaInTheStateItGives) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ArenaScreen, AnotherSignInEmptiesTheScreen) {
+    auto ui = open(JJCUI::RECORDS);
+    answerLast(answer(numbered(20, records(5))));
+    EXPECT_EQ(ui->shownData().size(), 5u);
+    SceneMng::midLayer()->removeChildren();
+    server(2);
+    signIn();
+    JJCMng::init();
+    EXPECT_TRUE(ui->shownData().empty());
+    EXPECT_TRUE(ui->recordList()->dataProvider().empty());
+    EXPECT_EQ(ui->UIState(), JJCUI::CHALLENGE);
+}
+
+} // namespace

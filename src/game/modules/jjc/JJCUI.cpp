@@ -57,6 +57,9 @@ void JJCUI::connect() {
     screens.setUIState = [](int state) {
         if (isPopUp()) Myself()->setUIState(state);
     };
+    screens.signedIn = [] {
+        if (isInited()) Myself()->forgetSignIn();
+    };
 }
 
 int JJCUI::pageSize(int state) {
@@ -194,6 +197,14 @@ void JJCUI::setUIState(int state) {
     default:
         break;
     }
+}
+
+void JJCUI::forgetSignIn() {
+    data_.clear();
+    for (auto* list : {rankList_.get(), exchangeList_.get(), recordList_.get()})
+        list->setDataProvider({});
+    state_ = CHALLENGE;
+    newState_ = true;
 }
 
 void JJCUI::showOwnRank() {

@@ -73,6 +73,7 @@ private:
     void showPage(int page);
     void turn(int step);
     void showOwnRank();
+    void forgetSignIn();
 
     int state_ = CHALLENGE;
     bool newState_ = true;
