@@ -15,6 +15,7 @@
 #include "game/modules/jjc/JJCRecordRender.h"
 #include "game/modules/jjc/JJCRewardsUI.h"
 #include "game/modules/jjc/JJCTipUI.h"
+#include "game/modules/smallGames/BesiegeCityUI.h"
 
 namespace {
 
@@ -329,6 +330,56 @@ TEST_F(ArenaScreen, AnotherSignInEmptiesTheScreen) {
     EXPECT_TRUE(ui->shownData().empty());
     EXPECT_TRUE(ui->recordList()->dataProvider().empty());
     EXPECT_EQ(ui->UIState(), JJCUI::CHALLENGE);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ArenaScreen, OnTheCityMapTheTipLeadsToTheSiegeOfThatCity) {
+    SceneMng::addMidUI(BesiegeCityUI::Myself());
+    frames(12, 17);
+    settle();
+    // No arena challenges left does not stop a siege.
+    UserMng::update({27, 10});
+    auto holder = std::make_shared<JJCVO>(json::array({91, "守城人", 150, 28, 7}));
+    holder->cityIndex = 4;
+    ScreenLinks::get().besiegeTip(holder);
+    flush();
+    EXPECT_EQ(bodies().back(), json::array({32, "player-1", 91}));
+    answerLast(answer(numbered(30, json::array({json::array({json::array({10001, 0, 1})}), json::array()}))));
+    ASSERT_TRUE(JJCTipUI::isPopUp());
+    press(JJCTipUI::Myself()->yesBtn());
+    frames(12, 17);
+    EXPECT_FALSE(Alert::isPopUp());
+    ASSERT_TRUE(CopyIntoUI::isPopUp());
+    EXPECT_TRUE(CopyIntoUI::Myself()->scene()->isBesiegeCity());
+    EXPECT_EQ(CopyIntoUI::Myself()->targetId(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// Each arena layout is packaged and builds its screen's named elements.
+TEST_F(ArenaScreen, EveryArenaLayoutBuildsItsScreen) {
+    struct Case {
+        const char* layout;
+        std::function<std::shared_ptr<BaseUI>()> screen;
+        const char* element;
+    };
+    const Case cases[] = {
+        {"JJC.ui", [] { return std::static_pointer_cast<BaseUI>(JJCUI::Myself()); }, "joinBtn"},
+        {"JJC_tip.ui", [] { return std::static_pointer_cast<BaseUI>(JJCTipUI::Myself()); }, "yesBtn"},
+        {"JJC_buy.ui", [] { return std::static_pointer_cast<BaseUI>(JJCBuyChallengeUI::Myself()); },
+         "cancelBtn"},
+        {"JJC_jiangli.ui", [] { return std::static_pointer_cast<BaseUI>(JJCRewardsUI::Myself()); },
+         "claimBtn"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(ItemMng::getXMLConfig(c.layout)) << c.layout;
+        EXPECT_TRUE(c.screen()->find<MyBtn>(c.element)) << c.layout;
+    }
 }
 
 } // namespace

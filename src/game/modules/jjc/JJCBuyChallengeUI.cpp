@@ -18,9 +18,9 @@
 namespace {
 
 constexpr double BACKDROP_ALPHA = 0.6;
-constexpr int FIGURE_X = 655;
-constexpr int PRICE_Y = 259;
-constexpr int NUM_Y = 339;
+constexpr int FIGURE_X = 656;
+constexpr int PRICE_Y = 255;
+constexpr int NUM_Y = 335;
 
 } // namespace
 

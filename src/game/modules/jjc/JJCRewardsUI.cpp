@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr int CELL_X = 35;
-constexpr int CELL_STEP = 158;
+constexpr int CELL_X = 32;
+constexpr int CELL_STEP = 160;
 constexpr int CELL_Y = 80;
 constexpr double ICON_SCALE = 0.7;
 constexpr int ICON_INSET = 9;
 constexpr int NAME_Y = 216;
-constexpr int LAST_X = 372;
-constexpr int LAST_Y = 291;
-constexpr int REWARD_X = 380;
+constexpr int LAST_X = 368;
+constexpr int LAST_Y = 288;
+constexpr int REWARD_X = 376;
 constexpr int REWARD_Y = 340;
 constexpr double REWARD_SCALE = 0.65;
 // The settlement runs from midnight until 00:10 inclusive.

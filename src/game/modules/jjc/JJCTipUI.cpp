@@ -23,9 +23,9 @@
 namespace {
 
 constexpr double BACKDROP_ALPHA = 0.7;
-constexpr int CARD_X = 20;
+constexpr int CARD_X = 24;
 constexpr int CARD_STEP = 192;
-constexpr int CARD_Y = 206;
+constexpr int CARD_Y = 208;
 constexpr int RANK_X = 150;
 constexpr int RANK_Y = 160;
 
