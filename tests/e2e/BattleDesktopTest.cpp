@@ -42,15 +42,23 @@ TEST_F(BattleDesktop, TwoFieldDungeonBattleAtSpeedThreeIsWonAndLeft) {
     d.tap("BattleTop.ui", "mulBtn");
     d.tap("BattleTop.ui", "mulBtn");
     d.screenshot("e2e_battle_field1");
-    // The second bout of the first field, then the field is over: the bout counter starts again.
-    ASSERT_TRUE(d.waitForText("2/30", 60s)) << d.texts() << d.err();
-    d.screenshot("e2e_battle_field1_bout2");
-    ASSERT_TRUE(d.waitForText("1/30", 60s)) << d.texts() << d.err();
-    std::this_thread::sleep_for(800ms);
-    // Between the fields: the cards of positions 1 and 2 change places, then the next field.
-    d.drag(ownSlot(1), ownSlot(2));
+    // Between the fields the cards of positions 1 and 2 change places. A drag while the field is
+    // still fought changes nothing, so it is tried until the card faces show the swap: the first
+    // level drawn is then position 2's, Taverel's lv1 (the second card, lv7, before).
+    const auto swapped = [](const std::string& texts) {
+        return texts.find("level: ") != std::string::npos &&
+               texts.find("level: lv1") == texts.find("level: ");
+    };
+    bool moved = false;
+    for (auto until = std::chrono::steady_clock::now() + 120s;
+         !moved && std::chrono::steady_clock::now() < until;) {
+        d.drag(ownSlot(1), ownSlot(2));
+        moved = d.waitForScreen(swapped, 1s);
+    }
+    ASSERT_TRUE(moved) << d.texts() << d.err();
     d.screenshot("e2e_battle_between_fields");
-    d.tap("BattleTop.ui", "nextImg");
+    for (int i = 0; i < 5 && !d.waitForLog(R"(request cmd 12: [12,"e2e-player",2])", 4s); ++i)
+        d.tap("BattleTop.ui", "nextImg");
     ASSERT_TRUE(d.waitForLog(R"(request cmd 12: [12,"e2e-player",2])", 30s)) << readAll(d.log());
     d.screenshot("e2e_battle_field2");
     // The end screen: the gains counted up, the playback's end reported.

@@ -10,7 +10,10 @@
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/battle/BattleTopUI.h"
 
+#include "game/common/components/MyList.h"
+
 #include "engine/display/LiveCounts.h"
+#include "engine/display/Redraw.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +96,8 @@ public:
         user_->numHeros = 6;
         UserMng::bindUser(user_);
         BattleMng::myCamp() = 0;
+        // The server answers as HTTP completions do, from a frame hook inside the frame.
+        serveHook_ = canvas_.app().addFrameHook([this] { serve(); });
         // The first step only starts the frame clock.
         canvas_.app().frameStep().runFrames(context_.clock(), 1, FRAME_MS);
     }
@@ -102,16 +107,14 @@ public:
         ++battles_;
         UserMng::update({13, "50004_1"});
     }
-    // One frame as the app runs it, timed: the step and the drawing. Then the test's side: the
-    // server's answers, the next field, the way out of the end screen.
+    // One frame as the app runs it, timed: the server's answers, the step and the drawing, drawn
+    // whether or not anything moved, as during an animated battle.
     double frame() {
         context_.clock().advance(FRAME_MS);
+        engine::requestRedraw();
         const auto start = std::chrono::steady_clock::now();
         canvas_.app().runFrames(1);
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        serve();
-        return ms;
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     // Frames until the battle has been left for the hub (or the limit passes).
     bool playOut(int limit = 60 * 600) {
@@ -125,6 +128,10 @@ public:
         return false;
     }
     int battles() const { return battles_; }
+    int fieldsAsked() const {
+        return static_cast<int>(std::count_if(transport_.posts.begin(), transport_.posts.end(),
+                                              [](const auto& p) { return p.body.rfind("[12,", 0) == 0; }));
+    }
 
 private:
     void serve() {
@@ -158,6 +165,7 @@ private:
     PackagedArt art_;
     ShotStage canvas_;
     std::shared_ptr<User> user_;
+    engine::Token serveHook_;
     std::size_t served_ = 0;
     int battles_ = 0;
     bool speedSet_ = false;
@@ -187,9 +195,14 @@ TEST(BattleSoak, SixtySecondsOfBattleKeepAnEvenPace) {
         ASSERT_TRUE(road.ok());
         road.enter();
         std::vector<double> times;
-        // The first second loads the map and the art: not the pace of play.
-        for (int i = 0; i < 60; ++i)
-            road.frame();
+        // The opening loads the map and draws the cards for the first time (their art goes to the
+        // renderer then): until the bars come with the first field's cards, it is not the pace of
+        // play, but its worst frame is told.
+        double opening = 0;
+        for (int i = 0; i < 60 * 10 && !BattleScene::Myself()->topUI()->buffList(true)->visible(); ++i)
+            opening = std::max(opening, road.frame());
+        for (int i = 0; i < 10; ++i)
+            opening = std::max(opening, road.frame());
         for (int i = 0; i < 60 * 60; ++i) {
             times.push_back(road.frame());
             if (!BattleScene::exists() || !BattleScene::Myself()->isPopUp()) road.enter();
@@ -197,7 +210,8 @@ TEST(BattleSoak, SixtySecondsOfBattleKeepAnEvenPace) {
         const Pace pace = paceOf(times);
         std::cout << "speed " << speed << ": " << pace.frames << " frames, median " << pace.median
                   << " ms, p99 " << pace.p99 << " ms, worst " << pace.worst << " ms, battles "
-                  << road.battles() << "\n";
+                  << road.battles() << ", fields asked for " << road.fieldsAsked() << "; opening's worst "
+                  << opening << " ms\n";
         EXPECT_LE(pace.p99, 1.5 * pace.median) << "speed " << speed;
         EXPECT_LE(pace.worst, 33) << "speed " << speed;
     }

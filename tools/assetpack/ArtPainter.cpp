@@ -287,6 +287,20 @@ void ArtPainter::anim(const ArtCommand& cmd, Canvas& c) {
         const auto outer = Canvas::ellipse(cx, cy, r, r),
                    inner = Canvas::ellipse(cx, cy, r - thick, r - thick);
         c.fill(Canvas::minus(outer, inner), face.withAlpha(fade));
+    } else if (shape == "comet") {
+        // A flying head pointing along +x with a trail of fading embers; it flickers rather than
+        // grows, so that it loops while it flies.
+        const double r = h * 0.3 * (0.92 + 0.08 * std::sin(cmd.step * 2.1));
+        const double hx = w - r - 3;
+        for (int i = 10; i >= 1; --i) {
+            const double u = i / 10.0;
+            const double x = hx - u * (hx - r * 0.4) * (0.85 + 0.15 * std::cos(cmd.step * 1.7));
+            const double y = cy + std::sin(u * 9 + cmd.step) * r * 0.18 * u;
+            const double rr = r * (1 - 0.85 * u);
+            c.fill(Canvas::ellipse(x, y, rr, rr), face.withAlpha(0.75 * (1 - u)));
+        }
+        c.fill(Canvas::ellipse(hx, cy, r, r), face.withAlpha(0.95));
+        c.fill(Canvas::ellipse(hx + r * 0.15, cy, r * 0.55, r * 0.55), Color{255, 255, 255, 230});
     } else if (shape == "spark") {
         for (int i = 0; i < 6; ++i) {
             const double a = i * std::numbers::pi / 3 + t;

@@ -66,6 +66,9 @@ void DisplayObject::setScale(double x, double y) {
 void DisplayObject::setRotation(double radians) {
     assignFinite(rotation_, radians);
 }
+void DisplayObject::setShearX(double k) {
+    assignFinite(shearX_, k);
+}
 void DisplayObject::setAlpha(double v) {
     assign(alpha_, std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0));
 }
@@ -146,8 +149,10 @@ void DisplayObject::removeFromParent() {
 }
 
 Matrix DisplayObject::rotatedMatrix() const {
+    // Shear, then scale, then rotation.
     const double cos = std::cos(rotation_), sin = std::sin(rotation_);
-    Matrix m{cos * scaleX_, sin * scaleX_, -sin * scaleY_, cos * scaleY_, 0, 0};
+    const double shear = shearX_ * scaleX_;
+    Matrix m{cos * scaleX_, sin * scaleX_, cos * shear - sin * scaleY_, sin * shear + cos * scaleY_, 0, 0};
     m.tx = x_ - (pivotX_ * m.a + pivotY_ * m.c);
     m.ty = y_ - (pivotX_ * m.b + pivotY_ * m.d);
     return m;

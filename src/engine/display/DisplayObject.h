@@ -41,6 +41,8 @@ public:
     double scaleY() const { return scaleY_; }
     // Radians, clockwise on screen.
     double rotation() const { return rotation_; }
+    // Horizontal shear in the node's own space: x gains shearX times y, before the scale.
+    double shearX() const { return shearX_; }
     double alpha() const { return alpha_; }
     bool visible() const { return visible_; }
     bool touchable() const { return touchable_; }
@@ -60,6 +62,7 @@ public:
     void setScale(double v) { setScale(v, v); }
     void setScale(double x, double y);
     void setRotation(double radians);
+    void setShearX(double k);
     // Clamped to 0..1.
     void setAlpha(double v);
     void setVisible(bool v);
@@ -86,7 +89,8 @@ public:
     // Own transform: pivot, scale, rotation, then position. Drawing, bounds, hit tests and touch
     // locations all take it from here.
     Matrix transformationMatrix() const {
-        if (rotation_ == 0) return {scaleX_, 0, 0, scaleY_, x_ - pivotX_ * scaleX_, y_ - pivotY_ * scaleY_};
+        if (rotation_ == 0 && shearX_ == 0)
+            return {scaleX_, 0, 0, scaleY_, x_ - pivotX_ * scaleX_, y_ - pivotY_ * scaleY_};
         return rotatedMatrix();
     }
     // From this node's space to targetSpace's; nullptr means the root's (stage pixels on stage).
@@ -136,7 +140,8 @@ private:
     Matrix rotatedMatrix() const;
     double naturalSize(bool horizontal);
 
-    double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
+    double x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, shearX_ = 0,
+           alpha_ = 1;
     bool visible_ = true;
     bool touchable_ = true;
     BlendMode blendMode_ = BlendMode::normal;

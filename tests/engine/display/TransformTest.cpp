@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -36,6 +37,30 @@ TEST(TransformTest, PivotScaleRotationThenPosition) {
     const Point corner = quad->localToGlobal({100, 0}); // top right corner goes to bottom right
     EXPECT_NEAR(corner.x, 200 + 50, 1e-9);
     EXPECT_NEAR(corner.y, 100 + 100, 1e-9);
+}
+
+// Shear acts in the node's own space before its scale: a card drawn at half size and sheared by
+// k keeps its bottom edge where x minus k times its drawn height puts it, and leans at the top.
+TEST(TransformTest, ShearBeforeScaleThenRotation) {
+    auto quad = Quad::create(100, 200);
+    quad->setScale(0.5);
+    quad->setShearX(0.5);
+    quad->setPosition(300 - 0.5 * 100, 50);
+    const Point bottomLeft = quad->localToGlobal({0, 200});
+    EXPECT_NEAR(bottomLeft.x, 300, 1e-9);
+    EXPECT_NEAR(bottomLeft.y, 150, 1e-9);
+    const Point topLeft = quad->localToGlobal({0, 0});
+    EXPECT_NEAR(topLeft.x, 250, 1e-9);
+    EXPECT_NEAR(topLeft.y, 50, 1e-9);
+
+    // With a quarter turn the sheared column lies along the y axis.
+    quad->setPosition(0, 0);
+    quad->setRotation(std::numbers::pi / 2);
+    const Point p = quad->localToGlobal({0, 200});
+    EXPECT_NEAR(p.x, -100, 1e-9);
+    EXPECT_NEAR(p.y, 50, 1e-9);
+    quad->setShearX(std::nan(""));
+    EXPECT_EQ(quad->shearX(), 0.5);
 }
 
 struct DrawCase {

@@ -10,6 +10,7 @@
 #include "game/manager/ConfigMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/battle/BattleActions.h"
 #include "game/modules/battle/BattleEvent.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleViews.h"
@@ -89,6 +90,8 @@ protected:
             trace.push_back("log " + std::to_string(level) + " " + msg);
         };
         BoutCtrl::trace() = [this](const std::string& line) { trace.push_back(line); };
+        // Timings without art: clips of a fixed length, nothing drawn.
+        BattleActions::installHeadless();
         ctrl = BoutCtrl::create();
         completion = ctrl->addEventListener(BattleEvent::BATTLE_FIELD_COMPLETE,
                                             [this](engine::Event&) { ++fieldsComplete; });

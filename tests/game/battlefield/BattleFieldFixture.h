@@ -20,6 +20,7 @@ protected:
     void SetUp() override {
         TipsTest::SetUp();
         AssetMng::loadTmpTextureAtlas("battleUI");
+        AssetMng::loadTmpTextureAtlas("warEffect");
         transport().posts.clear();
         Index::connectDialogs();
         Index::connectBattle();

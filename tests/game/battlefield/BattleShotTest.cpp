@@ -1,4 +1,4 @@
-#include "game/GameTestContext.h"
+#include "BattleShotStage.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
 #include "game/SampleItems.h"
@@ -62,45 +62,12 @@ nlohmann::json wolfField() {
 // look at.
 TEST(BattleShot, FieldStartAttackAndNextField) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
-        FakeTransport transport;
-        GameTestContext context;
-        PackagedArt art;
-        for (const char* atlas : {"renderRes", "cards", "beff1", "beff2"})
-            AssetMng::loadTmpTextureAtlas(atlas);
-        ConfigMng::userLevel().install([] { return std::optional<int>(40); });
-        ConfigMng::userLastCopyPassed().install([] { return 0; });
-        Copy::isTheLastOne().install([](const Copy&, int) { return false; });
-        Prop::findOwner().install([](int) { return std::shared_ptr<Hero>(); });
-        Award::installBuilder();
-        loadSampleItemConfig();
-        ShotStage canvas(w, h);
-        ASSERT_TRUE(canvas.ok()) << canvas.app().error();
-        engine::App& app = canvas.app();
-        SceneMng::SCALEX() = canvas.fit().scaleX;
-        SceneMng::SCALEY() = canvas.fit().scaleY;
-        NetMng::init(transport, "login.test", 80);
-        NetMng::resetUrl("game.test", 8001);
-        NetMng::busy().install([](bool) {});
-        NetMng::askRetry().install([](std::function<void()>) {});
-        Index::connectBattle();
-        BattleMng::init();
-        auto user = std::make_shared<User>();
-        user->setLevel(40);
-        user->silver = 5000;
-        user->numHeros = 6;
-        UserMng::bindUser(user);
-
-        BattleMng::myCamp() = 0;
-        UserMng::update({13, "50004_1"});
-        const auto& scene = BattleScene::Myself();
-        ASSERT_EQ(transport.posts.size(), 1u);
-        transport.answer(0, "[]");
+        BattleShotStage stage(w, h);
+        ASSERT_TRUE(stage.ok()) << stage.canvas.app().error();
+        const auto& scene = stage.scene();
         BattleMng::updateBattleCmds(nlohmann::json::array({wolfField()}));
-        const auto run = [&](int frames) { app.frameStep().runFrames(context.clock(), frames, 25); };
-        const auto shot = [&](const std::string& name) {
-            std::string error;
-            EXPECT_TRUE(canvas.save("battle_" + name, &error)) << error;
-        };
+        const auto run = [&](int frames) { stage.run(frames); };
+        const auto shot = [&](const std::string& name) { stage.shot(name); };
         // Until the banner's end brings the bars; the screen's banner is then posed at its middle.
         for (int i = 0; i < 400 && !scene->topUI()->buffList(true)->visible(); ++i)
             run(1);
@@ -112,30 +79,16 @@ TEST(BattleShot, FieldStartAttackAndNextField) {
         shot("field_start");
         banner.init(1);
 
-        // The first blow lands: the attacker steps in, the wolf takes the hit and its bar melts.
-        run(20);
+        // The first blow lands, played by the battle's own actions: the attacker lunges, the wolf
+        // reels back and its bar melts under the number.
         const auto& role = *scene->roleLayer();
-        auto attacker = role.slotAt(1, true);
-        auto target = role.slotAt(1, false);
-        ASSERT_TRUE(attacker->target() && target->target());
-        attacker->setX(attacker->originP().x + 150);
-        target->cardShow()->initBarChanging(560, 392, BattleCardShow::HP);
-        target->cardShow()->changeBar(1);
-        target->cardShow()->changeBar(2);
-        auto hit = MyFrameClip::create("hit_");
-        hit->setPosition(target->x() + 58, target->y() + 105);
-        scene->effectLayer()->addChild(hit);
-        hit->setScale(1.4, 1.4);
-        hit->stopAtFrame(4);
-        auto number = MyNumTF::getMyNumTF(target->x() + 58, target->y() + 40, scene->effectLayer().get(),
-                                          MyNumTF::BATTLE_MIN);
-        number->setText("-168");
-        number->setScale(0.6, 0.6);
+        ASSERT_TRUE(role.slotAt(1, true)->target() && role.slotAt(1, false)->target());
+        const auto numberAt = [&] { return stage.frameOf("FlyNumAction"); };
+        for (int i = 0; i < 400 && numberAt() < 3; ++i)
+            run(1);
+        ASSERT_GE(numberAt(), 3);
         scene->topUI()->setCurBoutNum(3);
         shot("mid_attack");
-        attacker->setX(attacker->originP().x);
-        hit->removeFromParent();
-        number->removeFromParent();
 
         // The field is won: the line-up edit and the flashing next-field image.
         for (int i = 0; i < 2000 && !scene->topUI()->nextImg()->visible(); ++i)

@@ -6,7 +6,9 @@
 #include "game/modules/battle/BattleConfig.h"
 #include "game/modules/battle/BattleViews.h"
 #include "game/modules/battle/BoutCtrl.h"
+#include "game/modules/battle/CardActions.h"
 #include "game/modules/battle/Person.h"
+#include "game/modules/battle/ScreenActions.h"
 
 #include <algorithm>
 #include <array>
@@ -136,10 +138,46 @@ std::shared_ptr<BaseAction> BattleActions::makeHeadless(ActionType type, int kin
     return std::make_shared<HeadlessAction>(type, kind);
 }
 
+std::shared_ptr<BaseAction> BattleActions::makeDisplay(ActionType type, int kind) {
+    switch (type) {
+    case ActionType::CardAction:
+        return std::make_shared<CardAction>(kind);
+    case ActionType::DeadAction:
+        return std::make_shared<DeadAction>();
+    case ActionType::PersonBornAction:
+        return std::make_shared<PersonBornAction>();
+    case ActionType::BarAction:
+        return std::make_shared<BarAction>(kind);
+    case ActionType::FlyNumAction:
+        return std::make_shared<FlyNumAction>();
+    case ActionType::FlyNameAction:
+        return std::make_shared<FlyNameAction>();
+    case ActionType::DropThingsAction:
+        return std::make_shared<DropThingsAction>();
+    case ActionType::EffectAction:
+        return std::make_shared<EffectAction>();
+    case ActionType::GlobalEffectAction:
+        return std::make_shared<GlobalEffectAction>();
+    case ActionType::FlyEffectAction:
+        return std::make_shared<FlyEffectAction>();
+    case ActionType::ShakeScreenAction:
+        return std::make_shared<ShakeScreenAction>();
+    case ActionType::ChangeRoleBgAction:
+        return std::make_shared<ChangeRoleBgAction>();
+    case ActionType::EndAction:
+        return std::make_shared<EndAction>();
+    case ActionType::ShutOpenScreenAction:
+        return std::make_shared<ShutOpenScreenAction>();
+    case ActionType::InterludeAnimationAction:
+        return std::make_shared<InterludeAnimationAction>();
+    }
+    return makeHeadless(type, kind);
+}
+
 std::shared_ptr<BaseAction> BattleActions::make(ActionType type, int kind) {
     std::shared_ptr<BaseAction> action;
     if (const auto& factory = state().factory) action = factory(type, kind);
-    if (!action) action = makeHeadless(type, kind);
+    if (!action) action = makeDisplay(type, kind);
     action->traceName = actionName(type);
     if (type == ActionType::CardAction || type == ActionType::BarAction)
         action->traceName += "(" + std::to_string(kind) + ")";

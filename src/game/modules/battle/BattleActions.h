@@ -7,9 +7,10 @@
 #include <string>
 
 // The fifteen timed actions of battle playback. The controller asks the installed factory for
-// each; a kind not built with display yet comes from the headless family below, which keeps the
-// lengths and everything that steers playback (clock holds, deaths, drops, the game state) and
-// draws nothing.
+// each, else builds the display family (CardActions.h, ScreenActions.h), which draws on the views
+// it finds and skips what is not there. The headless family keeps the lengths (clips of
+// HEADLESS_CLIP_FRAMES) and everything that steers playback (clock holds, deaths, drops, the game
+// state) and draws nothing; trace tests install it for timings that need no art.
 //
 // The arguments each receives in `init`, in order (unit = std::shared_ptr<Person>, layer =
 // std::shared_ptr<engine::Sprite>, may be null; texts std::string, empty for none):
@@ -52,12 +53,15 @@ using ActionFactory = std::function<std::shared_ptr<BaseAction>(ActionType type,
 
 class BattleActions {
 public:
-    // Installs the factory of the actions built with display; empty goes back to headless.
+    // Installs a factory that takes the display family's place; empty goes back to it.
     static void install(ActionFactory factory) { state().factory = std::move(factory); }
-    // An action of that type from the installed factory (headless when it gives none), named for
-    // the trace.
+    // An action of that type from the installed factory (the display family when there is none or
+    // it gives none), named for the trace.
     static std::shared_ptr<BaseAction> make(ActionType type, int kind = 0);
+    static std::shared_ptr<BaseAction> makeDisplay(ActionType type, int kind = 0);
     static std::shared_ptr<BaseAction> makeHeadless(ActionType type, int kind = 0);
+    // Installs the headless family.
+    static void installHeadless() { install(&BattleActions::makeHeadless); }
 
     // The frames a headless clip-driven action assumes for its clip (a clip made at least 8 long).
     static constexpr int HEADLESS_CLIP_FRAMES = 8;

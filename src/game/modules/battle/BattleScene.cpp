@@ -66,8 +66,9 @@ void BattleScene::enter(const std::string& place) {
 
 void BattleScene::initialize() {
     preventDefaultEffect = true;
-    // The slot and bar pictures come with the battle's own atlas.
+    // The slot and bar pictures come with the battle's own atlas, the actions' clips with theirs.
     AssetMng::loadTmpTextureAtlas("battleUI", true);
+    AssetMng::loadTmpTextureAtlas("warEffect", true);
     ground_ = BaseSprite::create<GroundScene>();
     addChild(ground_);
     roleLayer_ = BaseSprite::create<RoleScene>();

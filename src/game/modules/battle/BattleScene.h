@@ -46,6 +46,8 @@ public:
     std::shared_ptr<Scene> scene() const override { return scene_; }
     std::shared_ptr<engine::Sprite> effectLayer() const override { return effectLayer_; }
     std::shared_ptr<engine::Sprite> sceneSprite() const override;
+    ScreenEffectScene* curtainLayer() const override { return screenEffect_.get(); }
+    InterludeAnimationScene* bannerLayer() const override { return interlude_.get(); }
     bool waitsForCmds() const override { return waiting_; }
     void cmdsTaken() override { waiting_ = false; }
     // A field's list was asked for.

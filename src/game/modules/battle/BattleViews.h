@@ -9,8 +9,10 @@
 #include <nlohmann/json.hpp>
 
 class Buff;
+class InterludeAnimationScene;
 class Person;
 class Scene;
+class ScreenEffectScene;
 class User;
 namespace engine {
 class Sprite;
@@ -48,6 +50,8 @@ public:
     virtual std::vector<std::shared_ptr<Person>> reset() = 0;
     virtual void setGameState(bool fighting) = 0;
     virtual void setExchangeState(bool allowed) = 0;
+    // The tint under the cards: 0 off, 1 black 0.9, 2 red 0.5, 3 white 0.5, 4 black.
+    virtual void setBgQuad(int level) = 0;
     // The slot of that position (1 to 6) and side; none when the layer has no slots.
     virtual std::shared_ptr<BattleSlotView> getRoleContentByState(int position, bool isLeft) = 0;
 };
@@ -78,6 +82,9 @@ public:
     virtual std::shared_ptr<engine::Sprite> effectLayer() const = 0;
     // The screen itself, which a shake moves; none when headless.
     virtual std::shared_ptr<engine::Sprite> sceneSprite() const = 0;
+    // The curtain and white cover, and the round banner; none when headless.
+    virtual ScreenEffectScene* curtainLayer() const = 0;
+    virtual InterludeAnimationScene* bannerLayer() const = 0;
     // It has asked for a field's list and not yet received one.
     virtual bool waitsForCmds() const = 0;
     // A list it may have waited for was taken for playing.
@@ -100,6 +107,7 @@ public:
     int camp = 0;
     bool fighting = false;
     bool exchange = false;
+    int bgLevel = 0;
 
     void setMyCamp(int value) override { camp = value; }
     void clear(bool reset = false) override;
@@ -107,6 +115,7 @@ public:
     std::vector<std::shared_ptr<Person>> reset() override;
     void setGameState(bool value) override { fighting = value; }
     void setExchangeState(bool allowed) override { exchange = allowed; }
+    void setBgQuad(int level) override { bgLevel = level; }
     std::shared_ptr<BattleSlotView> getRoleContentByState(int, bool) override { return nullptr; }
 };
 
@@ -134,12 +143,17 @@ public:
     int firstField = 1;
     std::shared_ptr<Scene> fought;
     bool waiting = false;
+    // Tests may hand playback a curtain and a banner to draw on.
+    std::shared_ptr<ScreenEffectScene> curtain;
+    std::shared_ptr<InterludeAnimationScene> banner;
 
     int curField() const override { return field; }
     int startField() const override { return firstField; }
     std::shared_ptr<Scene> scene() const override { return fought; }
     std::shared_ptr<engine::Sprite> effectLayer() const override { return nullptr; }
     std::shared_ptr<engine::Sprite> sceneSprite() const override { return nullptr; }
+    ScreenEffectScene* curtainLayer() const override { return curtain.get(); }
+    InterludeAnimationScene* bannerLayer() const override { return banner.get(); }
     bool waitsForCmds() const override { return waiting; }
     void cmdsTaken() override { waiting = false; }
 };

@@ -209,11 +209,21 @@ void BoutCtrl::deathEnded(const std::shared_ptr<Person>& unit) {
     auto ctrl = current();
     if (!ctrl || !unit) return;
     ctrl->personDead(*unit);
+    flyDrops(unit);
+}
+
+void BoutCtrl::flyDrops(const std::shared_ptr<Person>& unit) {
+    if (!current() || !unit) return;
     // Emptied, so a second end of the same death sends nothing more.
     const std::vector<int> drops = std::exchange(unit->dropIds, {});
-    for (int item : drops)
+    for (int item : drops) {
+        if (!ItemMng::getItemByBId(item, false)) {
+            DebugMng::debug("unknown drop " + std::to_string(item) + ", skipped", SOURCE);
+            continue;
+        }
         addCmd(BattleActions::make(ActionType::DropThingsAction),
                {BattleLinks::scene()->effectLayer(), unit, item}, 0, 0);
+    }
 }
 
 void BoutCtrl::onClock(TimerUnit& unit) {

@@ -57,8 +57,11 @@ public:
 
     // Stops the unit's actions that belong to it and takes its buffs away.
     void personDead(Person& unit);
-    // What follows a death's end: personDead, then each of the unit's drops flies (once).
+    // What follows a death's end: personDead, then flyDrops.
     static void deathEnded(const std::shared_ptr<Person>& unit);
+    // Each of the unit's drops flies from the next frame on, once; an unknown item is logged and
+    // skipped.
+    static void flyDrops(const std::shared_ptr<Person>& unit);
 
     // The battle frame being stepped (the clock's firing count).
     int frame() const { return frame_; }

@@ -20,14 +20,19 @@ struct Tint {
 constexpr std::array<Tint, 5> TINTS = {
     {{0, 0}, {0x000000, 0.9}, {0xFF0000, 0.5}, {0xFFFFFF, 0.5}, {0x000000, 1}}};
 
-// Back at its home, as actions found it: place, size, turn, alpha and filter.
+// Back at its home, as actions found it: pivot, place, size, turn, shear, alpha and filter, on
+// the slot and on its card face.
 void home(BattleCardShowRender& render) {
     const engine::Point at = render.originP();
+    render.setPivot(0, 0);
     render.setPosition(at.x, at.y);
     render.setScale(BattleCardShowRender::DRAWN_SCALE, BattleCardShowRender::DRAWN_SCALE);
     render.setRotation(0);
+    render.setShearX(0);
     render.setAlpha(1);
     render.setFilter(engine::ColorFilter::none);
+    render.cardShow()->setAlpha(1);
+    render.cardShow()->setFilter(engine::ColorFilter::none);
 }
 
 } // namespace

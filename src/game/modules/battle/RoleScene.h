@@ -54,7 +54,7 @@ public:
     // Bars shown while fighting; by then every unit has entered, so each slot with one shows.
     void setGameState(bool fighting) override;
     void setExchangeState(bool allowed) override;
-    void setBgQuad(int level);
+    void setBgQuad(int level) override;
     // Locks or unlocks position 5 of both sides: locked while the player may field five cards.
     void setFifthLocked(bool locked);
 

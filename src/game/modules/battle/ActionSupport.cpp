@@ -1,0 +1,86 @@
+#include "game/modules/battle/ActionSupport.h"
+
+#include "engine/display/DisplayObject.h"
+#include "game/common/components/MyFrameClip.h"
+#include "game/manager/MusicMng.h"
+#include "game/manager/PoolMng.h"
+#include "game/modules/battle/BattleCardShow.h"
+#include "game/modules/battle/BattleCardShowRender.h"
+#include "game/modules/battle/Person.h"
+
+#include <any>
+
+namespace ActionSupport {
+
+double side(const Person& unit) {
+    return unit.isLeft ? 1 : -1;
+}
+
+BattleCardShowRender* slotOf(const Person* unit) {
+    if (!unit) return nullptr;
+    return dynamic_cast<BattleCardShowRender*>(unit->content().get());
+}
+
+BattleCardShow* faceOf(const Person* unit) {
+    BattleCardShowRender* slot = slotOf(unit);
+    return slot ? slot->cardShow().get() : nullptr;
+}
+
+engine::Point homeOf(const Person& unit) {
+    if (auto slot = unit.content()) return slot->originP();
+    return {unit.flyPoint.x - Person::FLY_OFFSET.x, unit.flyPoint.y - Person::FLY_OFFSET.y};
+}
+
+double numberArg(const ActionArgs& args, std::size_t i, double fallback) {
+    if (i >= args.size()) return fallback;
+    if (const int* v = std::any_cast<int>(&args[i])) return *v;
+    if (const double* v = std::any_cast<double>(&args[i])) return *v;
+    return fallback;
+}
+
+void sound(const std::string& id) {
+    if (!id.empty()) MusicMng::playEffect(id);
+}
+
+std::shared_ptr<MyFrameClip> makeClip(const std::string& name, bool mirrored) {
+    auto made = MyFrameClip::create(name);
+    if (mirrored) made->horiReverse();
+    return made;
+}
+
+void release(std::shared_ptr<MyFrameClip>& clip, Person* unit) {
+    if (!clip) return;
+    if (unit) unit->removeMc(clip);
+    clip->removeFromParent();
+    clip->dispose();
+    clip.reset();
+}
+
+void release(std::shared_ptr<engine::DisplayObject>& node) {
+    if (!node) return;
+    node->removeFromParent();
+    node.reset();
+}
+
+void Brightness::on(const std::shared_ptr<engine::DisplayObject>& node) {
+    if (!node) return;
+    if (auto old = node_.lock(); old && old != node) old->setFilter(engine::ColorFilter::none);
+    if (!held_) {
+        const auto taken = PoolMng::getObject(PoolMng::BRIGHTNESS_FILTER);
+        const auto* filter = std::get_if<engine::ColorFilter>(&taken);
+        filter_ = filter ? *filter : engine::ColorFilter::brightness;
+        held_ = true;
+    }
+    node_ = node;
+    node->setFilter(filter_);
+}
+
+void Brightness::off() {
+    if (!held_) return;
+    if (auto node = node_.lock()) node->setFilter(engine::ColorFilter::none);
+    node_.reset();
+    held_ = false;
+    PoolMng::recycle(PoolMng::BRIGHTNESS_FILTER, filter_);
+}
+
+} // namespace ActionSupport

@@ -1,0 +1,390 @@
+#include "game/modules/battle/CardActions.h"
+
+#include "game/common/components/MyFrameClip.h"
+#include "game/common/components/MyImage.h"
+#include "game/common/components/text/MyNumTF.h"
+#include "game/common/items/Hero.h"
+#include "game/manager/ItemMng.h"
+#include "game/modules/battle/BattleCardShow.h"
+#include "game/modules/battle/BattleCardShowRender.h"
+#include "game/modules/battle/BattleConfig.h"
+#include "game/modules/battle/BattleViews.h"
+#include "game/modules/battle/BoutCtrl.h"
+#include "game/modules/battle/Person.h"
+#include "game/net/DebugMng.h"
+#include "game/utils/MathUtils.h"
+
+#include <cmath>
+
+using namespace ActionSupport;
+
+namespace {
+
+constexpr double SLOT_W = BattleCardShowRender::WIDTH;
+constexpr double SLOT_H = BattleCardShowRender::HEIGHT;
+constexpr double DRAWN = BattleCardShowRender::DRAWN_SCALE;
+
+// The slot back at its home, upright, unsheared and turning about its top-left corner.
+void homeSlot(BattleCardShowRender& slot) {
+    const engine::Point home = slot.originP();
+    slot.setPivot(0, 0);
+    slot.setPosition(home.x, home.y);
+    slot.setShearX(0);
+    slot.setRotation(0);
+}
+
+std::shared_ptr<engine::DisplayObject> faceNode(const Person* unit) {
+    BattleCardShowRender* slot = slotOf(unit);
+    return slot ? slot->cardShow() : nullptr;
+}
+
+} // namespace
+
+// ---- CardAction
+
+void CardAction::init(ActionArgs& args) {
+    unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
+    sound_ = actionArg<std::string>(args, 1);
+    lastFrame =
+        kind_ >= 1 && kind_ <= 5 ? BattleConfig::ACTION_LAST_FRAMES[static_cast<std::size_t>(kind_)] : 0;
+    BaseAction::init(args);
+}
+
+void CardAction::rotateBy(double degrees) {
+    if (BattleCardShowRender* slot = slotOf(unit_.get()))
+        slot->setRotation(slot->rotation() + radians(degrees));
+}
+
+void CardAction::stopAtFrame(int frame) {
+    if (frame == 1) sound(sound_);
+    BattleCardShowRender* slot = slotOf(unit_.get());
+    if (!slot) return;
+    const double s = side(*unit_);
+    const bool turns = kind_ == BattleConfig::ACTION_STR_ATTACK ||
+                       kind_ == BattleConfig::ACTION_BENORMAL_ATTACKED ||
+                       kind_ == BattleConfig::ACTION_BESKILL_ATTACKED;
+    if (frame == 1 && turns) {
+        // Turns about its bottom corner on its own side, staying where it is drawn.
+        slot->setPivotY(SLOT_H);
+        slot->setY(slot->y() + SLOT_H * DRAWN);
+        if (!unit_->isLeft) {
+            slot->setPivotX(SLOT_W);
+            slot->setX(slot->x() + SLOT_W * DRAWN);
+        }
+    }
+    switch (kind_) {
+    case BattleConfig::ACTION_STR_ATTACK:
+        if (frame <= 5) {
+            rotateBy(-3 * s);
+        } else if (frame == 6) {
+            slot->setRotation(radians(5 * s));
+        } else {
+            if (frame == 7) {
+                // The lunge tips over the other bottom corner.
+                const bool toRight = unit_->isLeft;
+                slot->setPivotX(toRight ? SLOT_W : 0);
+                slot->setX(slot->x() + (toRight ? 1 : -1) * SLOT_W * DRAWN);
+            }
+            rotateBy(frame <= 8 ? 5 * s : -5 * s);
+        }
+        break;
+    case BattleConfig::ACTION_INT_ATTACK: {
+        const double k = std::tan(radians(CAST_ANGLES[static_cast<std::size_t>(frame - 1)] * s));
+        slot->setShearX(k);
+        slot->setX(slot->originP().x - k * SLOT_H * slot->scaleY());
+        break;
+    }
+    case BattleConfig::ACTION_BENORMAL_ATTACKED:
+    case BattleConfig::ACTION_BESKILL_ATTACKED:
+        rotateBy(frame <= 2 ? -17.5 * s : 8.75 * s);
+        break;
+    case BattleConfig::ACTION_MISS:
+        slot->setX(slot->x() + (frame <= 2 ? -10 * s : 5 * (frame - 2) * s));
+        break;
+    default:
+        break;
+    }
+}
+
+void CardAction::remove() {
+    if (isComplete) return;
+    if (BattleCardShowRender* slot = slotOf(unit_.get())) homeSlot(*slot);
+    BaseAction::remove();
+}
+
+// ---- DeadAction
+
+void DeadAction::init(ActionArgs& args) {
+    unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
+    lastBlow_ = actionArg<bool>(args, 1);
+    clip_ = makeClip(BattleConfig::CARD_DEAD, unit_ && !unit_->isLeft);
+    lastFrame = 32;
+    BaseAction::init(args);
+}
+
+void DeadAction::stopAtFrame(int frame) {
+    BattleCardShow* face = faceOf(unit_.get());
+    BattleCardShowRender* slot = slotOf(unit_.get());
+    if (frame <= 23 && face) face->setAlpha(frame / 23.0);
+    if (frame == 20) sound(lastBlow_ ? SOUND_LAST_BLOW : SOUND);
+    if (frame == 23 || frame == 27) bright_.on(faceNode(unit_.get()));
+    if (frame == 25) bright_.off();
+    if (frame == 29) {
+        bright_.off();
+        if (slot) {
+            // Grows about its centre from here on.
+            slot->setPivot(115, 210);
+            slot->setPosition(slot->x() + 57, slot->y() + 105);
+        }
+        if (unit_ && clip_) {
+            unit_->addMc(clip_);
+            attached_ = true;
+            clip_->stopAtFrame(1);
+        }
+    }
+    if (frame >= 30 && frame <= 32) {
+        if (clip_) clip_->stopAtFrame(frame - 28);
+        if (face) face->setAlpha(1 - 0.3 * (frame - 29));
+        if (slot) slot->setScale(DRAWN * (1.1 + 0.2 * (frame - 29)));
+    }
+}
+
+void DeadAction::remove() {
+    if (isComplete) return;
+    BaseAction::remove();
+    release(clip_, attached_ ? unit_.get() : nullptr);
+    bright_.off();
+    if (!unit_) return;
+    auto ctrl = BoutCtrl::current();
+    if (ctrl) ctrl->personDead(*unit_);
+    if (BattleCardShowRender* slot = slotOf(unit_.get())) {
+        homeSlot(*slot);
+        slot->setScale(DRAWN);
+        slot->cardShow()->setAlpha(1);
+        if (unit_->isMine)
+            slot->setShowState(BattleCardShowRender::GHOST);
+        else
+            slot->setVisible(false);
+    }
+    BoutCtrl::flyDrops(unit_);
+}
+
+// ---- PersonBornAction
+
+void PersonBornAction::init(ActionArgs& args) {
+    unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
+    if (BattleCardShowRender* slot = slotOf(unit_.get())) {
+        slot->setVisible(false);
+        slot->cardShow()->setAlpha(0);
+    }
+    clip_ = makeClip(BattleConfig::CARD_BORN, unit_ && !unit_->isLeft);
+    lastFrame = 21;
+    BaseAction::init(args);
+}
+
+void PersonBornAction::stopAtFrame(int frame) {
+    if (frame == 1) {
+        if (BattleCardShowRender* slot = slotOf(unit_.get())) slot->setVisible(true);
+        if (unit_ && clip_) {
+            unit_->addMc(clip_);
+            attached_ = true;
+        }
+    }
+    if (frame <= 14) {
+        if (clip_) clip_->stopAtFrame(frame);
+        if (BattleCardShow* face = faceOf(unit_.get())) face->setAlpha(frame / 14.0);
+    }
+    if (frame == 15) release(clip_, attached_ ? unit_.get() : nullptr);
+    if (frame == 15 || frame == 19) bright_.on(faceNode(unit_.get()));
+    if (frame == 17 || frame == 21) bright_.off();
+}
+
+void PersonBornAction::remove() {
+    if (isComplete) return;
+    release(clip_, attached_ ? unit_.get() : nullptr);
+    bright_.off();
+    BaseAction::remove();
+}
+
+// ---- BarAction
+
+void BarAction::init(ActionArgs& args) {
+    auto unit = actionArg<std::shared_ptr<Person>>(args, 0);
+    const double before = numberArg(args, 1);
+    const double after = numberArg(args, 2);
+    decreasing_ = after < before;
+    if (BattleCardShowRender* slot = slotOf(unit.get())) {
+        face_ = slot->cardShow();
+        slot->cardShow()->initBarChanging(before, after, kind_);
+    }
+    lastFrame = BattleCardShow::CHANGE_TIME;
+    BaseAction::init(args);
+}
+
+void BarAction::stopAtFrame(int frame) {
+    if (auto face = face_.lock()) face->changeBar(frame, decreasing_, kind_);
+}
+
+void BarAction::remove() {
+    if (isComplete) return;
+    if (auto face = face_.lock()) face->changeBar(BattleCardShow::CHANGE_TIME + 1, decreasing_, kind_);
+    BaseAction::remove();
+}
+
+// ---- FlyNumAction
+
+void FlyNumAction::init(ActionArgs& args) {
+    auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
+    unit_ = actionArg<std::shared_ptr<Person>>(args, 1);
+    const int kind = actionArg<int>(args, 2);
+    const int amount = actionArg<int>(args, 3);
+    size_ = numberArg(args, 4, BattleConfig::SIZE_NORMAL);
+    critical_ = kind == BattleConfig::NUM_DAMAGE && size_ > 1;
+    const engine::Point p = unit_ ? unit_->flyPoint : engine::Point{};
+    const int rise = MathUtils::random(70, 20);
+    if (kind == BattleConfig::NUM_MISS) {
+        auto word = MyImage::getMyImage(p.x - 65, p.y - rise, layer.get(), BattleConfig::MISS, 220, 79);
+        word->setPivot(110, 40);
+        node_ = word;
+    } else {
+        const bool heal = kind == BattleConfig::NUM_HEAL;
+        auto number = MyNumTF::getMyNumTF(p.x - 50, p.y - rise, layer.get(),
+                                          heal ? MyNumTF::BATTLE_ADD : MyNumTF::BATTLE_MIN, true, true);
+        number->setText((heal ? "+" : "-") + std::to_string(amount));
+        node_ = number;
+    }
+    node_->setVisible(false);
+    lastFrame = static_cast<int>(SCALES.size());
+    BaseAction::init(args);
+}
+
+void FlyNumAction::stopAtFrame(int frame) {
+    if (!node_) return;
+    if (!visible_) {
+        visible_ = true;
+        node_->setVisible(true);
+        // The controller has already applied the change the number tells of.
+        if (auto slot = unit_ ? unit_->content() : nullptr) slot->resetBloodBar();
+    }
+    if (frame == 6 && critical_) sound(MathUtils::random(2) == 0 ? HURT : HURT_2);
+    const auto i = static_cast<std::size_t>(frame - 1);
+    node_->setScale(size_ * SCALES[i]);
+    node_->setAlpha(ALPHAS[i]);
+}
+
+void FlyNumAction::remove() {
+    if (isComplete) return;
+    release(node_);
+    BaseAction::remove();
+}
+
+// ---- FlyNameAction
+
+void FlyNameAction::init(ActionArgs& args) {
+    left_ = actionArg<bool>(args, 0, true);
+    auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 1);
+    const std::string key = actionArg<std::string>(args, 2);
+    darken_ = actionArg<bool>(args, 3);
+    picture_ = MyImage::getMyImage(0, 122, layer.get(), PREFIX + key, 296, static_cast<int>(HEIGHT));
+    picture_->setVisible(false);
+    lastFrame = 25;
+    BaseAction::init(args);
+}
+
+void FlyNameAction::stopAtFrame(int frame) {
+    if (!picture_) return;
+    picture_->setVisible(true);
+    if (frame <= 5) {
+        // Leans into its sweep, its bottom edge on the sweep's line.
+        const double k = std::tan(radians(7.0 * frame * (left_ ? -1 : 1)));
+        picture_->setShearX(k);
+        const double x = left_ ? -293 + 190.0 * (frame - 1) : 1066 - 150.0 * (frame - 1);
+        picture_->setX(x - HEIGHT * k);
+        if (frame == 1) {
+            sound(SOUND);
+            if (darken_) BattleLinks::role()->setBgQuad(1);
+        }
+    } else if (frame == 6) {
+        picture_->setX(466);
+        picture_->setShearX(0);
+    } else if (frame >= 15 && frame <= 18) {
+        if (frame % 2 == 1)
+            bright_.on(picture_);
+        else
+            bright_.off();
+        if (frame == 16 && darken_) BattleLinks::role()->setBgQuad(0);
+    } else if (frame >= 21) {
+        picture_->setScale(picture_->scaleX() + 0.04);
+        picture_->setAlpha(picture_->alpha() - 0.18);
+    }
+}
+
+void FlyNameAction::remove() {
+    if (isComplete) return;
+    bright_.off();
+    if (picture_) picture_->removeFromParent();
+    picture_.reset();
+    BaseAction::remove();
+}
+
+// ---- DropThingsAction
+
+void DropThingsAction::init(ActionArgs& args) {
+    auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
+    auto unit = actionArg<std::shared_ptr<Person>>(args, 1);
+    const int itemId = actionArg<int>(args, 2);
+    BaseAction::init(args);
+    auto item = ItemMng::getItemByBId(itemId, false);
+    if (!item || !unit) {
+        DebugMng::debug("no drop item " + std::to_string(itemId) + ", skipped", "DropThingsAction");
+        return;
+    }
+    kind_ = std::dynamic_pointer_cast<Hero>(item) ? 1 : 2;
+    target_ = kind_ == 1 ? CARD_TARGET : EQUIP_TARGET;
+    const engine::Point home = homeOf(*unit);
+    const int dx = kind_ == 1 ? MathUtils::random(0, -50) : MathUtils::random(50, 0);
+    const int dy = kind_ == 1 ? MathUtils::random(0, -50) : MathUtils::random(50, 0);
+    picture_ = MyImage::getMyImage(home.x + 57 + dx, home.y + 105 + dy, layer.get(),
+                                   kind_ == 1 ? BattleConfig::DROP_HERO : BattleConfig::DROP_EQUIP, 110, 180);
+    picture_->setPivot(55, 90);
+    picture_->setVisible(false);
+    clip_ = makeClip(BattleConfig::THINGS_DROP, !unit->isLeft);
+    clip_->setVisible(false);
+    if (layer) layer->addChild(clip_);
+    lastFrame = 61;
+}
+
+void DropThingsAction::stopAtFrame(int frame) {
+    if (frame <= 50 && picture_) {
+        if (frame == 1) picture_->setVisible(true);
+        if (frame <= 20) {
+            // A small hop that lands where it started.
+            picture_->setY(picture_->y() + (frame <= 5 || frame >= 16 ? -1 : 1));
+        } else {
+            picture_->setY(picture_->y() - 2);
+            picture_->setRotation(picture_->rotation() + radians(180.0 / 7));
+            if (frame >= 47) picture_->setAlpha(picture_->alpha() - 0.2);
+        }
+        return;
+    }
+    if (frame == 51 && picture_) {
+        start_ = {std::trunc(picture_->x()), std::trunc(picture_->y())};
+        picture_->removeFromParent();
+        picture_.reset();
+        if (clip_) clip_->setVisible(true);
+    }
+    if (frame >= 51 && clip_) {
+        const double t = (frame - 50) / 11.0;
+        clip_->stopAtFrame(frame - 50);
+        clip_->setPosition(start_.x + (target_.x - start_.x) * t, start_.y + (target_.y - start_.y) * t);
+    }
+}
+
+void DropThingsAction::remove() {
+    if (isComplete) return;
+    if (kind_ != 0) BattleLinks::top()->setDrops(kind_);
+    if (picture_) picture_->removeFromParent();
+    picture_.reset();
+    release(clip_);
+    BaseAction::remove();
+}

@@ -1,0 +1,240 @@
+#include "game/modules/battle/ScreenActions.h"
+
+#include "game/common/components/MyFrameClip.h"
+#include "game/common/items/Scene.h"
+#include "game/modules/battle/ActionSupport.h"
+#include "game/modules/battle/BattleViews.h"
+#include "game/modules/battle/BoutCtrl.h"
+#include "game/modules/battle/InterludeAnimationScene.h"
+#include "game/modules/battle/Person.h"
+#include "game/modules/battle/ScreenEffectScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ActionSupport;
+
+namespace {
+
+constexpr int WHITE_FRAMES = 50;
+constexpr int CURTAIN_FROM = 35;
+
+// Shown with its sound on frame 1, then clip frame (f + 1) / 2 on odd battle frames: each clip
+// frame stands for two.
+void showEveryOther(MyFrameClip* clip, int frame, const std::string& id) {
+    if (!clip) return;
+    if (frame == 1) {
+        clip->setVisible(true);
+        sound(id);
+    }
+    if (frame % 2 == 1) clip->stopAtFrame((frame + 1) / 2);
+}
+
+} // namespace
+
+// ---- EffectAction
+
+void EffectAction::init(ActionArgs& args) {
+    unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
+    const std::string name = actionArg<std::string>(args, 1);
+    const bool stretch = actionArg<bool>(args, 2);
+    const bool left = actionArg<bool>(args, 3, true);
+    sound_ = actionArg<std::string>(args, 4);
+    clip_ = makeClip(name, !left);
+    if (stretch) clip_->adjust();
+    lastFrame = 2 * clip_->totalFrames;
+    clip_->setVisible(false);
+    if (unit_) unit_->addMc(clip_);
+    BaseAction::init(args);
+}
+
+void EffectAction::stopAtFrame(int frame) {
+    showEveryOther(clip_.get(), frame, sound_);
+}
+
+void EffectAction::remove() {
+    if (isComplete) return;
+    release(clip_, unit_.get());
+    BaseAction::remove();
+}
+
+// ---- GlobalEffectAction
+
+void GlobalEffectAction::init(ActionArgs& args) {
+    auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
+    const std::string name = actionArg<std::string>(args, 1);
+    const double x = numberArg(args, 2);
+    const double y = numberArg(args, 3);
+    const bool left = actionArg<bool>(args, 4, true);
+    sound_ = actionArg<std::string>(args, 5);
+    clip_ = makeClip(name, !left);
+    clip_->setEffectScale(clip_->effectScale() / 2);
+    clip_->setPosition(x, y);
+    clip_->setVisible(false);
+    if (layer) layer->addChild(clip_);
+    lastFrame = 2 * clip_->totalFrames;
+    BaseAction::init(args);
+}
+
+void GlobalEffectAction::stopAtFrame(int frame) {
+    showEveryOther(clip_.get(), frame, sound_);
+}
+
+void GlobalEffectAction::remove() {
+    if (isComplete) return;
+    release(clip_);
+    BaseAction::remove();
+}
+
+// ---- FlyEffectAction
+
+void FlyEffectAction::init(ActionArgs& args) {
+    auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
+    const std::string name = actionArg<std::string>(args, 1);
+    auto from = actionArg<std::shared_ptr<Person>>(args, 2);
+    auto to = actionArg<std::shared_ptr<Person>>(args, 3);
+    sound_ = actionArg<std::string>(args, 4);
+    clip_ = makeClip(name, false);
+    clip_->setEffectScale(clip_->effectScale() / 2);
+    clip_->adjust();
+    lastFrame = std::max(MIN_FRAMES, 2 * clip_->totalFrames);
+    const engine::Point a = from ? from->flyPoint : engine::Point{};
+    const engine::Point b = to ? to->flyPoint : a;
+    clip_->setRotation(std::atan2(b.y - a.y, b.x - a.x));
+    // Whole steps, cut toward zero either way; the last point is the target itself.
+    const double dx = std::trunc((b.x - a.x) / lastFrame);
+    const double dy = std::trunc((b.y - a.y) / lastFrame);
+    path_.reserve(static_cast<std::size_t>(lastFrame));
+    for (int k = 1; k < lastFrame; ++k)
+        path_.push_back({a.x + k * dx, a.y + k * dy});
+    path_.push_back(b);
+    clip_->setVisible(false);
+    if (layer) layer->addChild(clip_);
+    BaseAction::init(args);
+}
+
+void FlyEffectAction::stopAtFrame(int frame) {
+    if (!clip_ || frame < 1 || frame > static_cast<int>(path_.size())) return;
+    if (frame == 1) {
+        clip_->setVisible(true);
+        sound(sound_);
+    }
+    clip_->stopAtFrame(frame);
+    const engine::Point& at = path_[static_cast<std::size_t>(frame - 1)];
+    clip_->setPosition(at.x, at.y);
+}
+
+void FlyEffectAction::remove() {
+    if (isComplete) return;
+    release(clip_);
+    path_.clear();
+    BaseAction::remove();
+}
+
+// ---- ShakeScreenAction
+
+void ShakeScreenAction::init(ActionArgs& args) {
+    screen_ = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
+    lastFrame = static_cast<int>(OFFSETS.size());
+    BaseAction::init(args);
+}
+
+void ShakeScreenAction::stopAtFrame(int frame) {
+    const double at = OFFSETS[static_cast<std::size_t>(frame - 1)];
+    if (auto screen = screen_.lock()) screen->setPosition(at, at);
+}
+
+// ---- ChangeRoleBgAction
+
+void ChangeRoleBgAction::init(ActionArgs& args) {
+    lastFrame = 5;
+    isAdded = true;
+    BaseAction::init(args);
+}
+
+void ChangeRoleBgAction::stopAtFrame(int frame) {
+    BattleLinks::role()->setBgQuad(frame == 1 || frame == 4 ? 2 : 3);
+}
+
+void ChangeRoleBgAction::remove() {
+    if (isComplete) return;
+    BattleLinks::role()->setBgQuad(0);
+    BaseAction::remove();
+}
+
+// ---- EndAction
+
+void EndAction::init(ActionArgs& args) {
+    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->init();
+    lastFrame = WHITE_FRAMES;
+    isAdded = true;
+    BaseAction::init(args);
+}
+
+void EndAction::stopAtFrame(int frame) {
+    auto ctrl = BoutCtrl::current();
+    if (frame == 1) {
+        if (ctrl) ctrl->slow();
+        BattleLinks::role()->setBgQuad(4);
+    }
+    if (frame == 8 && ctrl) ctrl->resume();
+    ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer();
+    if (!curtain) return;
+    if (frame > CURTAIN_FROM) curtain->setBlack(frame - CURTAIN_FROM);
+    curtain->setWhite(frame);
+}
+
+void EndAction::remove() {
+    if (isComplete) return;
+    BattleLinks::role()->setBgQuad(0);
+    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setVisible(false);
+    BaseAction::remove();
+}
+
+// ---- ShutOpenScreenAction
+
+void ShutOpenScreenAction::init(ActionArgs& args) {
+    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->init();
+    lastFrame = ScreenEffectScene::BLACK_TOTAL_FRAMES;
+    BaseAction::init(args);
+}
+
+void ShutOpenScreenAction::stopAtFrame(int frame) {
+    if (frame == 1)
+        if (auto ctrl = BoutCtrl::current()) ctrl->max();
+    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setBlack(frame);
+}
+
+void ShutOpenScreenAction::remove() {
+    if (isComplete) return;
+    // The banners that follow resume the clock.
+    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setVisible(false);
+    BaseAction::remove();
+}
+
+// ---- InterludeAnimationAction
+
+void InterludeAnimationAction::init(ActionArgs& args) {
+    lastFrame = InterludeAnimationScene::TOTAL_FRAMES;
+    auto scene = BattleLinks::scene();
+    if (InterludeAnimationScene* banner = scene->bannerLayer()) {
+        const auto fought = scene->scene();
+        const int field = scene->curField();
+        banner->init(fought && field == fought->fieldNum ? LAST_ROUND : field);
+    }
+    BaseAction::init(args);
+}
+
+void InterludeAnimationAction::stopAtFrame(int frame) {
+    if (frame == 1)
+        if (auto ctrl = BoutCtrl::current()) ctrl->max();
+    if (InterludeAnimationScene* banner = BattleLinks::scene()->bannerLayer()) banner->excute(frame);
+}
+
+void InterludeAnimationAction::remove() {
+    if (isComplete) return;
+    BaseAction::remove();
+    if (auto ctrl = BoutCtrl::current()) ctrl->resume();
+    BattleLinks::role()->setGameState(true);
+    BattleLinks::top()->setGameState(true);
+}
