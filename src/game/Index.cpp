@@ -37,6 +37,7 @@
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/inlay/InlayUI.h"
 #include "game/modules/guide/GuideMng.h"
+#include "game/modules/jjc/JJCUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/lottery/LotteryUI.h"
 #include "game/modules/shop/BuySilverUI.h"
@@ -210,6 +211,7 @@ void Index::start() {
     AuctionMng::init();
     AuctionUI::connect();
     JJCMng::init();
+    JJCUI::connect();
     BattleMng::init();
     MusicMng::init();
     step("music");

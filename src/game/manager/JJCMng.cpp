@@ -1,36 +1,410 @@
 #include "game/manager/JJCMng.h"
 
+#include "engine/core/Clock.h"
 #include "game/GameContext.h"
+#include "game/common/items/Copy.h"
+#include "game/common/items/Hero.h"
 #include "game/common/items/JJCExchange.h"
 #include "game/common/items/JJCReward.h"
+#include "game/common/items/Prop.h"
+#include "game/common/items/User.h"
+#include "game/common/vo/JJCRecordVO.h"
+#include "game/common/vo/JJCVO.h"
+#include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
+#include "game/manager/LangMng.h"
+#include "game/manager/ScreenLinks.h"
+#include "game/manager/ShareMng.h"
+#include "game/manager/UserMng.h"
+#include "game/modules/battle/BattleMng.h"
+#include "game/modules/battle/BoutCmd.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
+#include "game/net/NetSendCmd.h"
+#include "game/net/NetState.h"
+#include "game/net/ServerTimeMng.h"
+#include "game/utils/RichName.h"
+#include "game/utils/Sort.h"
+
+#include <chrono>
+#include <cmath>
+#include <string>
+
+namespace {
+
+using nlohmann::json;
+
+double monotonicNow() {
+    return static_cast<double>(engine::monotonicClock().nowMs());
+}
+
+int ownRank() {
+    auto user = UserMng::bindUser();
+    return user ? user->JJCRank : 0;
+}
+
+const json& listAt(const json& payload, std::size_t index) {
+    static const json none = json::array();
+    if (!payload.is_array() || index >= payload.size() || !payload[index].is_array()) return none;
+    return payload[index];
+}
+
+std::vector<std::any> anyList(const auto& list) {
+    return std::vector<std::any>(list.begin(), list.end());
+}
+
+void showList(const std::vector<std::any>& list, bool total) {
+    ScreenLinks::tell(JJCMng::screens().setDataProvider, list, total);
+}
+
+void mismatch() {
+    ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::NET_DIFFER));
+}
+
+// A replay is stored and played only when the battle would accept its whole list.
+bool playable(const json& video) {
+    return video.is_array() && !video.empty() && BoutCmd::isValidList(video[0]);
+}
+
+} // namespace
 
 JJCMng::State& JJCMng::state() {
     return GameContext::state<State>();
 }
 
-void JJCMng::init() {
-    State& s = state();
-    // Bound once: later calls come with each sign-in.
-    if (!s.replies.empty()) {
-        s.lastRecordTime = -1;
-        s.lastRecordRank = -1;
-        return;
-    }
-    for (int num :
-         {NetReceiveCmd::SET_JJC_HERORANK, NetReceiveCmd::SET_JJC_RANK, NetReceiveCmd::UPDATE_JJC_RECORDS,
-          NetReceiveCmd::ADD_USER_HEROS, NetReceiveCmd::JJC_BATTLE_VIDEO})
-        s.replies.push_back(NetMng::registerReceiveCmd(
-            num, [num](const nlohmann::json& data) { state().latest[num] = data; }));
+JJCMng::Screens& JJCMng::screens() {
+    return state().screens;
 }
 
-const nlohmann::json& JJCMng::lastReply(int num) {
-    static const nlohmann::json none;
-    auto it = state().latest.find(num);
-    return it == state().latest.end() ? none : it->second;
+JJCMng::Clock JJCMng::serverClock() {
+    const double utc = static_cast<double>(ServerTimeMng::getTime());
+    const double local = utc + static_cast<double>(Copy::localOffset()(utc));
+    using namespace std::chrono;
+    const sys_time<milliseconds> at{milliseconds(static_cast<std::int64_t>(local))};
+    const sys_days day = floor<days>(at);
+    const year_month_day date(day);
+    const hh_mm_ss<milliseconds> time(at - day);
+    Clock clock;
+    clock.year = static_cast<int>(date.year());
+    clock.month = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    clock.day = static_cast<int>(static_cast<unsigned>(date.day()));
+    clock.hour = static_cast<int>(time.hours().count());
+    clock.minute = static_cast<int>(time.minutes().count());
+    return clock;
+}
+
+void JJCMng::forget(State& s) {
+    s.totalNum = 0;
+    s.rankList.clear();
+    s.heroRankList.clear();
+    s.rankHeld = s.heroRankHeld = false;
+    s.records.clear();
+    s.recordsLoaded = false;
+    s.lastRecordTime = -1;
+    s.lastRecordRank = -1;
+    s.lineUps.clear();
+    s.awaitedEntry.reset();
+    s.awaitedVideo.reset();
+}
+
+void JJCMng::init() {
+    State& s = state();
+    if (!s.replies.empty()) {
+        // Another sign-in, perhaps on another server: nothing held may show or be stored under
+        // its keys.
+        forget(s);
+        ScreenLinks::tell(s.screens.signedIn);
+        return;
+    }
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_JJC_RANK, &JJCMng::setJJCRank));
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_JJC_HERORANK, &JJCMng::setJJCHeroRank));
+    s.replies.push_back(
+        NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_JJC_RECORDS, &JJCMng::updateRecords));
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::ADD_USER_HEROS, &JJCMng::addUserHeros));
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::JJC_BATTLE_VIDEO, &JJCMng::jjcBattleVideo));
+}
+
+// The challenge list.
+
+void JJCMng::getJJCRank() {
+    State& s = state();
+    auto stored = ShareMng::getGeneral(JJC_RANK);
+    bool valid = false;
+    if (stored && stored->is_array() && stored->size() == 3 && (*stored)[2].is_array()) {
+        auto rank = RichName::intAt(*stored, 0);
+        auto time = RichName::realAt(*stored, 1);
+        const double age = static_cast<double>(ServerTimeMng::getTime()) - time.value_or(0);
+        valid = rank && time && *rank == ownRank() && age >= 0 && age < TIME_INTERVAL;
+    }
+    if (!valid) {
+        NetMng::sendServerMsg(NetSendCmd::GET_JJC_RANK);
+        return;
+    }
+    if (s.rankHeld)
+        showList(anyList(s.rankList), true);
+    else
+        buildRank((*stored)[2]);
+}
+
+void JJCMng::setJJCRank(const json& data) {
+    buildRank(data);
+}
+
+void JJCMng::buildRank(const json& payload) {
+    State& s = state();
+    s.totalNum = RichName::intAt(payload, 1).value_or(0);
+    s.rankList.clear();
+    for (const auto& element : listAt(payload, 0)) {
+        if (element.is_null()) continue;
+        auto entry = std::make_shared<JJCVO>();
+        if (entry->update(element)) s.rankList.push_back(std::move(entry));
+    }
+    Sort::sortItems(s.rankList, Sort::sortJJCRank<JJCVO>);
+    s.rankHeld = true;
+    showList(anyList(s.rankList), true);
+    const json whole = payload.is_array() ? payload : json::array({json::array(), 0});
+    ShareMng::setGeneral(JJC_RANK, json::array({ownRank(), ServerTimeMng::getTime(), whole}));
+}
+
+// The hero ranking.
+
+void JJCMng::getJJCHeroRank() {
+    State& s = state();
+    const Clock now = serverClock();
+    auto stored = ShareMng::getGeneral(HERO_RANK);
+    bool valid = false;
+    if (stored && stored->is_array() && stored->size() == 4 && (*stored)[2].is_array()) {
+        const bool settling = now.hour == 0 && now.minute < 10;
+        valid = !settling && RichName::intAt(*stored, 0) == now.month &&
+                RichName::intAt(*stored, 1) == now.day && RichName::intAt(*stored, 3) == now.year;
+    }
+    if (!valid) {
+        NetMng::sendServerMsg(NetSendCmd::GET_JJC_HERORANK);
+        return;
+    }
+    if (s.heroRankHeld)
+        showList(anyList(s.heroRankList), false);
+    else
+        buildHeroRank((*stored)[2]);
+}
+
+void JJCMng::setJJCHeroRank(const json& data) {
+    buildHeroRank(data);
+}
+
+void JJCMng::buildHeroRank(const json& payload) {
+    State& s = state();
+    s.heroRankList.clear();
+    const json& elements = listAt(payload, 0);
+    for (std::size_t p = 0; p < elements.size(); ++p) {
+        if (!elements[p].is_array()) continue;
+        // The ranking's place is the element's position; a stored copy already carries it.
+        json array = elements[p];
+        if (array.size() == 4) array.push_back(static_cast<int>(p) + 1);
+        auto entry = std::make_shared<JJCVO>();
+        if (!entry->update(array)) continue;
+        entry->isHeroRank = true;
+        s.heroRankList.push_back(std::move(entry));
+    }
+    s.heroRankHeld = true;
+    showList(anyList(s.heroRankList), false);
+    const Clock now = serverClock();
+    ShareMng::setGeneral(HERO_RANK, json::array({now.month, now.day, json::array({elements}), now.year}));
+}
+
+// The records.
+
+void JJCMng::getRecords() {
+    State& s = state();
+    if (!s.recordsLoaded) {
+        s.recordsLoaded = true;
+        if (s.records.empty()) {
+            const json stored = ShareMng::getGeneral(JJC_RECORD).value_or(json());
+            for (const auto& array : listAt(stored, 0))
+                if (auto record = JJCRecordVO::fromArray(array)) s.records.push_back(std::move(record));
+            Sort::sortItems(s.records, Sort::sortJJCRecord<JJCRecordVO>);
+            if (s.records.size() > MAX_RECORDS) s.records.resize(MAX_RECORDS);
+        }
+    }
+    const double age = monotonicNow() - s.lastRecordTime;
+    if (s.lastRecordTime >= 0 && age >= 0 && age < TIME_INTERVAL && s.lastRecordRank == ownRank()) {
+        showList(anyList(s.records), false);
+        return;
+    }
+    NetMng::sendServerMsg(NetSendCmd::GET_JJC_RECORDS, {s.records.empty() ? 0 : s.records.front()->id});
+}
+
+void JJCMng::updateRecords(const json& data) {
+    State& s = state();
+    s.recordsLoaded = true;
+    for (const auto& array : listAt(data, 0))
+        if (auto record = JJCRecordVO::fromArray(array)) s.records.push_back(std::move(record));
+    s.lastRecordTime = monotonicNow();
+    s.lastRecordRank = ownRank();
+    Sort::sortItems(s.records, Sort::sortJJCRecord<JJCRecordVO>);
+    bool removed = false;
+    while (s.records.size() > MAX_RECORDS) {
+        const int id = s.records.back()->id;
+        s.records.pop_back();
+        // A kept copy of the same fight still needs the replay.
+        bool kept = false;
+        for (const auto& record : s.records)
+            kept = kept || record->id == id;
+        if (!kept) {
+            ShareMng::deleteVideo(std::to_string(id));
+            removed = true;
+        }
+    }
+    if (removed) ShareMng::flushVideo();
+    showList(anyList(s.records), false);
+    json list = json::array();
+    for (const auto& record : s.records)
+        list.push_back(record->toArray());
+    ShareMng::setGeneral(JJC_RECORD, json::array({list}));
+}
+
+// Line-ups.
+
+void JJCMng::checkTip(const std::shared_ptr<JJCVO>& entry) {
+    if (!entry) return;
+    State& s = state();
+    if (auto it = s.lineUps.find(entry->id); it != s.lineUps.end()) {
+        const double age = monotonicNow() - it->second.time;
+        if (it->second.rank == entry->rank && age >= 0 && age < TIME_INTERVAL) {
+            ScreenLinks::tell(s.screens.showTip, entry, it->second.heroes);
+            return;
+        }
+    }
+    auto user = UserMng::bindUser();
+    if (user && entry->name && *entry->name == user->name) {
+        ScreenLinks::tell(s.screens.showTip, entry, HeroMng::getOutHeros());
+        return;
+    }
+    s.awaitedEntry = entry;
+    NetMng::sendServerMsg(NetSendCmd::CHECK_USER_HEROS, {entry->id});
+}
+
+void JJCMng::addUserHeros(const json& data) {
+    State& s = state();
+    // Nothing asked for: a stray reply.
+    if (!s.awaitedEntry) return;
+    const auto entry = std::move(s.awaitedEntry);
+    s.awaitedEntry.reset();
+    const json& additions = listAt(data, 1);
+    auto addition = [&](std::size_t i) { return RichName::intAt(additions, i).value_or(0); };
+    std::vector<std::shared_ptr<Hero>> heroes;
+    for (const auto& array : listAt(data, 0)) {
+        auto bId = RichName::intAt(array, 0);
+        auto hero = bId ? ItemMng::getItemByBId<Hero>(*bId) : nullptr;
+        if (!hero) continue;
+        hero->setTotalExp(RichName::realAt(array, 1).value_or(0));
+        hero->setStar(RichName::intAt(array, 2).value_or(hero->star()));
+        hero->strAdd = addition(0);
+        hero->intAdd = addition(1);
+        hero->agiAdd = addition(2);
+        hero->nimAdd = addition(3);
+        hero->HPAdd = addition(4);
+        for (const auto& propArray : listAt(array, 3)) {
+            auto propId = RichName::intAt(propArray, 0);
+            auto prop = propId ? ItemMng::getItemByBId<Prop>(*propId) : nullptr;
+            if (!prop) continue;
+            prop->setTotalExp(RichName::realAt(propArray, 1).value_or(0));
+            hero->addProps(prop);
+        }
+        heroes.push_back(std::move(hero));
+    }
+    s.lineUps[entry->id] = LineUp{entry->rank, monotonicNow(), heroes};
+    ScreenLinks::tell(s.screens.showTip, entry, heroes);
+}
+
+// The challenge.
+
+void JJCMng::challenge(int id) {
+    auto user = UserMng::bindUser();
+    const bool join = id == 0;
+    const int count = (user ? user->JJCNum : 0) + 1;
+    cancleHonour() = true;
+    NetMng::sendServerMsg(NetSendCmd::CHALLENGE, {id}, [join, count](int result) {
+        cancleHonour() = false;
+        if (result == NetState::SET_SUCCESS) {
+            BattleMng::myCamp() = 0;
+            UserMng::update({27, count});
+            if (join) {
+                ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::CHALLENGE_SUCCESS));
+                NetMng::sendServerMsg(NetSendCmd::GET_JJC_RANK);
+            } else {
+                UserMng::update({13, JJC_BATTTLE});
+            }
+        } else if (result == NetState::SET_FAILED) {
+            mismatch();
+        }
+    });
+}
+
+// Replays.
+
+void JJCMng::checkVideo(int recordId) {
+    State& s = state();
+    const std::string key = std::to_string(recordId);
+    if (auto stored = ShareMng::getVideo(key)) {
+        if (playable(*stored)) {
+            play(*stored);
+            return;
+        }
+        // Damaged on disk: fetched again.
+        ShareMng::deleteVideo(key);
+        ShareMng::flushVideo();
+    }
+    s.awaitedVideo = recordId;
+    NetMng::sendServerMsg(NetSendCmd::CHECK_VIDEO, {recordId});
+}
+
+void JJCMng::jjcBattleVideo(const json& data) {
+    State& s = state();
+    if (!s.awaitedVideo) return;
+    const int recordId = *s.awaitedVideo;
+    s.awaitedVideo.reset();
+    if (!playable(data)) {
+        DebugMng::debug(BattleMng::ILLEGAL_CMDS, "JJCMng", DebugMng::ERROR);
+        return;
+    }
+    ShareMng::setVideo(std::to_string(recordId), data);
+    play(data);
+}
+
+void JJCMng::play(const json& video) {
+    BattleMng::myCamp() = -1;
+    UserMng::update({13, JJC_BATTTLE});
+    // The battle gets a copy: the stored replay stays whole for the next viewing.
+    const json copy = video;
+    BattleMng::updateBattleCmds(copy);
+}
+
+// Honour and rewards.
+
+void JJCMng::exchange(int bId, int honour) {
+    auto user = UserMng::bindUser();
+    const int after = (user ? user->honour : 0) - honour;
+    NetMng::sendServerMsg(NetSendCmd::HONOUR_CHANGE, {bId}, [after](int result) {
+        if (result == NetState::SET_SUCCESS) {
+            UserMng::update({26, after});
+            ScreenLinks::tell(screens().setUIState, 3);
+        } else if (result == NetState::SET_FAILED) {
+            mismatch();
+        }
+    });
+}
+
+void JJCMng::getRewards() {
+    NetMng::sendServerMsg(NetSendCmd::GET_JJC_REWARD, json::array(), [](int result) {
+        if (result == NetState::SET_SUCCESS) {
+            if (auto user = UserMng::bindUser()) user->isJJCRewardGotten = 1;
+            ScreenLinks::tell(ScreenLinks::get().resetAlertShow);
+        } else if (result == NetState::SET_FAILED) {
+            mismatch();
+        }
+    });
 }
 
 const std::vector<std::shared_ptr<JJCExchange>>& JJCMng::exchangeList() {

@@ -2,45 +2,123 @@
 
 #include "engine/core/Token.h"
 
+#include <any>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+class Hero;
 class JJCExchange;
+class JJCRecordVO;
 class JJCReward;
+class JJCVO;
 
-// The arena's state as far as start-up, sign-in and the item configuration reach it.
+// The arena's service: the challenge list, the hero ranking and the records against the player,
+// held in memory and in local storage under freshness rules that spare the server; opponents'
+// line-ups; the challenge; the replays; the honour exchange and the rank reward.
 class JJCMng {
 public:
+    static constexpr double TIME_INTERVAL = 60000;
+    static constexpr std::size_t MAX_RECORDS = 20;
+    static constexpr const char* JJC_RANK = "jjcRank";
+    static constexpr const char* HERO_RANK = "heroRank";
+    static constexpr const char* JJC_RECORD = "jjcRecord";
+    static constexpr const char* JJC_BATTTLE = "5999_1";
+
+    // What the arena screens give this manager once they are built; empty entries show nothing.
+    struct Screens {
+        // A list is ready for the arena screen; `total` refreshes its own-rank figure.
+        std::function<void(const std::vector<std::any>& list, bool total)> setDataProvider;
+        std::function<void(const std::shared_ptr<JJCVO>& entry,
+                           const std::vector<std::shared_ptr<Hero>>& heroes)>
+            showTip;
+        std::function<void(int state)> setUIState;
+        // Another sign-in: the screen drops what it shows.
+        std::function<void()> signedIn;
+    };
+    static Screens& screens();
+
+    // The server clock read in the player's local time.
+    struct Clock {
+        int year = 0;
+        int month = 0; // 0 = January
+        int day = 0;
+        int hour = 0;
+        int minute = 0;
+    };
+    static Clock serverClock();
+
     // True from sending the arena challenge until its completion: no honour gain notice meanwhile.
     static bool& cancleHonour() { return state().cancleHonour; }
 
-    // First call binds the arena replies; every later call (each sign-in) resets the record marks.
+    // First call binds the arena replies; every later call (each sign-in) forgets all the arena
+    // held of the previous server and marks the records stale.
     static void init();
 
+    static int totalNum() { return state().totalNum; }
+    static const std::vector<std::shared_ptr<JJCVO>>& rankList() { return state().rankList; }
+    static const std::vector<std::shared_ptr<JJCVO>>& heroRankList() { return state().heroRankList; }
+    static const std::vector<std::shared_ptr<JJCRecordVO>>& records() { return state().records; }
     static double lastRecordTime() { return state().lastRecordTime; }
     static int lastRecordRank() { return state().lastRecordRank; }
+
+    static void getJJCRank();
+    static void getJJCHeroRank();
+    static void getRecords();
+    // The opponent tip with the entry's line-up: remembered, the player's own, or fetched.
+    static void checkTip(const std::shared_ptr<JJCVO>& entry);
+    // Challenges the player of this id; 0 joins the arena.
+    static void challenge(int id);
+    // Plays the record's replay, fetched once and then played from the video store.
+    static void checkVideo(int recordId);
+    static void exchange(int bId, int honour);
+    static void getRewards();
 
     // Built on first read from the raw records of types 12 and 13, in configuration order.
     static const std::vector<std::shared_ptr<JJCExchange>>& exchangeList();
     static const std::vector<std::shared_ptr<JJCReward>>& rewardsList();
-    // The fields of the last arena reply of that number (null before one came).
-    static const nlohmann::json& lastReply(int num);
+
+    // Reply handlers.
+    static void setJJCRank(const nlohmann::json& data);
+    static void setJJCHeroRank(const nlohmann::json& data);
+    static void updateRecords(const nlohmann::json& data);
+    static void addUserHeros(const nlohmann::json& data);
+    static void jjcBattleVideo(const nlohmann::json& data);
 
 private:
+    struct LineUp {
+        int rank = 0;
+        double time = 0;
+        std::vector<std::shared_ptr<Hero>> heroes;
+    };
     struct State {
+        Screens screens;
+        int totalNum = 0;
+        std::vector<std::shared_ptr<JJCVO>> rankList;
+        std::vector<std::shared_ptr<JJCVO>> heroRankList;
+        bool rankHeld = false;
+        bool heroRankHeld = false;
+        std::vector<std::shared_ptr<JJCRecordVO>> records;
+        bool recordsLoaded = false;
         double lastRecordTime = -1;
         int lastRecordRank = -1;
+        std::map<int, LineUp> lineUps;
+        std::shared_ptr<JJCVO> awaitedEntry;
+        std::optional<int> awaitedVideo;
         std::vector<std::shared_ptr<JJCExchange>> exchanges;
         std::vector<std::shared_ptr<JJCReward>> rewards;
         bool exchangesBuilt = false;
         bool rewardsBuilt = false;
-        // The last fields of each arena reply, until the arena screens read them.
-        std::map<int, nlohmann::json> latest;
         std::vector<engine::Token> replies;
         bool cancleHonour = false;
     };
     static State& state();
+    static void forget(State& s);
+    static void buildRank(const nlohmann::json& payload);
+    static void buildHeroRank(const nlohmann::json& payload);
+    static void play(const nlohmann::json& video);
 };

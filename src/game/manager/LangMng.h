@@ -84,10 +84,11 @@ public:
     static constexpr const char* PMH_SELL_SELF = "您不能竞拍自己拍卖的卡牌！";
     static constexpr const char* PMH_CONFIRM = "您确认要竞拍该卡牌？";
     static constexpr const char* BUY_JJCNUM = "此次购买挑战次数需要花费s金子，是否确定?";
-    static constexpr const char* HONOUR_NOT_ENOUHG = "您的荣誉不足，无法兑换！";
-    static constexpr const char* REWARD_GOTTEN = "该奖励已经领取过了！";
-    static constexpr const char* JJC_CAL_REWARD = "竞技场奖励正在结算中，请稍后再试！";
-    static constexpr const char* CHALLENGE_SUCCESS = "挑战成功！";
+    static constexpr const char* HONOUR_NOT_ENOUHG = "您的荣誉值不足！";
+    static constexpr const char* REWARD_GOTTEN = "您已经领过了！";
+    static constexpr const char* JJC_CAL_REWARD = "系统正在结算排名和发放奖励，请在00:10分之后尝试领取！";
+    static constexpr const char* CHALLENGE_SUCCESS = "挑战成功";
+    static constexpr const char* JJC_NUM_NOT_ENOUGH = "您竞技场挑战次数不足，是否购买？";
     static constexpr const char* CHOOSE_LOCK_ONE = "请选择一张卡牌！";
     static constexpr const char* CHOOSE_ONE = "请选择一张可使用的卡牌！";
     static constexpr const char* USE_ONLY_ONE = "一次只能使用一张卡牌！";
