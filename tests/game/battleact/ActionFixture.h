@@ -37,7 +37,7 @@ protected:
 
     void SetUp() override {
         art = std::make_unique<PackagedArt>();
-        for (const char* atlas : {"battleUI", "warEffect", "effect", "cards"})
+        for (const char* atlas : {"battleUI", "warEffect", "cardEffect", "effect", "cards"})
             AssetMng::loadTmpTextureAtlas(atlas);
         loadSampleItemConfig();
         ConfigMng::userLevel().install([] { return std::optional<int>(40); });

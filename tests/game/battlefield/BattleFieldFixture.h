@@ -21,6 +21,7 @@ protected:
         TipsTest::SetUp();
         AssetMng::loadTmpTextureAtlas("battleUI");
         AssetMng::loadTmpTextureAtlas("warEffect");
+        AssetMng::loadTmpTextureAtlas("cardEffect");
         transport().posts.clear();
         Index::connectDialogs();
         Index::connectBattle();

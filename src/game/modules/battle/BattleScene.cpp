@@ -69,6 +69,7 @@ void BattleScene::initialize() {
     // The slot and bar pictures come with the battle's own atlas, the actions' clips with theirs.
     AssetMng::loadTmpTextureAtlas("battleUI", true);
     AssetMng::loadTmpTextureAtlas("warEffect", true);
+    AssetMng::loadTmpTextureAtlas("cardEffect", true);
     ground_ = BaseSprite::create<GroundScene>();
     addChild(ground_);
     roleLayer_ = BaseSprite::create<RoleScene>();

@@ -51,6 +51,7 @@ bool InlayUI::guideDue() {
 void InlayUI::initialize() {
     loadRoadArt();
     AssetMng::loadTmpTextureAtlas("swallow", true);
+    AssetMng::loadTmpTextureAtlas("cardEffect", true);
     AssetMng::loadTmpTextureAtlas("inlay", true);
     MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000);
     generateUI("XiangQ.ui");

@@ -119,6 +119,7 @@ void write(const std::shared_ptr<MyNumTF>& label, bool on, const std::string& te
 void SwallowUI::initialize() {
     loadRoadArt();
     AssetMng::loadTmpTextureAtlas("swallow", true);
+    AssetMng::loadTmpTextureAtlas("cardEffect", true);
     MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000);
     generateUI("TunS.ui");
     yesBtn_ = get<MyBtn>("yesBtn");
