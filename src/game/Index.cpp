@@ -26,6 +26,7 @@
 #include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/auction/AuctionUI.h"
+#include "game/modules/bara/BaraUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/chat/ChatUI.h"
@@ -33,6 +34,8 @@
 #include "game/modules/copy/CopyUI.h"
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/login/LoginUI.h"
+#include "game/modules/pocket/PocketUI.h"
+#include "game/modules/sell/SellUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/tips/BoxTips.h"
 #include "game/modules/tips/GetThingsShowUI.h"
@@ -166,6 +169,9 @@ void Index::start() {
     connectDungeonRoad();
     ChatUI::connect();
     SmallGamesChooseUI::connect();
+    BaraUI::connect();
+    PocketUI::connect();
+    SellUI::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();
