@@ -1,5 +1,6 @@
 #include "game/utils/NumUtil.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -16,6 +17,12 @@ std::uint32_t toUint32(double value) {
 
 std::int32_t toInt32(double value) {
     return static_cast<std::int32_t>(toUint32(value));
+}
+
+std::string wholeText(double value) {
+    constexpr double LIMIT = 9007199254740992.0;
+    if (std::isnan(value)) return "0";
+    return std::to_string(static_cast<long long>(std::trunc(std::clamp(value, -LIMIT, LIMIT))));
 }
 
 std::optional<double> parseNumber(std::string_view text) {

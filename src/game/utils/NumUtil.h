@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Numbers from the servers and the configuration files arrive as reals or text. These are the
@@ -11,6 +12,9 @@ namespace NumUtil {
 // Truncates toward zero and wraps modulo 2^32; NaN and infinities give 0.
 std::int32_t toInt32(double value);
 std::uint32_t toUint32(double value);
+// Whole-number text of a real, truncated toward zero, never in exponent form ("1000000", not
+// "1e+06"); NaN gives "0" and values beyond 2^53 are held there.
+std::string wholeText(double value);
 
 // The whole text must be a decimal number (optional sign, digits, optional fraction and exponent);
 // surrounding blanks, hex, "inf" and "nan" are refused.

@@ -5,6 +5,9 @@
 #include <memory>
 
 class BaseChooseUI;
+namespace engine {
+class Image;
+}
 class IconLevelShow;
 
 // A cell of an item chooser: the record's icon face with its selection frame shown while the
@@ -24,6 +27,9 @@ protected:
 
     // The chooser that owns the cell.
     virtual BaseChooseUI* chooser() const = 0;
+    // Under the face of a soul inlaid in a hero, that hero's name picture in `image`; hidden for
+    // any other record (and, with a debug note, when no hero has the owner's id).
+    void drawOwnerName(std::shared_ptr<engine::Image>& image);
 
 private:
     int iconType_;

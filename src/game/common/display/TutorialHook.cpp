@@ -1,0 +1,20 @@
+#include "game/common/display/TutorialHook.h"
+
+#include "game/manager/GuideLinks.h"
+#include "game/manager/SceneMng.h"
+#include "game/net/NetMng.h"
+
+void TutorialHook::lockIfDue(bool due) {
+    if (due) SceneMng::lockScreen(true);
+}
+
+void TutorialHook::show(engine::DisplayObject* target, int word) {
+    if (target) GuideLinks::show(target, word);
+    // The overlay unlocks when it shows; if it did not, nobody else will.
+    if (!target || !GuideLinks::shown()) nothingToShow();
+}
+
+void TutorialHook::nothingToShow() {
+    // A request outstanding keeps its own lock.
+    if (SceneMng::isLocked() && !NetMng::isWaiting()) SceneMng::lockScreen(false);
+}
