@@ -56,8 +56,8 @@ void BaraEffectUI::onStage() {
     card_->setVisible(false);
     if (list_) list_->setVisible(false);
     if (yesBtn_) yesBtn_->setVisible(false);
-    tick_ = IntervalTimer::Register(
-        this, "baraEffect", [this](TimerUnit& unit) { step(unit.currentCount); }, TICK_MS);
+    effect_.start(*this, "baraEffect",
+                  {TICK_MS, OPEN_TICKS + 1, false, [this](int n) { step(n); }, [this] { opened(); }});
 }
 
 void BaraEffectUI::step(int n) {
@@ -83,11 +83,12 @@ void BaraEffectUI::step(int n) {
         card_->setX(CARD_X);
         card_->setScale(n * 0.1);
     }
-    if (n > OPEN_TICKS) {
-        tick_.reset();
-        if (BaraUI::isPopUp()) BaraUI::Myself()->reset();
-        if (yesBtn_) yesBtn_->setVisible(true);
-    }
+}
+
+void BaraEffectUI::opened() {
+    // The split screen shows the player's real level again (a super split showed the top one).
+    if (BaraUI::isPopUp()) BaraUI::Myself()->reset();
+    if (yesBtn_) yesBtn_->setVisible(true);
 }
 
 void BaraEffectUI::close() {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Token.h"
-#include "game/com/timer/IntervalTimer.h"
 #include "game/common/display/BaseUI.h"
+#include "game/common/display/EffectStepper.h"
 
 #include <memory>
 #include <vector>
@@ -32,7 +32,7 @@ public:
     const std::shared_ptr<TouchedBaseSprite>& card() const { return card_; }
     const std::shared_ptr<MyList>& list() const { return list_; }
     const std::shared_ptr<MyBtn>& yesBtn() const { return yesBtn_; }
-    bool opening() const { return static_cast<bool>(tick_); }
+    bool opening() const { return effect_.running(); }
 
 protected:
     void initialize() override;
@@ -43,12 +43,13 @@ private:
     BaraEffectUI() : BaseUI(TIP_LAYER) {}
 
     void step(int n);
+    void opened();
     void close();
 
     std::vector<std::shared_ptr<Prop>> souls_;
     std::shared_ptr<TouchedBaseSprite> card_;
     std::shared_ptr<MyList> list_;
     std::shared_ptr<MyBtn> yesBtn_;
-    TimerToken tick_;
+    EffectStepper effect_;
     engine::Token yesToken_;
 };

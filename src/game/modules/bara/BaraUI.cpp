@@ -229,7 +229,11 @@ void BaraUI::start(std::vector<Draw> draws) {
     if (!fireMc_) fireMc_ = MyFrameClip::create(FIRE_CLIP);
     addChild(fireMc_);
     addChild(flyMc_);
-    SceneMng::lockScreen(true);
+    // Locked once the reply is through: the request's own lock lifts when it completes.
+    std::weak_ptr<BaraUI> self = Myself();
+    NetMng::afterResponse([self] {
+        if (auto ui = self.lock(); ui && ui->animating()) SceneMng::lockScreen(true);
+    });
     endFrame_ = INTERVAL * static_cast<int>(props_.size()) + 1;
     if (lastType_ == SUPER) {
         centreOf(TOP_LEVEL, fromX_, fromY_);
@@ -244,8 +248,9 @@ void BaraUI::start(std::vector<Draw> draws) {
     }
     flyMc_->setPosition(fromX_, fromY_);
     animationTime_ = props_.size() == 1 ? ONE_SOUL_MS : SOULS_MS;
-    tick_ = IntervalTimer::Register(
-        this, "bara", [this](TimerUnit& unit) { step(unit.currentCount); }, animationTime_);
+    // The finish runs however the flight ends: at its last tick, or when the screen leaves the stage.
+    effect_.start(*this, "bara",
+                  {animationTime_, endFrame_, false, [this](int n) { step(n); }, [this] { finish(); }});
 }
 
 void BaraUI::countDraws(std::size_t upTo) {
@@ -261,10 +266,8 @@ void BaraUI::countDraws(std::size_t upTo) {
 }
 
 void BaraUI::step(int n) {
-    if (n >= endFrame_) {
-        finish();
-        return;
-    }
+    // The last tick only finishes.
+    if (n >= endFrame_) return;
     const int k = (n - 1) % INTERVAL;
     const auto i = static_cast<std::size_t>((n - 1) / INTERVAL);
     if (k == 0 && lastType_ != SUPER && i < shownDraw_.size()) {
@@ -281,7 +284,6 @@ void BaraUI::step(int n) {
 }
 
 void BaraUI::finish() {
-    tick_.reset();
     if (!draws_.empty()) countDraws(draws_.size() - 1);
     SceneMng::lockScreen(false);
     for (const auto& clip : {flyMc_, fireMc_})
@@ -293,7 +295,7 @@ void BaraUI::finish() {
     for (const auto& soul : props_)
         ScreenLinks::tell(ScreenLinks::get().gainNotice, soul->name, soul->quality, 1);
     MusicMng::playEffect(MusicMng::GET_PROPS);
-    BaraEffectUI::Myself()->show(props_);
+    if (isPopUp()) BaraEffectUI::Myself()->show(props_);
 }
 
 bool BaraUI::onReturn() {

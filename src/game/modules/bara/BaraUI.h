@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Token.h"
-#include "game/com/timer/IntervalTimer.h"
 #include "game/common/display/BaseUI.h"
+#include "game/common/display/EffectStepper.h"
 
 #include <array>
 #include <memory>
@@ -58,7 +58,7 @@ public:
     void recall(const nlohmann::json& data);
     bool onReturn() override;
 
-    bool animating() const { return static_cast<bool>(tick_); }
+    bool animating() const { return effect_.running(); }
     int lastType() const { return lastType_; }
     int endFrame() const { return endFrame_; }
     double animationTime() const { return animationTime_; }
@@ -104,7 +104,7 @@ private:
     int endFrame_ = 0;
     double animationTime_ = ONE_SOUL_MS;
     double fromX_ = 0, fromY_ = 0;
-    TimerToken tick_;
+    EffectStepper effect_;
     engine::Token reply_;
     std::vector<engine::Token> tokens_;
 };

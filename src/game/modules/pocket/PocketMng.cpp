@@ -2,6 +2,9 @@
 
 #include "game/common/components/MyBtn.h"
 #include "game/common/display/BaseChooseUI.h"
+#include "game/common/display/CheckChain.h"
+#include "game/common/display/RequestOutcome.h"
+#include "game/common/display/TutorialHook.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
@@ -46,7 +49,7 @@ void setLocked(BaseItem& item, bool on) {
 }
 
 void pointBack() {
-    if (PocketUI::isPopUp()) GuideLinks::show(PocketUI::Myself()->getBtnByType(1).get(), WORD_BACK);
+    if (PocketUI::isPopUp()) TutorialHook::show(PocketUI::Myself()->getBtnByType(1).get(), WORD_BACK);
 }
 
 } // namespace
@@ -92,46 +95,35 @@ void PocketMng::lockItem(bool isLock, const Items& list) {
 }
 
 void PocketMng::useItem(const Items& list) {
-    const Items chosen = selected(list);
-    if (chosen.empty()) {
-        notice(LangMng::CHOOSE_ONE);
-        return;
-    }
-    if (chosen.size() > 1) {
-        notice(LangMng::USE_ONLY_ONE);
-        return;
-    }
-    auto box = std::dynamic_pointer_cast<Box>(chosen.front());
-    if (!box) {
-        notice(LangMng::USE_ILLEGAL);
-        return;
-    }
     auto user = UserMng::bindUser();
     if (!user) return;
-    if (box->level > user->level()) {
-        notice(LangMng::USE_LEVEL_ILLEGAL);
-        return;
-    }
+    const Items chosen = selected(list);
+    auto box = chosen.size() == 1 ? std::dynamic_pointer_cast<Box>(chosen.front()) : nullptr;
+    const bool pass = CheckChain()
+                          .check([&] { return chosen.empty(); }, LangMng::CHOOSE_ONE)
+                          .check([&] { return chosen.size() > 1; }, LangMng::USE_ONLY_ONE)
+                          .check([&] { return !box; }, LangMng::USE_ILLEGAL)
+                          .check([&] { return box->level > user->level(); }, LangMng::USE_LEVEL_ILLEGAL)
+                          .pass();
+    if (!pass) return;
+    // The box is named by its id from here on: the reply meets whatever the bag holds then.
     const int id = box->id;
-    std::weak_ptr<User> asked = user;
-    NetMng::sendServerMsg(NetSendCmd::USE_ITEM, {id}, [asked, id](int state) {
-        // A later sign-in replaced the record: the answer was not for this bag.
-        if (asked.lock() != UserMng::bindUser()) return;
-        if (state == NetState::SET_FAILED) {
-            notice(LangMng::NET_DIFFER);
-            return;
-        }
-        if (state != NetState::SET_SUCCESS) return;
-        const GuideLinks& guide = GuideLinks::get();
-        if (GuideLinks::check(guide.checkFunctionGuide) == GIFT_BOX_STEP) {
-            GuideLinks::save(BOX_USED_PROGRESS);
-            pointBack();
-        } else if (GuideLinks::due(guide.checkStarGuide)) {
-            pointBack();
-        }
-        BoxMng::update(nlohmann::json{0, {id}});
-        if (PocketUI::isPopUp()) PocketUI::Myself()->reset();
-    });
+    // The player's own request: a new sign-in in between drops the answer.
+    RequestOutcome::send(NetSendCmd::USE_ITEM, {id},
+                         RequestOutcome{[id] {
+                                            const GuideLinks& guide = GuideLinks::get();
+                                            if (GuideLinks::check(guide.checkFunctionGuide) ==
+                                                GIFT_BOX_STEP) {
+                                                GuideLinks::save(BOX_USED_PROGRESS);
+                                                pointBack();
+                                            } else if (GuideLinks::due(guide.checkStarGuide)) {
+                                                pointBack();
+                                            }
+                                            BoxMng::update(nlohmann::json{0, {id}});
+                                            if (PocketUI::isPopUp()) PocketUI::Myself()->reset();
+                                        },
+                                        {}},
+                         user);
 }
 
 void PocketMng::unlock() {
@@ -155,17 +147,18 @@ void PocketMng::unlock() {
             return;
         }
         const int n = buyer->buyPocketNum + 1;
-        NetMng::sendServerMsg(NetSendCmd::BUYT_POCKET, {n}, [asked, n](int state) {
-            if (asked.lock() != UserMng::bindUser()) return;
-            if (state == NetState::SET_FAILED) {
-                notice(LangMng::NET_DIFFER);
-                if (PocketUI::isPopUp()) PocketUI::Myself()->reset();
-                return;
-            }
-            if (state != NetState::SET_SUCCESS) return;
-            UserMng::update({15, n});
-            if (PocketUI::isPopUp()) PocketUI::Myself()->resetPocketNum();
-            notice(LangMng::BUY_SUCCESS);
+        RequestOutcome bought{[n] {
+                                  // The gold comes with the server's own update; the purchase is counted
+                                  // here.
+                                  UserMng::update({15, n});
+                                  if (PocketUI::isPopUp()) PocketUI::Myself()->resetPocketNum();
+                                  notice(LangMng::BUY_SUCCESS);
+                              },
+                              {}};
+        bought.on(NetState::SET_FAILED, [] {
+            notice(LangMng::NET_DIFFER);
+            if (PocketUI::isPopUp()) PocketUI::Myself()->reset();
         });
+        RequestOutcome::send(NetSendCmd::BUYT_POCKET, {n}, std::move(bought), buyer);
     });
 }

@@ -6,6 +6,7 @@
 #include "game/common/components/MyList.h"
 #include "game/common/components/MyTab.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/TutorialHook.h"
 #include "game/common/events/MyUIEvent.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/Hero.h"
@@ -212,7 +213,7 @@ void PocketUI::toggle(const std::shared_ptr<BaseItem>& item) {
     checkState();
     checkLockState();
     reDrawList();
-    if (giftBoxStep()) GuideLinks::show(useBtn_.get(), WORD_USE);
+    if (giftBoxStep()) TutorialHook::show(useBtn_.get(), WORD_USE);
 }
 
 std::shared_ptr<MyBtn> PocketUI::getBtnByType(int type) const {
@@ -221,8 +222,8 @@ std::shared_ptr<MyBtn> PocketUI::getBtnByType(int type) const {
 
 void PocketUI::onStage() {
     PagedListUI::onStage();
+    TutorialHook::lockIfDue(giftBoxStep());
     if (giftBoxStep()) {
-        SceneMng::lockScreen(true);
         selectTab(0);
         if (jump()) jump()->setLastPage(1);
     }
@@ -230,9 +231,9 @@ void PocketUI::onStage() {
 }
 
 void PocketUI::onArrived() {
-    if (!giftBoxStep() || !list()) return;
-    const auto cells = list()->listRenders();
-    if (!cells.empty()) GuideLinks::show(cells.front().get(), WORD_FIRST_CELL);
+    if (!giftBoxStep()) return;
+    const auto cells = list() ? list()->listRenders() : std::vector<std::shared_ptr<MyBaseListRender>>{};
+    TutorialHook::show(cells.empty() ? nullptr : cells.front().get(), WORD_FIRST_CELL);
 }
 
 bool PocketUI::onReturn() {

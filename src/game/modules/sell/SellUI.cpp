@@ -4,6 +4,9 @@
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/ConfirmChain.h"
+#include "game/common/display/RequestOutcome.h"
+#include "game/common/display/TutorialHook.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
@@ -24,6 +27,7 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
+#include "game/utils/NumUtil.h"
 #include "game/utils/Sort.h"
 
 #include <algorithm>
@@ -116,18 +120,15 @@ void SellUI::initialize() {
 
 void SellUI::onStage() {
     PagedListUI::onStage();
-    if (sellGuideDue()) SceneMng::lockScreen(true);
+    TutorialHook::lockIfDue(sellGuideDue());
     show();
 }
 
 void SellUI::onArrived() {
     if (!sellGuideDue()) return;
     const auto cells = list() ? list()->listRenders() : std::vector<std::shared_ptr<MyBaseListRender>>{};
-    if (!allData_.empty() && !cells.empty())
-        GuideLinks::show(cells.front().get(), WORD_FIRST_CELL);
-    else
-        // No word to point with, so nothing would take the lock away.
-        SceneMng::lockScreen(false);
+    // An empty list has no cell to point at: the hook lets the lock go.
+    TutorialHook::show(!allData_.empty() && !cells.empty() ? cells.front().get() : nullptr, WORD_FIRST_CELL);
 }
 
 void SellUI::show() {
@@ -173,7 +174,7 @@ void SellUI::calculatePrice() {
     for (const auto& item : allData_)
         if (PocketMng::isSelected(*item)) sum += factsOf(*item).price;
     sum_ = static_cast<int>(std::clamp<long long>(sum, 0, INT32_MAX));
-    if (sumLab_) sumLab_->setText(std::to_string(sum_));
+    if (sumLab_) sumLab_->setText(NumUtil::wholeText(sum_));
     checkState();
 }
 
@@ -182,7 +183,7 @@ void SellUI::toggle(const std::shared_ptr<BaseItem>& item) {
     PocketMng::setSelected(*item, !PocketMng::isSelected(*item));
     calculatePrice();
     if (list()) list()->reDrawRender(item);
-    if (sellGuideDue()) GuideLinks::show(yesBtn_.get(), WORD_YES);
+    if (sellGuideDue()) TutorialHook::show(yesBtn_.get(), WORD_YES);
 }
 
 void SellUI::sell() {
@@ -202,12 +203,8 @@ void SellUI::sell() {
         ids_.push_back(item->id);
         (dynamic_cast<const Hero*>(item.get()) ? heroIds_ : propIds_).push_back(item->id);
     }
-    if (!needsWarning(chosen)) {
-        send();
-        return;
-    }
     std::weak_ptr<SellUI> self = Myself();
-    Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::SELL_ILLEGAL, [self] {
+    ConfirmChain().ask(LangMng::SELL_ILLEGAL, needsWarning(chosen)).run([self] {
         if (auto ui = self.lock()) ui->send();
     });
 }
@@ -216,24 +213,14 @@ void SellUI::send() {
     auto user = UserMng::bindUser();
     if (!user || ids_.empty()) return;
     silverAfter_ = user->silver + sum_;
-    std::weak_ptr<SellUI> self = Myself();
-    std::weak_ptr<User> asked = user;
-    NetMng::sendServerMsg(NetSendCmd::SELL, {ids_}, [self, asked](int state) {
-        auto ui = self.lock();
-        if (!ui || asked.lock() != UserMng::bindUser()) return;
-        ui->onSold(state);
-    });
+    // The sale is this player's: a new sign-in in between drops the answer.
+    RequestOutcome::send(NetSendCmd::SELL, {ids_}, RequestOutcome{[this] { onSold(); }, {}}, user);
 }
 
-void SellUI::onSold(int state) {
-    if (state == NetState::SET_FAILED) {
-        ScreenLinks::tell(ScreenLinks::get().notice, LangMng::NET_DIFFER);
-        return;
-    }
-    if (state != NetState::SET_SUCCESS) return;
+void SellUI::onSold() {
     if (sellGuideDue()) {
         ShareMng::setGeneral(SELL_KEY, 1);
-        GuideLinks::show(backBtn_.get(), WORD_DONE);
+        TutorialHook::show(backBtn_.get(), WORD_DONE);
     }
     UserMng::update({1, silverAfter_});
     for (int id : heroIds_) {

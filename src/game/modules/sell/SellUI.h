@@ -62,7 +62,8 @@ private:
 
     std::vector<std::shared_ptr<BaseItem>> pageItems() const;
     void send();
-    void onSold(int state);
+    // State 2: the silver, the freed souls, the sold items gone; state 3 keeps everything.
+    void onSold();
 
     std::vector<std::shared_ptr<BaseItem>> allData_;
     int sum_ = 0;
