@@ -38,7 +38,7 @@
 // a test gives, a local store on server 1 for the locks and the tutorial keys, the game-server channel on a
 // transport the test answers, the notices and the sounds recorded.
 class BagTest : public ::testing::Test {
-protected:
+public:
     static constexpr std::int64_t NOW = 1700000000000;
     static constexpr const char* OK = R"([[22,1]])";
     static constexpr const char* FAILED = R"([[22,0]])";
@@ -86,6 +86,7 @@ protected:
         engine::setWallClock(nullptr);
     }
 
+public:
     // VIP points 0 are VIP 0 (no extra bag slots, no extra free splits); 2000 VIP 6 (the ten-split),
     // 7000 VIP 8 (the super split too).
     static nlohmann::json userArray(double gold = 380, int buyPocket = 0, int vipPoints = 0) {
@@ -94,6 +95,7 @@ protected:
                 0,      0,     0,    2,  0,   1520,         340,  3,  0,         0,
                 1600,   -1,    0};
     }
+protected:
     void signIn(double gold = 380, int buyPocket = 0, int vipPoints = 0) {
         user = std::make_shared<User>(userArray(gold, buyPocket, vipPoints));
         UserMng::bindUser(user);

@@ -17,6 +17,8 @@
 
 using nlohmann::json;
 
+// Soul splitting ("Liehun.ui") and its result popup ("Second3.ui").
+
 class BaraScreen : public BagTest {
 protected:
     void SetUp() override {

@@ -13,6 +13,8 @@
 
 using nlohmann::json;
 
+// The bag screen ("Bag.ui") and its actions.
+
 namespace {
 
 struct Counts {

@@ -13,6 +13,8 @@
 
 using nlohmann::json;
 
+// The sell screen ("Sell.ui").
+
 namespace {
 
 std::vector<int> idsOf(const std::vector<std::shared_ptr<BaseItem>>& items) {

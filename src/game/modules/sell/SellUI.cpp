@@ -35,7 +35,7 @@
 namespace {
 
 constexpr PagedListUI::Grid GRID{2, 4, 162, 204, 60, 20, 120, 1, false};
-constexpr double SUM_X = 736;
+constexpr double SUM_X = 456;
 constexpr double SUM_Y = 609;
 constexpr int WARN_QUALITY = 2;
 constexpr int WARN_LEVEL = 1;
