@@ -95,6 +95,7 @@ public:
                 0,      0,     0,    2,  0,   1520,         340,  3,  0,         0,
                 1600,   -1,    0};
     }
+
 protected:
     void signIn(double gold = 380, int buyPocket = 0, int vipPoints = 0) {
         user = std::make_shared<User>(userArray(gold, buyPocket, vipPoints));

@@ -72,8 +72,12 @@ void BaraUI::initialize() {
     for (int kind = 0; kind < 3; ++kind)
         labs_[static_cast<std::size_t>(kind)] =
             MyNumTF::getMyNumTF(LAB_X[kind], LAB_Y, this, MyNumTF::YELLOW, true);
+    for (int kind = 0; kind < 3; ++kind)
+        labs_[static_cast<std::size_t>(kind)]->setName("lab" + std::to_string(kind + 1));
     upLab_ = MyNumTF::getMyNumTF(CHANCE_X, UP_Y, this, MyNumTF::WHITE, false);
+    upLab_->setName("upLab");
     downLab_ = MyNumTF::getMyNumTF(CHANCE_X, DOWN_Y, this, MyNumTF::WHITE, false);
+    downLab_->setName("downLab");
     alertShow_ = NumerAlertShow::getAlertShow(this, {{BADGE_X, BADGE_Y}});
     for (int kind = 0; kind < 3; ++kind)
         tokens_.push_back(onTriggered(get<MyBtn>(BUTTONS[kind]), [this, kind] { ask(kind); }));

@@ -68,6 +68,7 @@ void PocketUI::initialize() {
     tokens_.push_back(tab_->addEventListener(MyUIEvent::SELECTED, [this](engine::Event&) { show(); }));
     spaceImg_ = find<MyImage>("spaceImg");
     spaceLab_ = MyNumTF::getMyNumTF(SPACE_X, SPACE_Y, this, MyNumTF::WHITE, true);
+    spaceLab_->setName("spaceLab");
     allBtn_ = get<MyBtn>("allBtn");
     if (allBtn_) allBtn_->isToggled = true;
     allTip_ = find("allTip");

@@ -102,6 +102,7 @@ void SellUI::initialize() {
     AssetMng::loadTmpTextureAtlas(ATLAS, true);
     buildPaged(LAYOUT, GRID, MyList::renderOf<SellUIRender>(), false);
     sumLab_ = MyNumTF::getMyNumTF(SUM_X, SUM_Y, this, MyNumTF::YELLOW, false);
+    sumLab_->setName("sumLab");
     yesBtn_ = get<MyBtn>("yesBtn");
     allBtn_ = get<MyBtn>("allBtn");
     backBtn_ = get<MyBtn>("backBtn");
