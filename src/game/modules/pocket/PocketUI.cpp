@@ -168,8 +168,8 @@ std::vector<std::shared_ptr<BaseItem>> PocketUI::tabItems() const {
 
 std::vector<std::shared_ptr<BaseItem>> PocketUI::pageItems() const {
     std::vector<std::shared_ptr<BaseItem>> out;
-    const std::size_t from = static_cast<std::size_t>(std::max(0, curPage() - 1)) * PAGE_SIZE;
-    for (std::size_t i = from; i < data_.size() && i < from + PAGE_SIZE; ++i)
+    const auto [from, to] = pageSpan();
+    for (std::size_t i = from; i < to; ++i)
         out.push_back(recordOf(data_[i]));
     return out;
 }

@@ -147,9 +147,9 @@ void SellUI::onPageShown(int) {
 
 std::vector<std::shared_ptr<BaseItem>> SellUI::pageItems() const {
     std::vector<std::shared_ptr<BaseItem>> out;
-    const std::size_t from = static_cast<std::size_t>(std::max(0, curPage() - 1)) * PAGE_SIZE;
-    for (std::size_t i = from; i < allData_.size() && i < from + PAGE_SIZE; ++i)
-        out.push_back(allData_[i]);
+    const auto [from, to] = pageSpan();
+    out.assign(allData_.begin() + static_cast<std::ptrdiff_t>(from),
+               allData_.begin() + static_cast<std::ptrdiff_t>(to));
     return out;
 }
 
