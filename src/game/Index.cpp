@@ -27,6 +27,7 @@
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/auction/AuctionUI.h"
 #include "game/modules/awards/GetAwardsUI.h"
+#include "game/modules/bara/BaraUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/chat/ChatUI.h"
@@ -42,6 +43,8 @@
 #include "game/modules/lottery/LotteryUI.h"
 #include "game/modules/shop/BuySilverUI.h"
 #include "game/modules/shop/VipShowUI.h"
+#include "game/modules/pocket/PocketUI.h"
+#include "game/modules/sell/SellUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/swallow/SwallowUI.h"
 #include "game/modules/tips/BoxTips.h"
@@ -193,6 +196,9 @@ void Index::start() {
     BuySilverUI::connect();
     VipShowUI::connect();
     LotteryUI::connect();
+    BaraUI::connect();
+    PocketUI::connect();
+    SellUI::connect();
     IntervalTimer::init(*stage);
     if (services_.transport) NetMng::init(*services_.transport, services_.loginHost, services_.loginPort);
     ServerTimeMng::init();

@@ -126,12 +126,14 @@ int ConfigMng::getLotteryCost(int num) {
 
 int ConfigMng::getBarathrumCost(int kind) {
     const User& user = player();
+    // Free draws used beyond the day's grant leave none, never a debt that raises the price.
+    const int free = std::max(0, user.leftFreeBarathrumNum());
     switch (kind) {
     case 0:
-        return user.leftFreeBarathrumNum() > 0 ? 0 : counterPrice(BARATHRUM_COST, user.barathrumNum);
+        return free > 0 ? 0 : counterPrice(BARATHRUM_COST, user.barathrumNum);
     case 1:
         // More free splits than ten leave nothing to pay, never a refund.
-        return 300 * std::max(0, 10 - user.leftFreeBarathrumNum());
+        return 300 * std::max(0, 10 - free);
     case 2:
         return 500;
     default:

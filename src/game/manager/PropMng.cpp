@@ -94,10 +94,12 @@ void PropMng::update(const nlohmann::json& data) {
     s.removeIds(list);
 }
 
-void PropMng::update(const std::vector<std::shared_ptr<Prop>>& records) {
+void PropMng::update(const std::vector<std::shared_ptr<Prop>>& records, bool notice) {
     State& s = state();
     if (!s.built) return;
-    for (const auto& prop : s.appendNew(records))
+    const auto taken = s.appendNew(records);
+    if (!notice) return;
+    for (const auto& prop : taken)
         ScreenLinks::tell(ScreenLinks::get().gainNotice, prop->name, prop->quality, 1);
     MusicMng::playEffect(MusicMng::GET_PROPS);
 }

@@ -23,8 +23,9 @@ public:
     static void setMyProps(const nlohmann::json& data);
     // [mode, list]: mode 1 server elements, any other mode but 2 instance ids to remove.
     static void update(const nlohmann::json& data);
-    // Mode 2: ready records built by a screen.
-    static void update(const std::vector<std::shared_ptr<Prop>>& records);
+    // Mode 2: ready records built by a screen; without `notice` they are taken silently (the screen
+    // shows the gains itself later).
+    static void update(const std::vector<std::shared_ptr<Prop>>& records, bool notice = true);
 
     static std::shared_ptr<Prop> getPropById(int id);
     // type 0 any, 1 soul, 2 equipment; scope 0 all, 1 free, 2 free and unlocked.

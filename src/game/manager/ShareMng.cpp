@@ -152,8 +152,8 @@ nlohmann::json ShareMng::storedArrays(const std::string& key, bool serverScoped)
     return out;
 }
 
-void ShareMng::setLock(const std::string& key, bool flag) {
-    write(LOCK, key, flag, true, true);
+void ShareMng::setLock(const std::string& key, bool flag, bool flush) {
+    write(LOCK, key, flag, true, flush);
 }
 
 bool ShareMng::getLock(const std::string& key) {

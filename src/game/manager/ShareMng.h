@@ -53,8 +53,9 @@ public:
     static std::optional<nlohmann::json> getGeneral(const std::string& key, bool serverScoped = true);
     // The array entries of a stored list, in order: an empty list when none is stored or it is no list.
     static nlohmann::json storedArrays(const std::string& key, bool serverScoped = true);
-    // Written through at once, so a crash cannot unlock a card the player locked.
-    static void setLock(const std::string& key, bool flag);
+    // Written through at once, so a crash cannot unlock a card the player locked; an action that
+    // sets many flags passes `flush` false and calls `flushLock` once.
+    static void setLock(const std::string& key, bool flag, bool flush = true);
     static bool getLock(const std::string& key);
     static void deleteLock(const std::string& key);
     static void flushLock();

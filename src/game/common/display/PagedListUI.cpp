@@ -58,6 +58,12 @@ int PagedListUI::curPage() const {
     return jump_ ? jump_->curPage : 1;
 }
 
+std::pair<std::size_t, std::size_t> PagedListUI::pageSpan() const {
+    const std::size_t size = static_cast<std::size_t>(std::max(1, pageSize_));
+    const std::size_t from = static_cast<std::size_t>(std::max(0, curPage() - 1)) * size;
+    return {std::min(from, itemCount()), std::min(from + size, itemCount())};
+}
+
 int PagedListUI::maxPage() const {
     return jump_ ? jump_->maxPage : 1;
 }

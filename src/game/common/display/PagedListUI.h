@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class MyBtn;
@@ -43,6 +44,8 @@ public:
     // The page shown (from 1) and the page count.
     int curPage() const;
     int maxPage() const;
+    // The list indices [first, last) of the page shown.
+    std::pair<std::size_t, std::size_t> pageSpan() const;
     // True from the adding until the slide-in completes.
     bool arriving() const { return arriving_; }
 

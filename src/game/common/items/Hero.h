@@ -48,6 +48,7 @@ public:
     std::array<int, 5> attris() const { return {strength, intelligence, agility, nimbly, HP}; }
 
     std::vector<std::shared_ptr<Prop>>& props() { return props_; }
+    const std::vector<std::shared_ptr<Prop>>& props() const { return props_; }
     void setProps(std::vector<std::shared_ptr<Prop>> value) { props_ = std::move(value); }
     void addProps(const std::shared_ptr<Prop>& prop, bool isAdd = true);
     // Hook for the bonuses of worn props; the hero collection fills them.
