@@ -66,6 +66,7 @@ void BaraUI::connect() {
 
 void BaraUI::initialize() {
     AssetMng::loadTmpTextureAtlas(ATLAS, true);
+    AssetMng::loadTmpTextureAtlas("cardEffect", true);
     generateUI(LAYOUT);
     for (int i = 0; i < LEVELS; ++i)
         imgs_[static_cast<std::size_t>(i)] = get<MyImage>("img" + std::to_string(i + 1));
