@@ -99,7 +99,10 @@ TEST_F(ArenaDesktop, AChallengeIsFoughtAndAReplayWatchedTwiceIsFetchedOnce) {
     ASSERT_TRUE(tapUntil(d, END_BACKDROP, [&] { return d.waitForText("challenger: 苍岚", 1s); }))
         << d.texts();
     d.screenshot("e2e_jjc_records_again");
-    EXPECT_EQ(d.bodies().size(), before) << readAll(d.log());
+    // Nothing but the records' own refresh, which a minute after the last one asks for newer records.
+    const auto bodies = d.bodies();
+    for (std::size_t i = before; i < bodies.size(); ++i)
+        EXPECT_TRUE(bodies[i].starts_with("[31,")) << bodies[i];
     EXPECT_EQ(sent(d, "[35,"), 1);
     EXPECT_EQ(sent(d, "[12,"), fieldsBefore);
     EXPECT_EQ(sent(d, "[13,"), 1);
