@@ -6,7 +6,7 @@
 #include "engine/storage/KeyValueDb.h"
 
 #include <cstdio>
-#include <regex>
+#include <string_view>
 
 namespace {
 
@@ -23,10 +23,13 @@ protected:
     // The hints shown so far, in order.
     static std::vector<Hint> hints(Desktop& d) {
         std::vector<Hint> out;
-        static const std::regex line(R"(elmstride: tutorial word (-?\d+) at (-?\d+),(-?\d+))");
         const std::string err = d.err();
-        for (std::sregex_iterator it(err.begin(), err.end(), line), end; it != end; ++it)
-            out.push_back({std::stoi((*it)[1]), {std::stod((*it)[2]), std::stod((*it)[3])}});
+        static constexpr std::string_view prefix = "elmstride: tutorial word ";
+        for (std::size_t at = err.find(prefix); at != std::string::npos; at = err.find(prefix, at + 1)) {
+            int word = 0, x = 0, y = 0;
+            if (std::sscanf(err.c_str() + at + prefix.size(), "%d at %d,%d", &word, &x, &y) == 3)
+                out.push_back({word, {static_cast<double>(x), static_cast<double>(y)}});
+        }
         return out;
     }
     // Waits for the `n`-th hint (from 1).
