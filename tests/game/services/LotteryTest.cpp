@@ -161,7 +161,7 @@ TEST_F(Lottery, AnimationKeyFrames) {
     auto& ui = open();
     auto& root = *SceneMng::index();
     const double restX = root.x();
-    ui.draw(LotteryUI::ONE);
+    ui.drawLots(LotteryUI::ONE);
     answerLast("[]");
     frames(2);
     ui.onRecall(json::parse(R"([1,[[10001,77]]])"));
@@ -286,7 +286,7 @@ TEST_F(Lottery, ClosesAndDelayedAdditions) {
     ui.onRecall(json::parse(R"([1,[[10001,78]]])"));
     frames(3);
     EXPECT_FALSE(HeroMng::getHeroById(78));
-    ui.draw(LotteryUI::ONE);
+    ui.drawLots(LotteryUI::ONE);
     EXPECT_TRUE(HeroMng::getHeroById(78));
     EXPECT_TRUE(PocketFullAlert::isPopUp());
     EXPECT_EQ(transport.posts.size(), 0u);

@@ -56,6 +56,7 @@ public:
     // Shown on the mid layer over the battle, then filled.
     void showEnd(int result, const std::shared_ptr<User>& user, const nlohmann::json& userValues,
                  const nlohmann::json& drops) override;
+    using BaseUI::setData;
     void setData(int result, const std::shared_ptr<User>& user, const nlohmann::json& userValues,
                  const nlohmann::json& drops);
     // Consumed always; it returns like a tap once the count-up is over.

@@ -57,8 +57,8 @@ void LotteryUI::initialize() {
     one_ = MyNumTF::getMyNumTF(ONE_LABEL_X, LABEL_Y, this, MyNumTF::YELLOW, true, true);
     ten_ = MyNumTF::getMyNumTF(TEN_X, LABEL_Y, this, MyNumTF::YELLOW, true, true);
     badge_ = NumerAlertShow::getAlertShow(this, {{BADGE_X, BADGE_Y}});
-    tokens_.push_back(onTriggered(get<MyBtn>("btn1"), [this] { draw(ONE); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("btn2"), [this] { draw(TEN); }));
+    tokens_.push_back(onTriggered(get<MyBtn>("btn1"), [this] { drawLots(ONE); }));
+    tokens_.push_back(onTriggered(get<MyBtn>("btn2"), [this] { drawLots(TEN); }));
     tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
     // Bound once for this screen, for as long as it lives.
     reply_ = NetMng::registerReceiveCmd(
@@ -84,7 +84,7 @@ void LotteryUI::reset() {
     badge_->setData({free});
 }
 
-void LotteryUI::draw(int kind) {
+void LotteryUI::drawLots(int kind) {
     auto user = UserMng::bindUser();
     if (!user) return;
     // The last result is the player's before anything here is checked.

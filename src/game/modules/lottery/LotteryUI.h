@@ -32,7 +32,7 @@ public:
     // Prices and the free-draw badge.
     void reset();
     // A draw button: 1 or 10.
-    void draw(int kind);
+    void drawLots(int kind);
     // Reply 25.
     void onRecall(const nlohmann::json& data);
     // Adds what the last result still owes the player (nothing after a new sign-in).
