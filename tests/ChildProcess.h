@@ -22,6 +22,7 @@ public:
     // The exit code, or nothing while it still runs after `timeout`.
     std::optional<int> wait(std::chrono::milliseconds timeout);
     void terminate();
+    pid_t pid() const { return pid_; }
 
     // Runs to the end (at most `timeout`): the exit code, -1 when it had to be stopped.
     static int run(const std::vector<std::string>& argv, const std::filesystem::path& out,

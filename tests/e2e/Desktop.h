@@ -87,10 +87,16 @@ public:
             if (!display_.start({"/usr/bin/Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"},
                                 dir_ / "xvfb-out.txt", dir_ / "xvfb-err.txt"))
                 return false;
-            // Another run may have taken the number meanwhile: that server stays, ours ends at once.
+            // Another run may have taken the number meanwhile: that server stays, and ours ends, maybe
+            // only after a while on a loaded machine, so the display is ours only when its lock names us.
+            const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
             for (int i = 0; i < 500 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i)
                 std::this_thread::sleep_for(10ms);
-            if (!display_.wait(300ms)) return true;
+            int owner = -1;
+            if (std::sscanf(readAll(lock).c_str(), "%d", &owner) == 1 && owner == display_.pid() &&
+                !display_.wait(300ms))
+                return true;
+            display_.terminate();
         }
         return false;
     }
@@ -122,7 +128,15 @@ public:
                                          "--scene-dump",
                                          dump().string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        return client_.start(args, dir_ / "client-out.txt", dir_ / "client-err.txt", &env()) && findWindow();
+        // A loaded machine's display may turn the client's first connection away: it is started again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (client_.start(args, dir_ / "client-out.txt", dir_ / "client-err.txt", &env()) && findWindow())
+                return true;
+            if (readAll(dir_ / "client-err.txt").find("x11 not available") == std::string::npos) return false;
+            client_.terminate();
+            std::this_thread::sleep_for(500ms);
+        }
+        return false;
     }
     // Ends the client (it says goodbye to the game server on its way out).
     void stopClient() { client_.terminate(); }
