@@ -7,6 +7,11 @@ set(ELM_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializer
 if(ELM_SANITIZE OR CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_compile_definitions(ELM_VERIFY_FATAL=1)
 endif()
+# Checking builds are built for their reports, not their speed: -O1 with line tables keeps the
+# reports exact and compiles in half the time of -O2 with full debug information.
+if(ELM_SANITIZE OR ELM_FUZZ)
+  add_compile_options(-O1 -g1)
+endif()
 if(ELM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
