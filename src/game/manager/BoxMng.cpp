@@ -39,16 +39,10 @@ void BoxMng::setMyBoxes(const nlohmann::json& data) {
 }
 
 void BoxMng::update(const nlohmann::json& data) {
-    State& s = state();
-    if (!s.built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
-    const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
-    if (mode == 1) {
-        for (const auto& element : data[1])
-            if (!s.index.count(NumUtil::toInt32(ItemConst::jsonReal(element, 1)))) add(element, true);
-        return;
-    }
-    if (mode == 2) return; // ready records come through the other update
-    s.removeIds(data[1]);
+    // A box held already has nothing to change.
+    state().update(data, [](const nlohmann::json& element, const std::shared_ptr<Box>& held) {
+        if (!held) add(element, true);
+    });
 }
 
 void BoxMng::update(const std::vector<std::shared_ptr<Box>>& records) {

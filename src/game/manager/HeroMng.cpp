@@ -43,22 +43,12 @@ void HeroMng::setAllHeros(const nlohmann::json& data) {
 }
 
 void HeroMng::update(const nlohmann::json& data) {
-    State& s = state();
-    if (!s.built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
-    const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
-    const nlohmann::json& list = data[1];
-    if (mode == 1) {
-        for (const auto& element : list) {
-            auto it = s.index.find(NumUtil::toInt32(ItemConst::jsonReal(element, 1)));
-            if (it != s.index.end())
-                it->second->update(element);
-            else
-                add(element, true);
-        }
-        return;
-    }
-    if (mode == 2) return; // ready records come through the other update
-    s.removeIds(list);
+    state().update(data, [](const nlohmann::json& element, const std::shared_ptr<Hero>& held) {
+        if (held)
+            held->update(element);
+        else
+            add(element, true);
+    });
 }
 
 void HeroMng::update(const std::vector<std::shared_ptr<Hero>>& records) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/common/items/ItemConst.h"
 #include "game/manager/ShareMng.h"
 #include "game/utils/NumUtil.h"
 
@@ -24,8 +25,7 @@ template <class T> struct ItemCollection {
         index.clear();
     }
     // A list reply: element 0 is the whole list, each element handed to `add`.
-    template <class Add>
-    void setAll(const nlohmann::json& data, Add add) {
+    template <class Add> void setAll(const nlohmann::json& data, Add add) {
         reset();
         if (!data.is_array() || data.empty() || !data[0].is_array()) return;
         for (const auto& element : data[0])
@@ -48,6 +48,21 @@ template <class T> struct ItemCollection {
             taken.push_back(item);
         }
         return taken;
+    }
+    // An update reply [mode, list], once built: mode 1 hands each element to `change` with the
+    // record of its instance id (element 1; null when none is held), mode 2 changes nothing (ready
+    // records come another way), any other removes the listed ids. True when mode 1 ran.
+    template <class Change> bool update(const nlohmann::json& data, Change change) {
+        if (!built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return false;
+        const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
+        const nlohmann::json& elements = data[1];
+        if (mode == 1) {
+            for (const auto& element : elements)
+                change(element, find(NumUtil::toInt32(ItemConst::jsonReal(element, 1))));
+            return true;
+        }
+        if (mode != 2) removeIds(elements);
+        return false;
     }
     // Removes the listed instance ids with their lock entries, then writes the lock store once.
     void removeIds(const nlohmann::json& ids) {

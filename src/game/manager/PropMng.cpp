@@ -66,32 +66,21 @@ void PropMng::setMyProps(const nlohmann::json& data) {
 }
 
 void PropMng::update(const nlohmann::json& data) {
-    State& s = state();
-    if (!s.built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
-    const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
-    const nlohmann::json& list = data[1];
-    if (mode == 1) {
-        for (const auto& element : list) {
-            auto it = s.index.find(NumUtil::toInt32(ItemConst::jsonReal(element, 1)));
-            if (it == s.index.end()) {
-                add(element, true);
-                continue;
-            }
-            auto prop = it->second;
-            prop->setTotalExp(ItemConst::jsonReal(element, 2));
-            const int from = prop->ownerId;
-            const int to = NumUtil::toInt32(ItemConst::jsonReal(element, 3));
-            if (from == to) continue;
-            // The prop leaves its old owner's list before it joins the new one.
-            attach(prop, from, false);
-            prop->ownerId = to;
-            attach(prop, to, true);
+    const bool changed = state().update(data, [](const nlohmann::json& element, std::shared_ptr<Prop> prop) {
+        if (!prop) {
+            add(element, true);
+            return;
         }
-        MusicMng::playEffect(MusicMng::GET_PROPS);
-        return;
-    }
-    if (mode == 2) return; // ready records come through the other update
-    s.removeIds(list);
+        prop->setTotalExp(ItemConst::jsonReal(element, 2));
+        const int from = prop->ownerId;
+        const int to = NumUtil::toInt32(ItemConst::jsonReal(element, 3));
+        if (from == to) return;
+        // The prop leaves its old owner's list before it joins the new one.
+        attach(prop, from, false);
+        prop->ownerId = to;
+        attach(prop, to, true);
+    });
+    if (changed) MusicMng::playEffect(MusicMng::GET_PROPS);
 }
 
 void PropMng::update(const std::vector<std::shared_ptr<Prop>>& records, bool notice) {

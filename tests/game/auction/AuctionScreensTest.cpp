@@ -438,3 +438,25 @@ TEST_F(AuctionScreens, ChooserTakesOneItemAndHandsItToTheSalePanel) {
     EXPECT_EQ(sell->item(), PropMng::getPropById(101));
     EXPECT_EQ(ui->UIState(), AuctionUI::SELL);
 }
+
+// The slot takes a tap whether it is empty or holds a card: the chooser comes with the item held.
+TEST_F(AuctionScreens, ATapOnTheSlotOpensTheChooserEmptyOrHoldingACard) {
+    signIn({}, {{10002, 1, 1, 0, 0}, {10003, 2, 1, 0, 0}});
+    for (const int held : {2, 0}) {
+        auto ui = open();
+        ui->setUIState(AuctionUI::SELL);
+        frames_->run(30, 17);
+        auto sell = ui->sellUI();
+        sell->setItem(held ? HeroMng::getHeroById(held) : nullptr);
+        ASSERT_EQ(sell->slot()->isEmpty(), held == 0);
+        const auto b = sell->slot()->getBounds(nullptr);
+        touches->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+        touches->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+        frames_->run(30, 17);
+        ASSERT_TRUE(AuctionChooseUI::isPopUp()) << held;
+        EXPECT_EQ(AuctionChooseUI::Myself()->chosen(), held ? HeroMng::getHeroById(held) : nullptr) << held;
+        AuctionChooseUI::Myself()->onBack();
+        frames_->run(60, 17);
+        EXPECT_EQ(sell->item(), held ? HeroMng::getHeroById(held) : nullptr) << held;
+    }
+}

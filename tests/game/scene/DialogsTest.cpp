@@ -92,6 +92,36 @@ TEST_F(DialogTest, TappingAButtonAnswersOnceAndClosesWithTheZoomOut) {
     EXPECT_FALSE(Alert::isPopUp());
 }
 
+// One answer a showing: a second tap or the back key while the zoom-out runs neither calls a
+// callback again nor holds the close back.
+TEST_F(DialogTest, ASecondAnswerDuringTheZoomOutDoesNothing) {
+    root->setPosition(0, 0);
+    engine::StagePtr stage = engine::Stage::create(1190, 700);
+    stage->addChild(root);
+    engine::TouchProcessor touches{*stage};
+    auto tap = [&](const std::string& name) {
+        const auto b = Alert::Myself()->get<MyBtn>(name)->getBounds(nullptr);
+        touches.pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+        touches.pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    };
+    for (const std::string second : {"yesBtn", "returnBtn", "back"}) {
+        int yes = 0, no = 0;
+        Alert::Myself()->showAlert(
+            Alert::YES_ALERT, "buy?", [&] { ++yes; }, [&] { ++no; });
+        frames(10);
+        tap("yesBtn");
+        frames(2);
+        if (second == "back")
+            EXPECT_EQ(SceneMng::returnUI(), 1) << second;
+        else
+            tap(second);
+        EXPECT_EQ(yes, 1) << second;
+        EXPECT_EQ(no, 0) << second;
+        frames(2);
+        EXPECT_FALSE(Alert::isPopUp()) << second;
+    }
+}
+
 // rate 0.5: half of the 650 px bar, the cursor at bar.x + 325 - 46.
 TEST_F(DialogTest, LoadingBarFollowsTheRateAndGoesAtOne) {
     auto loading = LoadingUI::Myself();

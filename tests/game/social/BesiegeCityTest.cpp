@@ -4,13 +4,16 @@
 #include "game/common/components/MyImage.h"
 #include "game/common/components/MyTextArea.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/items/Scene.h"
 #include "game/common/vo/BesiegeCityRecordVO.h"
 #include "game/common/vo/JJCVO.h"
 #include "game/manager/BesiegeCityMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/battle/BattleMng.h"
+#include "game/modules/copy/CopyIntoUI.h"
 #include "game/modules/smallGames/BesiegeCityRender.h"
 #include "game/modules/smallGames/BesiegeCityUI.h"
+#include "game/modules/smallGames/SmallGamesChooseUI.h"
 
 namespace {
 
@@ -224,6 +227,41 @@ TEST_F(CityMap, AHeldCityStartsTheBattleOrTellsWhyNot) {
     ASSERT_TRUE(tipped);
     EXPECT_EQ(tipped->cityIndex, 3);
     EXPECT_EQ(transport.posts.size(), before);
+}
+
+} // namespace
+
+namespace {
+
+// The formation for a held city, once the side games are connected: its start besieges that city
+// and its back leads to the map again.
+TEST_F(CityMap, TheFormationForACityBesiegesItAndLeadsBackToTheMap) {
+    SmallGamesChooseUI::connect();
+    answerLast(json::array({json::array({34, -1, cities(3, "乙")})}));
+    auto city = ItemMng::getItemByBId<Scene>(5998, false);
+    if (!city) {
+        city = std::make_shared<Scene>();
+        city->bId = 5998;
+    }
+    ASSERT_TRUE(city->isBesiegeCity());
+    auto formation = CopyIntoUI::Myself();
+    formation->show(city, 3);
+    SceneMng::addMidUI(formation);
+    frames(12, 17);
+    ASSERT_TRUE(CopyIntoUI::isPopUp());
+    EXPECT_FALSE(BesiegeCityUI::isPopUp());
+    const std::size_t before = transport.posts.size();
+    formation->start();
+    flush();
+    ASSERT_EQ(transport.posts.size(), before + 1);
+    EXPECT_EQ(bodies().back(), json::array({46, "player-1", 3}));
+    // The city is being fought over: the player stays on the formation.
+    answerLast(json::array({json::array({22, 0})}));
+    EXPECT_TRUE(CopyIntoUI::isPopUp());
+    EXPECT_TRUE(formation->onReturn());
+    frames(24, 17);
+    EXPECT_TRUE(BesiegeCityUI::isPopUp());
+    EXPECT_FALSE(CopyIntoUI::isPopUp());
 }
 
 } // namespace

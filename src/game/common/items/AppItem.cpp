@@ -5,14 +5,12 @@
 
 AppItem::AppItem(const Item& item) : bId(item.bid) {
     using namespace ItemConst;
-    forEachField(item.desc, [this](std::string_view key, const std::string& value) {
-        if (key == DOLLAR)
-            us = toReal(value);
-        else if (key == RMB)
-            rmb = toInt(value);
-        else if (key == GOLD)
-            gold = toInt(value);
-        else if (key == ROLE)
-            role = value;
-    });
+    using F = Field<AppItem>;
+    static const std::vector<F> fields = {
+        F::real(DOLLAR, &AppItem::us),
+        F::integer(RMB, &AppItem::rmb),
+        F::integer(GOLD, &AppItem::gold),
+        F::text(ROLE, &AppItem::role),
+    };
+    readFields(item.desc, *this, fields);
 }

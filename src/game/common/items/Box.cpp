@@ -15,33 +15,36 @@ Box::Box(const Item* item) {
     if (!item) return;
     bId = item->bid;
     using namespace ItemConst;
-    forEachField(item->desc, [this](std::string_view key, const std::string& value) {
-        if (key == NAME)
-            name = value;
-        else if (key == QUALITY)
-            quality = toInt(value);
-        else if (key == ROLE_NAME)
-            nameRole = value;
-        else if (key == ROLE)
-            setRole(value);
-        else if (key == BOX_USE_LEVEL)
-            level = toInt(value);
-        else if (key == BOX_RES || key == ITEM_RES) {
-            if (engine::utf8::utf16Length(value) <= 1) return;
-            for (const auto& entry : split(value, "|")) {
-                auto parts = splitDot(entry);
-                if (parts.size() >= 2) contentIds_.push_back(parts[0]);
-            }
-        } else if (key == BOX_RES_MIN || key == ITEM_RES_MIN) {
-            if (contentIds_.size() <= contentMins_.size()) return;
-            for (auto& v : split(value, "|"))
-                contentMins_.push_back(std::move(v));
-        } else if (key == BOX_RES_MAX || key == ITEM_RES_MAX) {
-            if (contentIds_.size() <= contentMaxs_.size()) return;
-            for (auto& v : split(value, "|"))
-                contentMaxs_.push_back(std::move(v));
+    using F = Field<Box>;
+    const auto ids = [](Box& box, const std::string& value) {
+        if (engine::utf8::utf16Length(value) <= 1) return;
+        for (const auto& entry : split(value, "|")) {
+            auto parts = splitDot(entry);
+            if (parts.size() >= 2) box.contentIds_.push_back(parts[0]);
         }
-    });
+    };
+    // The least and the greatest counts follow the ids; each list is read while it is shorter.
+    const auto counts = [](std::vector<std::string> Box::*list) {
+        return [list](Box& box, const std::string& value) {
+            if (box.contentIds_.size() <= (box.*list).size()) return;
+            for (auto& v : split(value, "|"))
+                (box.*list).push_back(std::move(v));
+        };
+    };
+    static const std::vector<F> fields = {
+        F::text(NAME, &Box::name),
+        F::integer(QUALITY, &Box::quality),
+        F::text(ROLE_NAME, &Box::nameRole),
+        F::role(ROLE),
+        F::integer(BOX_USE_LEVEL, &Box::level),
+        {BOX_RES, ids},
+        {ITEM_RES, ids},
+        {BOX_RES_MIN, counts(&Box::contentMins_)},
+        {ITEM_RES_MIN, counts(&Box::contentMins_)},
+        {BOX_RES_MAX, counts(&Box::contentMaxs_)},
+        {ITEM_RES_MAX, counts(&Box::contentMaxs_)},
+    };
+    readFields(item->desc, *this, fields);
 }
 
 const std::vector<std::shared_ptr<BoxGetVO>>& Box::tipContent() {

@@ -7,18 +7,12 @@ Buff::Buff(const Item* item) {
     if (!item) return;
     bId = item->bid;
     using namespace ItemConst;
-    forEachField(item->desc, [this](std::string_view key, const std::string& value) {
-        if (key == NAME)
-            name = value;
-        else if (key == EFFECT)
-            animation = value;
-        else if (key == ROLE)
-            setRole(value);
-        else if (key == DESC)
-            desc = value;
-        else if (key == LEVEL)
-            level = toInt(value);
-    });
+    using F = Field<Buff>;
+    static const std::vector<F> fields = {
+        F::text(NAME, &Buff::name), F::text(EFFECT, &Buff::animation), F::role(ROLE),
+        F::text(DESC, &Buff::desc), F::integer(LEVEL, &Buff::level),
+    };
+    readFields(item->desc, *this, fields);
 }
 
 std::shared_ptr<BaseItem> Buff::clone() const {

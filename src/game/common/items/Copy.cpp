@@ -67,28 +67,25 @@ Copy::Copy(const Item* item) {
     if (!item) return;
     bId = item->bid;
     using namespace ItemConst;
-    forEachField(item->desc, [this](std::string_view key, const std::string& value) {
-        if (key == NAME)
-            name = value;
-        else if (key == LEVEL)
-            requiredLevel = toInt(value);
-        else if (key == ItemConst::SCENE)
-            sceneIds_ = split(value, ",");
-        else if (key == TYPE)
-            type = toInt(value);
-        else if (key == SORT)
-            sort = toInt(value);
-        else if (key == OPEN_TIME) {
-            if (value == "0") return;
-            auto parts = split(value, "|");
-            if (parts.size() < 2) return;
-            nextTimeType = toInt(parts[0]);
-            nextTime = toInt(parts[1]);
-        } else if (key == ROLE)
-            setRole(value);
-        else if (key == ROLE_NAME)
-            nameRole = value;
-    });
+    using F = Field<Copy>;
+    static const std::vector<F> fields = {
+        F::text(NAME, &Copy::name),
+        F::integer(LEVEL, &Copy::requiredLevel),
+        {ItemConst::SCENE, [](Copy& c, const std::string& value) { c.sceneIds_ = split(value, ","); }},
+        F::integer(TYPE, &Copy::type),
+        F::integer(SORT, &Copy::sort),
+        {OPEN_TIME,
+         [](Copy& c, const std::string& value) {
+             if (value == "0") return;
+             auto parts = split(value, "|");
+             if (parts.size() < 2) return;
+             c.nextTimeType = toInt(parts[0]);
+             c.nextTime = toInt(parts[1]);
+         }},
+        F::role(ROLE),
+        F::text(ROLE_NAME, &Copy::nameRole),
+    };
+    readFields(item->desc, *this, fields);
 }
 
 bool Copy::isOpen() const {

@@ -38,7 +38,7 @@ void Hero::parseDesc(std::string_view desc) {
         {ORI_STAR, [](Hero& h, const std::string& v) { h.setStar(toInt(v)); }},
         F::integer(HOLES, &Hero::holes),
         {SKILL_ID, [](Hero& h, const std::string& v) { h.setSkillId(toInt(v)); }},
-        {ROLE, [](Hero& h, const std::string& v) { h.setRole(v); }},
+        F::role(ROLE),
         F::text(ROLE_NAME, &Hero::nameRole),
         F::integer(COUNTRY, &Hero::country),
         F::integer(SPECIAL_EXP, &Hero::specialExp),

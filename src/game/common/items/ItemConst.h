@@ -167,6 +167,10 @@ template <class Record> struct Field {
     static Field flag(std::string_view key, bool Record::*member) {
         return {key, [member](Record& r, const std::string& v) { r.*member = toInt(v) == 1; }};
     }
+    // Through the record's role setter.
+    static Field role(std::string_view key) {
+        return {key, [](Record& r, const std::string& v) { r.setRole(v); }};
+    }
 };
 
 template <class Record>

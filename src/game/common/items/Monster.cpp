@@ -27,7 +27,7 @@ void Monster::parseDesc(std::string_view desc) {
         F::integer(NIM, &Monster::nimbly),
         F::integer(ItemConst::HP, &Monster::HP),
         F::integer(SKILL_ID, &Monster::skillId_),
-        {ROLE, [](Monster& m, const std::string& v) { m.setRole(v); }},
+        F::role(ROLE),
         F::text(ROLE_NAME, &Monster::nameRole),
         F::integer(COUNTRY, &Monster::country),
         {DROP_HERO, [](Monster& m, const std::string& v) { m.dropHeroIds_ = readDropIds(v); }},

@@ -36,7 +36,7 @@ void Prop::parseDesc(std::string_view text) {
     static const std::vector<F> fields = {
         F::text(NAME, &Prop::name),
         F::integer(PROP_TYPE, &Prop::type),
-        {ROLE, [](Prop& p, const std::string& v) { p.setRole(v); }},
+        F::role(ROLE),
         F::text(ROLE_NAME, &Prop::nameRole),
         F::integer(PROP_QUALITY, &Prop::quality),
         F::real(PROP_GROWTH, &Prop::growth),

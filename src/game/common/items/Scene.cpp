@@ -13,22 +13,17 @@ Scene::Scene(const Item* item) {
     if (!item) return;
     bId = item->bid;
     using namespace ItemConst;
-    forEachField(item->desc, [this](std::string_view key, const std::string& value) {
-        if (key == NAME)
-            name = value;
-        else if (key == SORT)
-            sort = toInt(value);
-        else if (key == VIGOUR)
-            requiredVigour = toInt(value);
-        else if (key == FIELDS)
-            fieldNum = toInt(value);
-        else if (key == MONSTERS)
-            monsterText_ = value;
-        else if (key == MAP)
-            map = value;
-        else if (key == ROLE_NAME)
-            nameRole = value;
-    });
+    using F = Field<Scene>;
+    static const std::vector<F> fields = {
+        F::text(NAME, &Scene::name),
+        F::integer(SORT, &Scene::sort),
+        F::integer(VIGOUR, &Scene::requiredVigour),
+        F::integer(FIELDS, &Scene::fieldNum),
+        F::text(MONSTERS, &Scene::monsterText_),
+        F::text(MAP, &Scene::map),
+        F::text(ROLE_NAME, &Scene::nameRole),
+    };
+    readFields(item->desc, *this, fields);
 }
 
 void Scene::buildMonsters() {

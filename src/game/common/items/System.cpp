@@ -7,16 +7,14 @@ System::System(const Item* item) {
     if (!item) return;
     bId = item->bid;
     using namespace ItemConst;
-    forEachField(item->desc, [this](std::string_view key, const std::string& value) {
-        if (key == NAME)
-            name = value;
-        else if (key == QUALITY)
-            quality = toInt(value);
-        else if (key == ROLE)
-            setRole(value);
-        else if (key == ROLE_NAME)
-            nameRole = value;
-    });
+    using F = Field<System>;
+    static const std::vector<F> fields = {
+        F::text(NAME, &System::name),
+        F::integer(QUALITY, &System::quality),
+        F::role(ROLE),
+        F::text(ROLE_NAME, &System::nameRole),
+    };
+    readFields(item->desc, *this, fields);
 }
 
 std::shared_ptr<BaseItem> System::clone() const {

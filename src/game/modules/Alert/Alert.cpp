@@ -57,6 +57,9 @@ void Alert::showAlert(int kind, const std::string& text, std::function<void()> y
 }
 
 void Alert::answer(const std::string& button) {
+    // One answer a showing: a second tap or the back key during the zoom-out would run a callback
+    // (a purchase, a payment) twice.
+    if (isClosing()) return;
     auto keep = shared_from_this();
     bool yes = false;
     for (const auto& [name, b] : buttons_)

@@ -29,7 +29,8 @@ public:
 
     int kind() const { return kind_; }
     const std::string& text() const { return text_; }
-    // Answers as the named button would (okBtn, yesBtn, retryBtn answer yes; the others no).
+    // Answers as the named button would (okBtn, yesBtn, retryBtn answer yes; the others no); once
+    // a showing, so nothing while the zoom-out of an answer runs.
     void answer(const std::string& button);
 
 protected:

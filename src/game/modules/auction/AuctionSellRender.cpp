@@ -1,6 +1,7 @@
 #include "game/modules/auction/AuctionSellRender.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Rect.h"
 #include "game/common/components/CardShow.h"
 #include "game/configs/AssetMng.h"
 #include "game/modules/auction/AuctionSellUI.h"
@@ -26,6 +27,12 @@ void AuctionSellRender::draw() {
     }
     TouchedBaseSprite::draw();
     card->setVisible(true);
+}
+
+engine::DisplayObject* AuctionSellRender::hitTest(engine::Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    if (auto* hit = TouchedBaseSprite::hitTest(local)) return hit;
+    return engine::Rect{0, 0, FRAME_WIDTH, FRAME_HEIGHT}.contains(local) ? this : nullptr;
 }
 
 void AuctionSellRender::onRenderClick() {

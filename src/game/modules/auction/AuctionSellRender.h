@@ -17,6 +17,8 @@ public:
 
     void draw() override;
     void onRenderClick() override;
+    // The card face takes no touches: the slot takes them over the whole card, held or empty.
+    engine::DisplayObject* hitTest(engine::Point local) override;
     bool isEmpty() const;
 
 protected:

@@ -84,3 +84,28 @@ void Brightness::off() {
 }
 
 } // namespace ActionSupport
+
+void DisplayAction::init(ActionArgs& args) {
+    build(args);
+    BaseAction::init(args);
+}
+
+void DisplayAction::remove() {
+    if (isComplete) return;
+    BaseAction::remove();
+    releaseClip();
+    bright_.off();
+    onRemove();
+}
+
+bool DisplayAction::attachClip() {
+    if (!unit_ || !clip_) return false;
+    unit_->addMc(clip_);
+    attached_ = true;
+    return true;
+}
+
+void DisplayAction::releaseClip() {
+    ActionSupport::release(clip_, attached_ ? unit_.get() : nullptr);
+    attached_ = false;
+}

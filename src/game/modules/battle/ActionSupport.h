@@ -55,3 +55,32 @@ private:
 };
 
 } // namespace ActionSupport
+
+// The base of the display family. Removal marks the action complete first (so nothing it calls
+// can remove it again), then releases the shared pieces below and runs `onRemove`; a second
+// removal does nothing.
+class DisplayAction : public BaseAction {
+public:
+    // `build` reads the arguments, makes what the action shows and sets lastFrame; then the list
+    // is let go.
+    void init(ActionArgs& args) final;
+    void remove() final;
+    // The clip the action plays, while it has one.
+    const std::shared_ptr<MyFrameClip>& clip() const { return clip_; }
+
+protected:
+    virtual void build(ActionArgs& args) = 0;
+    // Puts back what the action changed beyond the shared pieces.
+    virtual void onRemove() {}
+    // Puts the clip on the unit, from which its release takes it again; false without either.
+    bool attachClip();
+    void releaseClip();
+
+    std::shared_ptr<Person> unit_;
+    std::shared_ptr<MyFrameClip> clip_;
+    std::string sound_;
+    ActionSupport::Brightness bright_;
+
+private:
+    bool attached_ = false;
+};

@@ -42,12 +42,11 @@ std::shared_ptr<engine::DisplayObject> faceNode(const Person* unit) {
 
 // ---- CardAction
 
-void CardAction::init(ActionArgs& args) {
+void CardAction::build(ActionArgs& args) {
     unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
     sound_ = actionArg<std::string>(args, 1);
     lastFrame =
         kind_ >= 1 && kind_ <= 5 ? BattleConfig::ACTION_LAST_FRAMES[static_cast<std::size_t>(kind_)] : 0;
-    BaseAction::init(args);
 }
 
 void CardAction::rotateBy(double degrees) {
@@ -107,20 +106,17 @@ void CardAction::stopAtFrame(int frame) {
     }
 }
 
-void CardAction::remove() {
-    if (isComplete) return;
+void CardAction::onRemove() {
     if (BattleCardShowRender* slot = slotOf(unit_.get())) homeSlot(*slot);
-    BaseAction::remove();
 }
 
 // ---- DeadAction
 
-void DeadAction::init(ActionArgs& args) {
+void DeadAction::build(ActionArgs& args) {
     unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
     lastBlow_ = actionArg<bool>(args, 1);
     clip_ = makeClip(BattleConfig::CARD_DEAD, unit_ && !unit_->isLeft);
     lastFrame = 32;
-    BaseAction::init(args);
 }
 
 void DeadAction::stopAtFrame(int frame) {
@@ -137,11 +133,7 @@ void DeadAction::stopAtFrame(int frame) {
             slot->setPivot(115, 210);
             slot->setPosition(slot->x() + 57, slot->y() + 105);
         }
-        if (unit_ && clip_) {
-            unit_->addMc(clip_);
-            attached_ = true;
-            clip_->stopAtFrame(1);
-        }
+        if (attachClip()) clip_->stopAtFrame(1);
     }
     if (frame >= 30 && frame <= 32) {
         if (clip_) clip_->stopAtFrame(frame - 28);
@@ -150,11 +142,7 @@ void DeadAction::stopAtFrame(int frame) {
     }
 }
 
-void DeadAction::remove() {
-    if (isComplete) return;
-    BaseAction::remove();
-    release(clip_, attached_ ? unit_.get() : nullptr);
-    bright_.off();
+void DeadAction::onRemove() {
     if (!unit_) return;
     auto ctrl = BoutCtrl::current();
     if (ctrl) ctrl->personDead(*unit_);
@@ -172,7 +160,7 @@ void DeadAction::remove() {
 
 // ---- PersonBornAction
 
-void PersonBornAction::init(ActionArgs& args) {
+void PersonBornAction::build(ActionArgs& args) {
     unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
     if (BattleCardShowRender* slot = slotOf(unit_.get())) {
         slot->setVisible(false);
@@ -180,36 +168,25 @@ void PersonBornAction::init(ActionArgs& args) {
     }
     clip_ = makeClip(BattleConfig::CARD_BORN, unit_ && !unit_->isLeft);
     lastFrame = 21;
-    BaseAction::init(args);
 }
 
 void PersonBornAction::stopAtFrame(int frame) {
     if (frame == 1) {
         if (BattleCardShowRender* slot = slotOf(unit_.get())) slot->setVisible(true);
-        if (unit_ && clip_) {
-            unit_->addMc(clip_);
-            attached_ = true;
-        }
+        attachClip();
     }
     if (frame <= 14) {
         if (clip_) clip_->stopAtFrame(frame);
         if (BattleCardShow* face = faceOf(unit_.get())) face->setAlpha(frame / 14.0);
     }
-    if (frame == 15) release(clip_, attached_ ? unit_.get() : nullptr);
+    if (frame == 15) releaseClip();
     if (frame == 15 || frame == 19) bright_.on(faceNode(unit_.get()));
     if (frame == 17 || frame == 21) bright_.off();
 }
 
-void PersonBornAction::remove() {
-    if (isComplete) return;
-    release(clip_, attached_ ? unit_.get() : nullptr);
-    bright_.off();
-    BaseAction::remove();
-}
-
 // ---- BarAction
 
-void BarAction::init(ActionArgs& args) {
+void BarAction::build(ActionArgs& args) {
     auto unit = actionArg<std::shared_ptr<Person>>(args, 0);
     const double before = numberArg(args, 1);
     const double after = numberArg(args, 2);
@@ -219,22 +196,19 @@ void BarAction::init(ActionArgs& args) {
         slot->cardShow()->initBarChanging(before, after, kind_);
     }
     lastFrame = BattleCardShow::CHANGE_TIME;
-    BaseAction::init(args);
 }
 
 void BarAction::stopAtFrame(int frame) {
     if (auto face = face_.lock()) face->changeBar(frame, decreasing_, kind_);
 }
 
-void BarAction::remove() {
-    if (isComplete) return;
+void BarAction::onRemove() {
     if (auto face = face_.lock()) face->changeBar(BattleCardShow::CHANGE_TIME + 1, decreasing_, kind_);
-    BaseAction::remove();
 }
 
 // ---- FlyNumAction
 
-void FlyNumAction::init(ActionArgs& args) {
+void FlyNumAction::build(ActionArgs& args) {
     auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
     unit_ = actionArg<std::shared_ptr<Person>>(args, 1);
     const int kind = actionArg<int>(args, 2);
@@ -256,7 +230,6 @@ void FlyNumAction::init(ActionArgs& args) {
     }
     node_->setVisible(false);
     lastFrame = static_cast<int>(SCALES.size());
-    BaseAction::init(args);
 }
 
 void FlyNumAction::stopAtFrame(int frame) {
@@ -273,15 +246,13 @@ void FlyNumAction::stopAtFrame(int frame) {
     node_->setAlpha(ALPHAS[i]);
 }
 
-void FlyNumAction::remove() {
-    if (isComplete) return;
+void FlyNumAction::onRemove() {
     release(node_);
-    BaseAction::remove();
 }
 
 // ---- FlyNameAction
 
-void FlyNameAction::init(ActionArgs& args) {
+void FlyNameAction::build(ActionArgs& args) {
     left_ = actionArg<bool>(args, 0, true);
     auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 1);
     const std::string key = actionArg<std::string>(args, 2);
@@ -289,7 +260,6 @@ void FlyNameAction::init(ActionArgs& args) {
     picture_ = MyImage::getMyImage(0, 122, layer.get(), PREFIX + key, 296, static_cast<int>(HEIGHT));
     picture_->setVisible(false);
     lastFrame = 25;
-    BaseAction::init(args);
 }
 
 void FlyNameAction::stopAtFrame(int frame) {
@@ -320,21 +290,17 @@ void FlyNameAction::stopAtFrame(int frame) {
     }
 }
 
-void FlyNameAction::remove() {
-    if (isComplete) return;
-    bright_.off();
+void FlyNameAction::onRemove() {
     if (picture_) picture_->removeFromParent();
     picture_.reset();
-    BaseAction::remove();
 }
 
 // ---- DropThingsAction
 
-void DropThingsAction::init(ActionArgs& args) {
+void DropThingsAction::build(ActionArgs& args) {
     auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
     auto unit = actionArg<std::shared_ptr<Person>>(args, 1);
     const int itemId = actionArg<int>(args, 2);
-    BaseAction::init(args);
     auto item = ItemMng::getItemByBId(itemId, false);
     if (!item || !unit) {
         DebugMng::debug("no drop item " + std::to_string(itemId) + ", skipped", "DropThingsAction");
@@ -381,11 +347,8 @@ void DropThingsAction::stopAtFrame(int frame) {
     }
 }
 
-void DropThingsAction::remove() {
-    if (isComplete) return;
+void DropThingsAction::onRemove() {
     if (kind_ != 0) BattleLinks::top()->setDrops(kind_);
     if (picture_) picture_->removeFromParent();
     picture_.reset();
-    release(clip_);
-    BaseAction::remove();
 }

@@ -34,7 +34,7 @@ void showEveryOther(MyFrameClip* clip, int frame, const std::string& id) {
 
 // ---- EffectAction
 
-void EffectAction::init(ActionArgs& args) {
+void EffectAction::build(ActionArgs& args) {
     unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
     const std::string name = actionArg<std::string>(args, 1);
     const bool stretch = actionArg<bool>(args, 2);
@@ -44,23 +44,16 @@ void EffectAction::init(ActionArgs& args) {
     if (stretch) clip_->adjust();
     lastFrame = 2 * clip_->totalFrames;
     clip_->setVisible(false);
-    if (unit_) unit_->addMc(clip_);
-    BaseAction::init(args);
+    attachClip();
 }
 
 void EffectAction::stopAtFrame(int frame) {
     showEveryOther(clip_.get(), frame, sound_);
 }
 
-void EffectAction::remove() {
-    if (isComplete) return;
-    release(clip_, unit_.get());
-    BaseAction::remove();
-}
-
 // ---- GlobalEffectAction
 
-void GlobalEffectAction::init(ActionArgs& args) {
+void GlobalEffectAction::build(ActionArgs& args) {
     auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
     const std::string name = actionArg<std::string>(args, 1);
     const double x = numberArg(args, 2);
@@ -73,22 +66,15 @@ void GlobalEffectAction::init(ActionArgs& args) {
     clip_->setVisible(false);
     if (layer) layer->addChild(clip_);
     lastFrame = 2 * clip_->totalFrames;
-    BaseAction::init(args);
 }
 
 void GlobalEffectAction::stopAtFrame(int frame) {
     showEveryOther(clip_.get(), frame, sound_);
 }
 
-void GlobalEffectAction::remove() {
-    if (isComplete) return;
-    release(clip_);
-    BaseAction::remove();
-}
-
 // ---- FlyEffectAction
 
-void FlyEffectAction::init(ActionArgs& args) {
+void FlyEffectAction::build(ActionArgs& args) {
     auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
     const std::string name = actionArg<std::string>(args, 1);
     auto from = actionArg<std::shared_ptr<Person>>(args, 2);
@@ -110,7 +96,6 @@ void FlyEffectAction::init(ActionArgs& args) {
     path_.push_back(b);
     clip_->setVisible(false);
     if (layer) layer->addChild(clip_);
-    BaseAction::init(args);
 }
 
 void FlyEffectAction::stopAtFrame(int frame) {
@@ -124,19 +109,15 @@ void FlyEffectAction::stopAtFrame(int frame) {
     clip_->setPosition(at.x, at.y);
 }
 
-void FlyEffectAction::remove() {
-    if (isComplete) return;
-    release(clip_);
+void FlyEffectAction::onRemove() {
     path_.clear();
-    BaseAction::remove();
 }
 
 // ---- ShakeScreenAction
 
-void ShakeScreenAction::init(ActionArgs& args) {
+void ShakeScreenAction::build(ActionArgs& args) {
     screen_ = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
     lastFrame = static_cast<int>(OFFSETS.size());
-    BaseAction::init(args);
 }
 
 void ShakeScreenAction::stopAtFrame(int frame) {
@@ -147,29 +128,25 @@ void ShakeScreenAction::stopAtFrame(int frame) {
 
 // ---- ChangeRoleBgAction
 
-void ChangeRoleBgAction::init(ActionArgs& args) {
+void ChangeRoleBgAction::build(ActionArgs&) {
     lastFrame = 5;
     isAdded = true;
-    BaseAction::init(args);
 }
 
 void ChangeRoleBgAction::stopAtFrame(int frame) {
     BattleLinks::role()->setBgQuad(frame == 1 || frame == 4 ? 2 : 3);
 }
 
-void ChangeRoleBgAction::remove() {
-    if (isComplete) return;
+void ChangeRoleBgAction::onRemove() {
     BattleLinks::role()->setBgQuad(0);
-    BaseAction::remove();
 }
 
 // ---- EndAction
 
-void EndAction::init(ActionArgs& args) {
+void EndAction::build(ActionArgs&) {
     if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->init();
     lastFrame = WHITE_FRAMES;
     isAdded = true;
-    BaseAction::init(args);
 }
 
 void EndAction::stopAtFrame(int frame) {
@@ -185,19 +162,16 @@ void EndAction::stopAtFrame(int frame) {
     curtain->setWhite(frame);
 }
 
-void EndAction::remove() {
-    if (isComplete) return;
+void EndAction::onRemove() {
     BattleLinks::role()->setBgQuad(0);
     if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setVisible(false);
-    BaseAction::remove();
 }
 
 // ---- ShutOpenScreenAction
 
-void ShutOpenScreenAction::init(ActionArgs& args) {
+void ShutOpenScreenAction::build(ActionArgs&) {
     if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->init();
     lastFrame = ScreenEffectScene::BLACK_TOTAL_FRAMES;
-    BaseAction::init(args);
 }
 
 void ShutOpenScreenAction::stopAtFrame(int frame) {
@@ -206,16 +180,14 @@ void ShutOpenScreenAction::stopAtFrame(int frame) {
     if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setBlack(frame);
 }
 
-void ShutOpenScreenAction::remove() {
-    if (isComplete) return;
+void ShutOpenScreenAction::onRemove() {
     // The banners that follow resume the clock.
     if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setVisible(false);
-    BaseAction::remove();
 }
 
 // ---- InterludeAnimationAction
 
-void InterludeAnimationAction::init(ActionArgs& args) {
+void InterludeAnimationAction::build(ActionArgs&) {
     lastFrame = InterludeAnimationScene::TOTAL_FRAMES;
     auto scene = BattleLinks::scene();
     if (InterludeAnimationScene* banner = scene->bannerLayer()) {
@@ -223,7 +195,6 @@ void InterludeAnimationAction::init(ActionArgs& args) {
         const int field = scene->curField();
         banner->init(fought && field == fought->fieldNum ? LAST_ROUND : field);
     }
-    BaseAction::init(args);
 }
 
 void InterludeAnimationAction::stopAtFrame(int frame) {
@@ -232,9 +203,7 @@ void InterludeAnimationAction::stopAtFrame(int frame) {
     if (InterludeAnimationScene* banner = BattleLinks::scene()->bannerLayer()) banner->excute(frame);
 }
 
-void InterludeAnimationAction::remove() {
-    if (isComplete) return;
-    BaseAction::remove();
+void InterludeAnimationAction::onRemove() {
     if (auto ctrl = BoutCtrl::current()) ctrl->resume();
     BattleLinks::role()->setGameState(true);
     BattleLinks::top()->setGameState(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/display/Point.h"
-#include "game/modules/battle/BaseAction.h"
+#include "game/modules/battle/ActionSupport.h"
 
 #include <array>
 #include <memory>
@@ -20,58 +20,42 @@ class Person;
 
 // An effect clip on a card; the unit's death stops it. Args: unit, clip name, stretch, attacker on
 // the left, sound.
-class EffectAction : public BaseAction {
+class EffectAction : public DisplayAction {
 public:
-    void init(ActionArgs& args) override;
+    void build(ActionArgs& args) override;
     bool equal(const Person& unit) const override { return unit_.get() == &unit; }
     void stopAtFrame(int frame) override;
-    void remove() override;
-    const std::shared_ptr<MyFrameClip>& clip() const { return clip_; }
-
-private:
-    std::shared_ptr<Person> unit_;
-    std::shared_ptr<MyFrameClip> clip_;
-    std::string sound_;
 };
 
 // An effect clip at a point of the screen. Args: layer, clip name, x, y, attacker on the left,
 // sound.
-class GlobalEffectAction : public BaseAction {
+class GlobalEffectAction : public DisplayAction {
 public:
-    void init(ActionArgs& args) override;
+    void build(ActionArgs& args) override;
     void stopAtFrame(int frame) override;
-    void remove() override;
-    const std::shared_ptr<MyFrameClip>& clip() const { return clip_; }
-
-private:
-    std::shared_ptr<MyFrameClip> clip_;
-    std::string sound_;
 };
 
 // A clip flying from the attacker to one target, landing on it on its last frame. Args: layer,
 // clip name, from unit, to unit, sound.
-class FlyEffectAction : public BaseAction {
+class FlyEffectAction : public DisplayAction {
 public:
     static constexpr int MIN_FRAMES = 16;
 
-    void init(ActionArgs& args) override;
+    void build(ActionArgs& args) override;
     void stopAtFrame(int frame) override;
-    void remove() override;
-    const std::shared_ptr<MyFrameClip>& clip() const { return clip_; }
+    void onRemove() override;
     const std::vector<engine::Point>& path() const { return path_; }
 
 private:
-    std::shared_ptr<MyFrameClip> clip_;
     std::vector<engine::Point> path_;
-    std::string sound_;
 };
 
 // The screen shakes. Args: the battle screen.
-class ShakeScreenAction : public BaseAction {
+class ShakeScreenAction : public DisplayAction {
 public:
     static constexpr std::array<double, 4> OFFSETS{4, 0, 2, 0};
 
-    void init(ActionArgs& args) override;
+    void build(ActionArgs& args) override;
     void stopAtFrame(int frame) override;
 
 private:
@@ -79,40 +63,40 @@ private:
 };
 
 // Red and white flashes of the field's background.
-class ChangeRoleBgAction : public BaseAction {
+class ChangeRoleBgAction : public DisplayAction {
 public:
     bool isAdded = false;
 
-    void init(ActionArgs& args) override;
+    void build(ActionArgs& args) override;
     void stopAtFrame(int frame) override;
-    void remove() override;
+    void onRemove() override;
 };
 
 // The finishing blow: slow motion, a black field, a white fade and the curtain.
-class EndAction : public BaseAction {
+class EndAction : public DisplayAction {
 public:
     bool isAdded = false;
 
-    void init(ActionArgs& args) override;
+    void build(ActionArgs& args) override;
     void stopAtFrame(int frame) override;
-    void remove() override;
+    void onRemove() override;
 };
 
 // The curtain between two fields, run at the fastest clock.
-class ShutOpenScreenAction : public BaseAction {
+class ShutOpenScreenAction : public DisplayAction {
 public:
-    void init(ActionArgs& args) override;
+    void build(ActionArgs& args) override;
     void stopAtFrame(int frame) override;
-    void remove() override;
+    void onRemove() override;
 };
 
 // The round, ready and GO banners; their end brings the bars and lets the chosen speed back.
-class InterludeAnimationAction : public BaseAction {
+class InterludeAnimationAction : public DisplayAction {
 public:
     // The round picture of the scene's last field.
     static constexpr int LAST_ROUND = 3;
 
-    void init(ActionArgs& args) override;
+    void build(ActionArgs& args) override;
     void stopAtFrame(int frame) override;
-    void remove() override;
+    void onRemove() override;
 };

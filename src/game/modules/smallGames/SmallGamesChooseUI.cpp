@@ -4,9 +4,12 @@
 #include "game/common/components/MyList.h"
 #include "game/common/items/Copy.h"
 #include "game/configs/AssetMng.h"
+#include "game/manager/BesiegeCityMng.h"
 #include "game/manager/CopyMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
+#include "game/modules/copy/CopyIntoUI.h"
+#include "game/modules/smallGames/BesiegeCityUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUIRender.h"
 
 #include <algorithm>
@@ -24,6 +27,10 @@ constexpr int CELL_H = static_cast<int>(SmallGamesChooseUIRender::HEIGHT * CARD_
 
 void SmallGamesChooseUI::connect() {
     ScreenLinks::get().smallGamesUI = []() -> std::shared_ptr<BaseUI> { return Myself(); };
+    // The formation of a city's siege starts it here and goes back to the map.
+    CopyIntoUI::Links& formation = CopyIntoUI::links();
+    formation.besiegeChallenge = [](int city) { BesiegeCityMng::besiegeChallenge(city); };
+    formation.besiegeScreen = [] { return std::static_pointer_cast<BaseUI>(BesiegeCityUI::Myself()); };
 }
 
 void SmallGamesChooseUI::initialize() {

@@ -19,7 +19,8 @@ public:
         return instance<SmallGamesChooseUI>() && instance<SmallGamesChooseUI>()->BaseUI::isPopUp();
     }
 
-    // Fills the screen link the team screen and the test aid open it by.
+    // Fills the screen link the team screen and the test aid open it by, and the formation's links
+    // for a city's siege (its start and its way back to the map).
     static void connect();
 
     // Shows page `page` (clamped).
