@@ -116,7 +116,7 @@ struct Screen {
         collectLeaves(*root, RenderState{}, leaves);
         minimumRuns = leaves.runs.size();
         for (auto& run : leaves.runs)
-            raw.push_back({run.texture->sdlTexture(run.filter), run.vertices});
+            raw.push_back({run.texture->sdlTexture(), run.vertices});
         std::size_t maxQuads = 0;
         for (auto& run : raw)
             maxQuads = std::max(maxQuads, run.vertices.size() / 4);

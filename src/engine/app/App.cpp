@@ -4,6 +4,7 @@
 #include "engine/render/Screenshot.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -12,6 +13,12 @@ namespace engine {
 namespace {
 
 enum PointerKind { pointerDown, pointerMove, pointerUp };
+
+using RealClock = std::chrono::steady_clock;
+
+double msBetween(RealClock::time_point from, RealClock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
 
 } // namespace
 
@@ -107,14 +114,22 @@ void App::setActive(bool active) {
 }
 
 void App::frame() {
+    frameTimes_ = {};
     pollEvents();
     if (!active_ || exited_) return;
+    const auto start = RealClock::now();
     if (std::exchange(resized_, false)) dispatchEventWith(App::resize);
     step_->run();
+    const auto stepped = RealClock::now();
+    frameTimes_.stepMs = msBetween(start, stepped);
     if (!needsDraw()) return;
     draw();
+    const auto drawn = RealClock::now();
     SDL_RenderPresent(renderer_);
     ++presented_;
+    frameTimes_.drawMs = msBetween(stepped, drawn);
+    frameTimes_.presentMs = msBetween(drawn, RealClock::now());
+    frameTimes_.drawn = true;
 }
 
 void App::pollEvents() {

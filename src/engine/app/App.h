@@ -30,6 +30,17 @@ namespace engine {
 // (key repeats are not sent). An unprevented back key quits.
 class App : public EventDispatcher {
 public:
+    // Where the last frame's time went, on the real clock (not the replaceable one): the frame step
+    // (with a resize told before it), the walk of the display tree and overlays that issues the draw calls
+    // (SDL batches them, so they only queue), and the present, where SDL rasterises the queue and shows it. A
+    // frame that drew nothing has drawn false and zero draw and present times.
+    struct FrameTimes {
+        double stepMs = 0;
+        double drawMs = 0;
+        double presentMs = 0;
+        bool drawn = false;
+    };
+
     static constexpr const char* activate = "activate";
     static constexpr const char* deactivate = "deactivate";
     static constexpr const char* exiting = "exiting";
@@ -57,6 +68,7 @@ public:
     FrameStep& frameStep() { return *step_; }
     // Frames that drew and presented (a still screen adds none).
     std::uint64_t presentedFrames() const { return presented_; }
+    const FrameTimes& lastFrameTimes() const { return frameTimes_; }
     // Tells "exiting" (the first time) and ends the loop.
     void quit();
 
@@ -109,6 +121,7 @@ private:
     bool forceDraw_ = true;
     std::uint64_t drawnRevision_ = 0;
     std::uint64_t presented_ = 0;
+    FrameTimes frameTimes_;
     double frameMs_;
 };
 

@@ -28,25 +28,55 @@ SDL_Surface* decode(std::span<const std::uint8_t> bytes, std::string* error) {
     return rgba;
 }
 
-// A copy of the pixels with the filter applied; RGBA32 stores bytes R, G, B, A in memory order.
-SDL_Surface* filtered(SDL_Surface* source, ColorFilter filter) {
-    SDL_Surface* out = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+// A copy of `rect` of the pixels with the filter applied; RGBA32 stores bytes R, G, B, A in memory
+// order.
+SDL_Surface* filtered(SDL_Surface* source, const SDL_Rect& rect, ColorFilter filter) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
+    SDL_LockSurface(source);
     SDL_LockSurface(out);
-    for (int y = 0; y < out->h; ++y) {
+    for (int y = 0; y < rect.h; ++y) {
+        const auto* from =
+            static_cast<const Uint8*>(source->pixels) + (rect.y + y) * source->pitch + rect.x * 4;
         auto* row = static_cast<Uint8*>(out->pixels) + y * out->pitch;
-        for (int x = 0; x < out->w; ++x) {
+        for (int x = 0; x < rect.w; ++x) {
+            const Uint8* q = from + x * 4;
             Uint8* p = row + x * 4;
             if (filter == ColorFilter::grey) {
-                const long grey = std::lround(0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2]);
+                const long grey = std::lround(0.3 * q[0] + 0.59 * q[1] + 0.11 * q[2]);
                 p[0] = p[1] = p[2] = static_cast<Uint8>(std::clamp(grey, 0L, 255L));
             } else {
                 p[0] = p[1] = p[2] = 255;
             }
+            p[3] = q[3];
         }
     }
     SDL_UnlockSurface(out);
+    SDL_UnlockSurface(source);
     return out;
+}
+
+// A texture of the current renderer holding the RGBA32 pixels.
+SDL_Texture* uploadNew(const SDL_Surface& pixels) {
+    SDL_Texture* texture = SDL_CreateTexture(currentRenderer, SDL_PIXELFORMAT_RGBA32,
+                                             SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_UpdateTexture(texture, nullptr, pixels.pixels, pixels.pitch);
+    return texture;
+}
+
+// [first, last) of `size` covering the texture coordinates a..b, grown to whole cells; NaN takes the
+// whole span. Float error of a fraction of a texel does not reach into the next cell.
+std::pair<int, int> cellSpan(float a, float b, int size, int cell) {
+    constexpr double slack = 1.0 / 64;
+    const double lo = a >= 0 ? std::min<double>(a, 1) * size : 0;
+    const double hi = b <= 1 ? std::max<double>(b, 0) * size : size;
+    int first = std::isnan(a) ? 0 : static_cast<int>(std::floor(lo + slack));
+    int last = std::isnan(b) ? size : static_cast<int>(std::ceil(hi - slack));
+    first = std::clamp(first, 0, size - 1) / cell * cell;
+    last = std::clamp((last + cell - 1) / cell * cell, first + 1, size);
+    return {first, last};
 }
 
 } // namespace
@@ -91,21 +121,37 @@ SDL_Renderer* TextureRoot::renderer() {
     return currentRenderer;
 }
 
-SDL_Texture* TextureRoot::sdlTexture(ColorFilter filter) {
+SDL_Texture* TextureRoot::sdlTexture() {
     if (!currentRenderer) return nullptr;
-    const auto i = static_cast<std::size_t>(filter);
-    if (uploads_[i] && !uploadStale_[i]) return uploads_[i];
-    SDL_Surface* pixels = filter == ColorFilter::none ? surface_ : filtered(surface_, filter);
-    if (!pixels) return nullptr;
-    if (!uploads_[i]) {
-        uploads_[i] = SDL_CreateTexture(currentRenderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                        width_, height_);
-        if (uploads_[i]) SDL_SetTextureBlendMode(uploads_[i], SDL_BLENDMODE_BLEND);
-    }
-    if (uploads_[i]) SDL_UpdateTexture(uploads_[i], nullptr, pixels->pixels, pixels->pitch);
-    uploadStale_[i] = false;
-    if (pixels != surface_) SDL_FreeSurface(pixels);
-    return uploads_[i];
+    if (upload_ && !uploadStale_) return upload_;
+    if (!upload_)
+        upload_ = uploadNew(*surface_);
+    else
+        SDL_UpdateTexture(upload_, nullptr, surface_->pixels, surface_->pitch);
+    uploadStale_ = false;
+    return upload_;
+}
+
+TextureRoot::FilteredPart TextureRoot::filteredPart(ColorFilter filter, float u0, float v0, float u1,
+                                                    float v1) {
+    if (!currentRenderer || filter == ColorFilter::none || width_ <= 0 || height_ <= 0) return {};
+    const auto [x0, x1] = cellSpan(u0, u1, width_, partCell);
+    const auto [y0, y1] = cellSpan(v0, v1, height_, partCell);
+    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    for (const Part& part : parts_)
+        if (part.filter == filter && SDL_RectEquals(&part.texels, &rect)) return {part.upload, part.texels};
+    // The parts together never hold more than the picture itself: past that they start again.
+    const auto pixels = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h);
+    if (partPixels_ + pixels > static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
+        dropParts();
+    SDL_Surface* copy = filtered(surface_, rect, filter);
+    if (!copy) return {};
+    SDL_Texture* upload = uploadNew(*copy);
+    SDL_FreeSurface(copy);
+    if (!upload) return {};
+    parts_.push_back({filter, rect, upload});
+    partPixels_ += pixels;
+    return {upload, rect};
 }
 
 bool TextureRoot::reload(std::span<const std::uint8_t> bytes, std::string* error) {
@@ -116,7 +162,8 @@ bool TextureRoot::reload(std::span<const std::uint8_t> bytes, std::string* error
 }
 
 void TextureRoot::markPixelsChanged() {
-    uploadStale_.fill(true);
+    uploadStale_ = true;
+    dropParts();
     requestRedraw();
 }
 
@@ -129,11 +176,17 @@ void TextureRoot::restoreAll() {
 }
 
 void TextureRoot::dropUploads() {
-    for (auto& upload : uploads_) {
-        if (upload) SDL_DestroyTexture(upload);
-        upload = nullptr;
-    }
-    uploadStale_.fill(false);
+    if (upload_) SDL_DestroyTexture(upload_);
+    upload_ = nullptr;
+    uploadStale_ = false;
+    dropParts();
+}
+
+void TextureRoot::dropParts() {
+    for (const Part& part : parts_)
+        SDL_DestroyTexture(part.upload);
+    parts_.clear();
+    partPixels_ = 0;
 }
 
 void TextureRoot::replaceSurface(SDL_Surface* rgba) {

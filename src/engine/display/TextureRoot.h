@@ -4,19 +4,21 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 // The pixels of one uploaded picture. Regions (Texture) share it. The decoded pixels stay on the
 // CPU: the colour filters are made from them and a lost render device is refilled from them when no
 // restore hook is set. Uploads are lazy: the SDL texture is made for the current renderer on first
-// use and again after the renderer changed or lost its device.
+// use and again after the renderer changed or lost its device. A colour filter is made only of the
+// part of the picture drawn with it (an atlas is large, a flashed card small), kept until the pixels
+// or the renderer change.
 class TextureRoot : public std::enable_shared_from_this<TextureRoot> {
 public:
     // Takes the pixels of a copy of `surface` (converted to RGBA32).
@@ -36,8 +38,20 @@ public:
     static void setRenderer(SDL_Renderer* renderer);
     static SDL_Renderer* renderer();
 
-    // The SDL texture for drawing with `filter`, uploaded if needed; nullptr without a renderer.
-    SDL_Texture* sdlTexture(ColorFilter filter = ColorFilter::none);
+    // The SDL texture, uploaded if needed; nullptr without a renderer or when the upload failed. A
+    // loader calls it once the picture is read, so the first frame showing it does not upload.
+    SDL_Texture* sdlTexture();
+
+    // The pixels under the texture coordinates u0..u1, v0..v1 with `filter` applied, uploaded. The
+    // part grows outward to a grid of partCell pixels, so nearby and slightly moving regions share
+    // one; coordinates of this picture map into it as (u * width() - texels.x) / texels.w. `texture`
+    // is nullptr without a renderer or when the part could not be made.
+    struct FilteredPart {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect texels{};
+    };
+    static constexpr int partCell = 64;
+    FilteredPart filteredPart(ColorFilter filter, float u0, float v0, float u1, float v1);
 
     // Replaces the pixels with new encoded bytes of any size (the regions keep their rectangles).
     bool reload(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
@@ -54,15 +68,23 @@ public:
     static void restoreAll();
 
 private:
+    struct Part {
+        ColorFilter filter;
+        SDL_Rect texels;
+        SDL_Texture* upload;
+    };
     explicit TextureRoot(SDL_Surface* rgba);
     void dropUploads();
+    void dropParts();
     void replaceSurface(SDL_Surface* rgba);
 
     SDL_Surface* surface_;
     int width_;
     int height_;
-    std::array<SDL_Texture*, 3> uploads_{};
-    std::array<bool, 3> uploadStale_{};
+    SDL_Texture* upload_ = nullptr;
+    bool uploadStale_ = false;
+    std::vector<Part> parts_;
+    std::size_t partPixels_ = 0;
     std::function<void()> restore_;
 };
 

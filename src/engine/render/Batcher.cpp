@@ -241,36 +241,86 @@ void Batcher::popClip() {
 }
 
 void Batcher::submit(const Run& run) {
-    SDL_Texture* texture = run.texture ? run.texture->sdlTexture(run.filter) : nullptr;
-    // A texture that failed to upload draws nothing rather than solid quads.
-    if (run.texture && !texture) return;
     applyClip(run.clip);
     const SDL_BlendMode mode = run.blendMode == BlendMode::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    if (texture)
-        SDL_SetTextureBlendMode(texture, mode);
-    else
-        SDL_SetRenderDrawBlendMode(renderer_, mode);
     const std::size_t quads = run.vertexCount / 4;
     for (std::size_t q = indices_.size() / 6; q < quads; ++q) {
         const int v = static_cast<int>(q * 4);
         indices_.insert(indices_.end(), {v, v + 1, v + 2, v + 1, v + 3, v + 2});
     }
-    const int vertexCount = static_cast<int>(run.vertexCount);
-    const int indexCount = static_cast<int>(quads * 6);
     const SDL_Vertex* vertices = vertices_.data() + run.firstVertex;
     int blits = 0;
-    if (software_ && texture)
-        blits = submitSoftware(vertices, quads, *run.texture, texture);
-    else
-        SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices_.data(), indexCount);
+    if (!run.texture) {
+        SDL_SetRenderDrawBlendMode(renderer_, mode);
+        SDL_RenderGeometry(renderer_, nullptr, vertices, static_cast<int>(run.vertexCount), indices_.data(),
+                           static_cast<int>(quads * 6));
+    } else if (run.filter == ColorFilter::none) {
+        SDL_Texture* texture = run.texture->sdlTexture();
+        // A texture that failed to upload draws nothing rather than solid quads.
+        if (!texture) return;
+        blits = submitTextured(vertices, quads, texture, run.texture->width(), run.texture->height(), mode);
+    } else {
+        blits = submitFiltered(vertices, quads, *run.texture, run.filter, mode);
+    }
     ++drawCalls_;
     if (recorder_)
-        recorder_->record({run.texture, run.blendMode, run.filter, vertexCount, indexCount, run.clip, blits});
+        recorder_->record({run.texture, run.blendMode, run.filter, static_cast<int>(run.vertexCount),
+                           static_cast<int>(quads * 6), run.clip, blits});
+}
+
+int Batcher::submitTextured(const SDL_Vertex* vertices, std::size_t quads, SDL_Texture* texture, int width,
+                            int height, SDL_BlendMode mode) {
+    SDL_SetTextureBlendMode(texture, mode);
+    if (software_) return submitSoftware(vertices, quads, width, height, texture);
+    SDL_RenderGeometry(renderer_, texture, vertices, static_cast<int>(quads * 4), indices_.data(),
+                       static_cast<int>(quads * 6));
+    return 0;
+}
+
+// Each quad is drawn from the filtered part of the picture under it, its texture coordinates moved
+// into the part; consecutive quads over one part go out together.
+int Batcher::submitFiltered(const SDL_Vertex* vertices, std::size_t quads, TextureRoot& root,
+                            ColorFilter filter, SDL_BlendMode mode) {
+    const float width = static_cast<float>(root.width()), height = static_cast<float>(root.height());
+    int blits = 0;
+    TextureRoot::FilteredPart part;
+    auto flush = [&] {
+        if (!remapped_.empty())
+            blits += submitTextured(remapped_.data(), remapped_.size() / 4, part.texture, part.texels.w,
+                                    part.texels.h, mode);
+        remapped_.clear();
+    };
+    for (std::size_t q = 0; q < quads; ++q) {
+        const SDL_Vertex* quad = vertices + q * 4;
+        const auto [u0, u1] =
+            std::minmax({quad[0].tex_coord.x, quad[1].tex_coord.x, quad[2].tex_coord.x, quad[3].tex_coord.x});
+        const auto [v0, v1] =
+            std::minmax({quad[0].tex_coord.y, quad[1].tex_coord.y, quad[2].tex_coord.y, quad[3].tex_coord.y});
+        const TextureRoot::FilteredPart next = root.filteredPart(filter, u0, v0, u1, v1);
+        if (next.texture != part.texture) {
+            flush();
+            part = next;
+        }
+        // A part that could not be made draws nothing rather than the unfiltered picture.
+        if (!part.texture) continue;
+        // Inside the part but for float error, which must not keep a rectangle from being a blit.
+        const auto into = [](float u, float size, int from, int count) {
+            return std::clamp((u * size - static_cast<float>(from)) / static_cast<float>(count), 0.0f, 1.0f);
+        };
+        for (int i = 0; i < 4; ++i) {
+            SDL_Vertex v = quad[i];
+            v.tex_coord.x = into(v.tex_coord.x, width, part.texels.x, part.texels.w);
+            v.tex_coord.y = into(v.tex_coord.y, height, part.texels.y, part.texels.h);
+            remapped_.push_back(v);
+        }
+    }
+    flush();
+    return blits;
 }
 
 // SDL's software renderer fills textured triangles several times slower than it blits, and only
 // turns a triangle pair into a blit for another vertex order, so rectangles go out as blits here.
-int Batcher::submitSoftware(const SDL_Vertex* vertices, std::size_t quads, const TextureRoot& root,
+int Batcher::submitSoftware(const SDL_Vertex* vertices, std::size_t quads, int width, int height,
                             SDL_Texture* texture) {
     int blits = 0;
     SDL_Color mod = opaqueWhite;
@@ -281,7 +331,7 @@ int Batcher::submitSoftware(const SDL_Vertex* vertices, std::size_t quads, const
                            indices_.data(), static_cast<int>((end - pending) * 6));
     };
     for (std::size_t q = 0; q < quads; ++q) {
-        std::optional<Blit> blit = asBlit(vertices + q * 4, root.width(), root.height());
+        std::optional<Blit> blit = asBlit(vertices + q * 4, width, height);
         if (!blit) continue;
         drawPending(q);
         pending = q + 1;

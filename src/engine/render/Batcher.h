@@ -44,7 +44,11 @@ private:
     void addSoftwareQuads(std::span<const SDL_Vertex> vertices, TextureRoot& texture);
     void addGridQuad(const SDL_Vertex* quad, double cost);
     void submit(const Run& run);
-    int submitSoftware(const SDL_Vertex* vertices, std::size_t quads, const TextureRoot& root,
+    int submitTextured(const SDL_Vertex* vertices, std::size_t quads, SDL_Texture* texture, int width,
+                       int height, SDL_BlendMode mode);
+    int submitFiltered(const SDL_Vertex* vertices, std::size_t quads, TextureRoot& root, ColorFilter filter,
+                       SDL_BlendMode mode);
+    int submitSoftware(const SDL_Vertex* vertices, std::size_t quads, int width, int height,
                        SDL_Texture* texture);
     void applyClip(const std::optional<SDL_Rect>& clip);
 
@@ -56,6 +60,7 @@ private:
     bool frameReuse_ = true;
     int drawCalls_ = 0;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> remapped_; // a filtered run's quads in their parts' coordinates
     std::vector<int> indices_;
     std::vector<Run> runs_;
     std::vector<std::optional<SDL_Rect>> clipStack_;

@@ -199,6 +199,8 @@ bool AssetMng::buildAtlas(const std::string& name, std::vector<std::uint8_t> byt
         if (!fresh || !alive->reload(*fresh, &error))
             DebugMng::debug(name + " texture restore failed" + error, SOURCE, DebugMng::ERROR);
     });
+    // Uploaded with the loading, so the first frame that shows the atlas does not pay for it.
+    texture->root().sdlTexture();
     state().setAtlas(name, std::move(atlas));
     return true;
 }

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -179,6 +181,59 @@ TEST(FrameStepTest, ARunWithoutAWindowKeepsTheAppsOrder) {
     EXPECT_TRUE(step.offerEvent(key));
     key.type = SDL_KEYUP;
     EXPECT_FALSE(step.offerEvent(key));
+}
+
+// A quad whose drawing takes a while, as a large tree's walk would.
+class SlowQuad : public Quad {
+public:
+    SlowQuad() : Quad(10, 10, 0xFFFFFF) {}
+    std::chrono::milliseconds cost{0};
+
+protected:
+    void draw(RenderSupport& support, const RenderState& state) override {
+        std::this_thread::sleep_for(cost);
+        Quad::draw(support, state);
+    }
+};
+
+TEST_F(AppTest, FrameTimesTellTheStepAndTheDrawCallsApartFromThePresent) {
+    using namespace std::chrono_literals;
+    auto quad = std::make_shared<SlowQuad>();
+    app.stage().addChild(quad);
+    std::chrono::milliseconds stepCost{0};
+    auto hook = app.addFrameHook([&] { std::this_thread::sleep_for(stepCost); });
+    app.runFrames(1);
+
+    struct Case {
+        std::chrono::milliseconds step, draw;
+        bool moved;
+    };
+    for (const Case& c : {Case{8ms, 0ms, true}, Case{0ms, 8ms, true}, Case{8ms, 8ms, false}}) {
+        SCOPED_TRACE(testing::Message() << c.step.count() << " ms step, " << c.draw.count() << " ms draw");
+        stepCost = c.step;
+        quad->cost = c.draw;
+        if (c.moved) quad->setX(quad->x() + 1);
+        const auto start = std::chrono::steady_clock::now();
+        app.runFrames(1);
+        const double whole =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const App::FrameTimes& t = app.lastFrameTimes();
+        EXPECT_GE(t.stepMs, static_cast<double>(c.step.count()));
+        EXPECT_EQ(t.drawn, c.moved);
+        if (c.moved) {
+            EXPECT_GE(t.drawMs, static_cast<double>(c.draw.count()));
+        } else {
+            // A still screen neither walks the tree nor presents.
+            EXPECT_EQ(t.drawMs, 0);
+            EXPECT_EQ(t.presentMs, 0);
+        }
+        EXPECT_LE(t.stepMs + t.drawMs + t.presentMs, whole);
+    }
+    // A frame the deactivated app skips tells nothing.
+    app.setActive(false);
+    app.runFrames(1);
+    EXPECT_EQ(app.lastFrameTimes().stepMs, 0);
+    EXPECT_FALSE(app.lastFrameTimes().drawn);
 }
 
 TEST_F(AppTest, EscapeAndAndroidBackAreTheBackKey) {

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -262,6 +263,97 @@ TEST_F(BatcherTest, PixelsOfFiltersAlphaAndClip) {
     EXPECT_NEAR(pixel(25, 1).r, 128, 2);
     EXPECT_EQ(pixel(33, 1).r, 200);
     EXPECT_EQ(pixel(34, 1).r, 0);
+}
+
+// A 256 x 256 picture in four coloured quadrants, the bottom right one half transparent.
+std::shared_ptr<Texture> quadrants() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_RGBA32);
+    const SDL_Rect areas[] = {{0, 0, 128, 128}, {128, 0, 128, 128}, {0, 128, 128, 128}, {128, 128, 128, 128}};
+    const SDL_Color colours[] = {{200, 0, 0, 255}, {0, 200, 0, 255}, {0, 0, 200, 255}, {200, 100, 50, 128}};
+    for (int i = 0; i < 4; ++i)
+        SDL_FillRect(s, &areas[i],
+                     SDL_MapRGBA(s->format, colours[i].r, colours[i].g, colours[i].b, colours[i].a));
+    auto t = Texture::fromSurface(*s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+TEST_F(BatcherTest, FiltersAreMadeOfThePartDrawnInWholeCells) {
+    auto sheet = quadrants();
+    TextureRoot& root = sheet->root();
+    struct Case {
+        const char* name;
+        float u0, v0, u1, v1; // in texels of the 256 x 256 picture
+        SDL_Rect part;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<Case> cases = {
+        {"inside one cell", 70, 70, 90, 90, {64, 64, 64, 64}},
+        {"across cells", 60, 100, 70, 140, {0, 64, 128, 128}},
+        {"on cell edges", 64, 0, 128, 64, {64, 0, 64, 64}},
+        {"at the far edge", 250, 256, 256, 256, {192, 192, 64, 64}},
+        {"the whole picture", 0, 0, 256, 256, {0, 0, 256, 256}},
+        {"beyond the picture", -300, -1, 600, 900, {0, 0, 256, 256}},
+        {"not a number", nan, nan, nan, nan, {0, 0, 256, 256}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto part =
+            root.filteredPart(ColorFilter::grey, c.u0 / 256, c.v0 / 256, c.u1 / 256, c.v1 / 256);
+        ASSERT_NE(part.texture, nullptr);
+        EXPECT_EQ((std::array{part.texels.x, part.texels.y, part.texels.w, part.texels.h}),
+                  (std::array{c.part.x, c.part.y, c.part.w, c.part.h}));
+        // Asked again, or for a little less of the same cells, it is the same part.
+        EXPECT_EQ(
+            root.filteredPart(ColorFilter::grey, c.u0 / 256, c.v0 / 256, c.u1 / 256, c.v1 / 256).texture,
+            part.texture);
+    }
+    const auto small = root.filteredPart(ColorFilter::grey, 70.f / 256, 70.f / 256, 80.f / 256, 80.f / 256);
+    EXPECT_EQ(small.texture,
+              root.filteredPart(ColorFilter::grey, 65.f / 256, 65.f / 256, 90.f / 256, 90.f / 256).texture);
+    EXPECT_NE(
+        small.texture,
+        root.filteredPart(ColorFilter::brightness, 70.f / 256, 70.f / 256, 80.f / 256, 80.f / 256).texture);
+    TextureRoot::setRenderer(nullptr);
+    EXPECT_EQ(root.filteredPart(ColorFilter::grey, 0, 0, 1, 1).texture, nullptr);
+    TextureRoot::setRenderer(renderer);
+}
+
+TEST_F(BatcherTest, FilteredRegionsOfALargePictureShowTheirOwnPixels) {
+    auto sheet = quadrants();
+    // Regions near each quadrant's corner, so their parts take in texels of other quadrants too.
+    auto green = Texture::fromTexture(sheet, {130, 100, 8, 8});
+    auto clear = Texture::fromTexture(sheet, {130, 130, 8, 8});
+    add(green, 0, 0)->setFilter(ColorFilter::grey);
+    add(clear, 16, 0)->setFilter(ColorFilter::brightness);
+    auto scaled = add(green, 32, 0);
+    scaled->setFilter(ColorFilter::grey);
+    scaled->setScale(2.5);
+    const auto& calls = frame();
+    ASSERT_EQ(calls.size(), 3u);
+    for (const DrawCall& call : calls) {
+        EXPECT_EQ(call.texture, &sheet->root()); // told as the picture and its filter
+        EXPECT_EQ(call.blits, 1);                // still rectangles on the software renderer
+    }
+    EXPECT_EQ(calls[1].filter, ColorFilter::brightness);
+    const int grey = static_cast<int>(0.59 * 200 + 0.5);
+    for (const SDL_Point at : {SDL_Point{0, 0}, SDL_Point{7, 7}, SDL_Point{32, 0}, SDL_Point{51, 19}}) {
+        EXPECT_NEAR(pixel(at.x, at.y).r, grey, 1) << at.x << "," << at.y;
+        EXPECT_NEAR(pixel(at.x, at.y).b, grey, 1) << at.x << "," << at.y;
+    }
+    EXPECT_EQ(pixel(8, 0).r, 0);
+    EXPECT_EQ(pixel(52, 20).r, 0);
+    // White at half alpha over black.
+    EXPECT_NEAR(pixel(17, 1).r, 128, 2);
+    EXPECT_NEAR(pixel(17, 1).g, 128, 2);
+
+    // New pixels make new parts.
+    SDL_Surface* pixels = sheet->root().surface();
+    SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 0, 0, 100, 255));
+    sheet->root().markPixelsChanged();
+    frame();
+    EXPECT_NEAR(pixel(1, 1).r, static_cast<int>(0.11 * 100 + 0.5), 1);
+    EXPECT_EQ(pixel(17, 1).r, 255);
 }
 
 TEST_F(BatcherTest, RestoredTextureIsDrawnWithItsNewPixels) {
