@@ -15,6 +15,8 @@ void RenderSnapshot::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot*
         run.blendMode = blendMode;
         run.filter = filter;
         run.clipDepthChange = 0;
+        // Batches mostly hold a picture and its label: room for two quads at once.
+        run.vertices.reserve(std::max<std::size_t>(vertices.size(), 8));
     }
     auto& out = runs_.back().vertices;
     out.insert(out.end(), vertices.begin(), vertices.end());
@@ -56,7 +58,12 @@ std::size_t RenderSnapshot::numQuads() const {
 }
 
 void RenderSnapshot::replay(RenderSupport& support, const RenderState& state) {
-    const bool reuse = lastState_ && lastState_->matrix == state.matrix && lastState_->alpha == state.alpha;
+    // A recording copies the vertices at once: they are made in one scratch buffer and the copy kept
+    // for the next frame stays as it was.
+    const bool recording = support.isRecording();
+    const bool reuse =
+        !recording && lastState_ && lastState_->matrix == state.matrix && lastState_->alpha == state.alpha;
+    static std::vector<SDL_Vertex> scratch;
     const Matrix& m = state.matrix;
     const auto alpha = static_cast<float>(state.alpha);
     for (Run& run : runs_) {
@@ -68,23 +75,24 @@ void RenderSnapshot::replay(RenderSupport& support, const RenderState& state) {
             support.popClip();
             continue;
         }
+        std::vector<SDL_Vertex>& out = recording ? scratch : run.transformed;
         if (!reuse) {
-            run.transformed.resize(run.vertices.size());
+            out.resize(run.vertices.size());
             for (std::size_t i = 0; i < run.vertices.size(); ++i) {
                 const SDL_Vertex& v = run.vertices[i];
-                SDL_Vertex& out = run.transformed[i];
-                out.position = {static_cast<float>(m.a * v.position.x + m.c * v.position.y + m.tx),
-                                static_cast<float>(m.b * v.position.x + m.d * v.position.y + m.ty)};
-                out.color = v.color;
-                if (alpha < 1) out.color.a = static_cast<Uint8>(std::lround(v.color.a * alpha));
-                out.tex_coord = v.tex_coord;
+                SDL_Vertex& o = out[i];
+                o.position = {static_cast<float>(m.a * v.position.x + m.c * v.position.y + m.tx),
+                              static_cast<float>(m.b * v.position.x + m.d * v.position.y + m.ty)};
+                o.color = v.color;
+                if (alpha < 1) o.color.a = static_cast<Uint8>(std::lround(v.color.a * alpha));
+                o.tex_coord = v.tex_coord;
             }
         }
-        support.addQuads(run.transformed, run.texture.get(),
+        support.addQuads(out, run.texture.get(),
                          run.blendMode != BlendMode::normal ? run.blendMode : state.blendMode,
                          run.filter != ColorFilter::none ? run.filter : state.filter);
     }
-    lastState_ = state;
+    if (!recording) lastState_ = state;
 }
 
 } // namespace engine

@@ -17,6 +17,7 @@ public:
                   ColorFilter filter) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
+    bool isRecording() const override { return true; }
 
     void clear();
     bool empty() const { return runs_.empty(); }
