@@ -1,8 +1,10 @@
 // Building the largest layout of the client configuration into a screen, against pugixml's parse of
 // the same entry plus creating as many bare images as it has elements. Reports the ratio.
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "engine/io/PackagedFiles.h"
 #include "game/GameContext.h"
 #include "game/common/display/BaseUI.h"
+#include "game/common/vo/Picture.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/PoolMng.h"
@@ -42,6 +45,22 @@ private:
     LayoutUI() : BaseUI(MID_LAYER) {}
 };
 
+// Loads the atlases that hold the textures of layout `name`, as its screen does before building it:
+// the build then makes the layout's own pictures, not stand-ins for missing ones.
+void loadArtOf(const std::string& name) {
+    std::set<std::string> textures;
+    for (auto e : ItemMng::getXMLConfig(name).children("e"))
+        if (const auto& record = AssetMng::getPicture(e.attribute("f").as_string()))
+            for (const auto& picture : {record, record->up, record->over, record->down, record->lab})
+                if (picture) textures.insert(picture->txtName);
+    for (const auto& description : ItemMng::xmlConfigNames(".xml")) {
+        const auto regions = ItemMng::getXMLConfig(description).children("SubTexture");
+        if (std::ranges::any_of(regions,
+                                [&](auto r) { return textures.count(r.attribute("name").as_string()); }))
+            AssetMng::loadTmpTextureAtlas(description.substr(0, description.size() - 4));
+    }
+}
+
 void BM_LayoutBuildVsParseAndImages(benchmark::State& state) {
     engine::FrameServices::Scope services(0);
     GameContext::Scope context;
@@ -66,6 +85,7 @@ void BM_LayoutBuildVsParseAndImages(benchmark::State& state) {
             largest = name;
         }
     }
+    loadArtOf(largest);
     std::ostringstream text;
     ItemMng::getXMLConfig(largest).print(text);
     const std::string xml = text.str();

@@ -39,7 +39,7 @@ protected:
 
 private:
     struct Table;
-    void invokeListeners(Event& event);
+    static void invokeListeners(Table& table, Event& event);
     Table& table();
     std::shared_ptr<Table> table_;
 };

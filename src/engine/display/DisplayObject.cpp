@@ -99,7 +99,12 @@ void DisplayObject::setName(std::string name) {
     if (name.empty())
         name_.reset();
     else
-        name_ = std::make_unique<std::string>(std::move(name));
+        name_ = std::make_shared<const std::string>(std::move(name));
+}
+
+void DisplayObject::setName(std::shared_ptr<const std::string> name) {
+    if (name && name->empty()) name.reset();
+    name_ = std::move(name);
 }
 
 double DisplayObject::width() const {

@@ -69,6 +69,8 @@ public:
     // An untouchable node hides its whole subtree from touches.
     void setTouchable(bool v);
     void setName(std::string name);
+    // A name shared with others (the elements of a layout built again and again share theirs).
+    void setName(std::shared_ptr<const std::string> name);
     void setBlendMode(BlendMode mode);
     // Applies to the node and, where they set none of their own, its descendants.
     void setFilter(ColorFilter filter);
@@ -122,6 +124,9 @@ protected:
     virtual void onScaleChanged() {}
     // After setWidth or setHeight changed the width or height.
     virtual void onSizeChanged() {}
+    // After this node was added to a parent, before the added event goes out: a node that wants to
+    // know of its own adding needs no listener, which every adding below it would reach.
+    virtual void onAdded() {}
 
     // What this node draws, in its own space.
     virtual Rect localBounds() const { return {}; }
@@ -147,7 +152,7 @@ private:
     BlendMode blendMode_ = BlendMode::normal;
     ColorFilter filter_ = ColorFilter::none;
     // Few nodes have a name; kept out of line so the fields a frame reads share fewer cache lines.
-    std::unique_ptr<std::string> name_;
+    std::shared_ptr<const std::string> name_;
     Sprite* parent_ = nullptr;
 };
 

@@ -23,10 +23,15 @@ bool call(const Fn& handler, const std::weak_ptr<int>& alive, Args&&... args) {
 } // namespace
 
 Gesture::Gesture(DisplayObject& node, GestureOptions options, Timeouts& timeouts)
-    : node_(node), options_(options), timeouts_(timeouts) {
-    listener_ = node_.addEventListener(eventType::touch, [this](Event& event) {
-        if (const Touch* touch = static_cast<TouchEvent&>(event).getTouch(&node_)) handle(*touch);
-    });
+    : Gesture(node, options, Fed{}, timeouts) {
+    listener_ = node_.addEventListener(eventType::touch, [this](Event& event) { handle(event); });
+}
+
+Gesture::Gesture(DisplayObject& node, GestureOptions options, Fed, Timeouts& timeouts)
+    : node_(node), options_(options), timeouts_(timeouts) {}
+
+void Gesture::handle(Event& event) {
+    if (const Touch* touch = static_cast<TouchEvent&>(event).getTouch(&node_)) handleTouch(*touch);
 }
 
 Gesture::~Gesture() = default;
@@ -51,7 +56,7 @@ bool Gesture::straysAt(Point p) const {
     return false;
 }
 
-void Gesture::handle(const Touch& touch) {
+void Gesture::handleTouch(const Touch& touch) {
     const std::weak_ptr<int> alive = alive_;
     const Point at{touch.globalX, touch.globalY};
     switch (touch.phase) {

@@ -10,6 +10,7 @@
 namespace engine {
 
 class DisplayObject;
+class Event;
 struct Touch;
 
 // How far a press may move before it strays.
@@ -42,6 +43,10 @@ enum class GestureEnd {
 class Gesture {
 public:
     Gesture(DisplayObject& node, GestureOptions options, Timeouts& timeouts = Timeouts::shared());
+    // For an owner that listens to the node's touches itself (and may make the gesture only at the
+    // first touch): no listener of its own; the owner hands it every touch event through `handle`.
+    struct Fed {};
+    Gesture(DisplayObject& node, GestureOptions options, Fed, Timeouts& timeouts = Timeouts::shared());
     ~Gesture();
     Gesture(const Gesture&) = delete;
     Gesture& operator=(const Gesture&) = delete;
@@ -66,9 +71,11 @@ public:
     Point position() const { return position_; }
     // Forgets the press in progress without reporting anything; its release is then ignored.
     void reset();
+    // A touch event heard on the node (for a gesture made `Fed`); it may destroy the gesture.
+    void handle(Event& event);
 
 private:
-    void handle(const Touch& touch);
+    void handleTouch(const Touch& touch);
     bool straysAt(Point global) const;
 
     DisplayObject& node_;

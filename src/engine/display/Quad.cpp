@@ -1,11 +1,12 @@
 #include "engine/display/Quad.h"
 
+#include "engine/core/MakeShared.h"
 #include "engine/display/Redraw.h"
 
 namespace engine {
 
 std::shared_ptr<Quad> Quad::create(double width, double height, std::uint32_t rgb) {
-    return std::shared_ptr<Quad>(new Quad(width, height, rgb));
+    return makeShared<Quad>([&](void* at) { ::new (at) Quad(width, height, rgb); });
 }
 
 Quad::Quad(double width, double height, std::uint32_t rgb)

@@ -1,5 +1,6 @@
 #include "engine/display/QuadBatch.h"
 
+#include "engine/core/MakeShared.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Redraw.h"
@@ -7,7 +8,7 @@
 namespace engine {
 
 std::shared_ptr<QuadBatch> QuadBatch::create() {
-    return std::shared_ptr<QuadBatch>(new QuadBatch());
+    return makeShared<QuadBatch>([](void* at) { ::new (at) QuadBatch(); });
 }
 
 void QuadBatch::addImage(Image& image, std::optional<Matrix> matrix, std::optional<double> alpha) {

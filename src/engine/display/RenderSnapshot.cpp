@@ -10,14 +10,16 @@ void RenderSnapshot::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot*
     if (vertices.empty()) return;
     if (runs_.empty() || runs_.back().clipDepthChange != 0 || runs_.back().texture.get() != texture ||
         runs_.back().blendMode != blendMode || runs_.back().filter != filter) {
-        Run& run = runs_.emplace_back();
+        Run run;
         if (texture) run.texture = texture->shared_from_this();
         run.blendMode = blendMode;
         run.filter = filter;
-        run.clipDepthChange = 0;
+        run.begin = vertices_.size();
+        runs_.push_back(std::move(run));
     }
-    auto& out = runs_.back().vertices;
-    out.insert(out.end(), vertices.begin(), vertices.end());
+    // The last run's vertices are the last ones recorded.
+    vertices_.append(vertices);
+    runs_.back().count += vertices.size();
     // In float, as stored: the extremes are the same values either way.
     float left = vertices[0].position.x, right = left;
     float top = vertices[0].position.y, bottom = top;
@@ -33,58 +35,69 @@ void RenderSnapshot::addQuads(std::span<const SDL_Vertex> vertices, TextureRoot*
 }
 
 void RenderSnapshot::pushClip(const Rect& rect) {
-    runs_.push_back({nullptr, BlendMode::normal, ColorFilter::none, 1, rect, {}, {}});
+    Run run;
+    run.clipDepthChange = 1;
+    run.clip = rect;
+    run.begin = vertices_.size();
+    runs_.push_back(std::move(run));
     lastState_.reset();
 }
 
 void RenderSnapshot::popClip() {
-    runs_.push_back({nullptr, BlendMode::normal, ColorFilter::none, -1, {}, {}, {}});
+    Run run;
+    run.clipDepthChange = -1;
+    run.begin = vertices_.size();
+    runs_.push_back(std::move(run));
     lastState_.reset();
 }
 
 void RenderSnapshot::clear() {
     runs_.clear();
+    vertices_.clear();
     bounds_.reset();
     lastState_.reset();
 }
 
 std::size_t RenderSnapshot::numQuads() const {
-    std::size_t n = 0;
-    for (const Run& run : runs_)
-        n += run.vertices.size() / 4;
-    return n;
+    return vertices_.size() / 4;
 }
 
 void RenderSnapshot::replay(RenderSupport& support, const RenderState& state) {
-    const bool reuse = lastState_ && lastState_->matrix == state.matrix && lastState_->alpha == state.alpha;
-    const Matrix& m = state.matrix;
-    const auto alpha = static_cast<float>(state.alpha);
-    for (Run& run : runs_) {
+    // A recording copies the vertices at once: they are made in one scratch buffer and the copy kept
+    // for the next frame stays as it was.
+    const bool recording = support.isRecording();
+    const bool reuse =
+        !recording && lastState_ && lastState_->matrix == state.matrix && lastState_->alpha == state.alpha;
+    static std::vector<SDL_Vertex> scratch;
+    std::vector<SDL_Vertex>& out = recording ? scratch : transformed_;
+    if (!reuse) {
+        const Matrix& m = state.matrix;
+        const auto alpha = static_cast<float>(state.alpha);
+        out.resize(vertices_.size());
+        for (std::size_t i = 0; i < vertices_.size(); ++i) {
+            const SDL_Vertex& v = vertices_[i];
+            SDL_Vertex& o = out[i];
+            o.position = {static_cast<float>(m.a * v.position.x + m.c * v.position.y + m.tx),
+                          static_cast<float>(m.b * v.position.x + m.d * v.position.y + m.ty)};
+            o.color = v.color;
+            if (alpha < 1) o.color.a = static_cast<Uint8>(std::lround(v.color.a * alpha));
+            o.tex_coord = v.tex_coord;
+        }
+    }
+    for (const Run& run : runs_) {
         if (run.clipDepthChange > 0) {
-            support.pushClip(m.transformRect(run.clip));
+            support.pushClip(state.matrix.transformRect(run.clip));
             continue;
         }
         if (run.clipDepthChange < 0) {
             support.popClip();
             continue;
         }
-        if (!reuse) {
-            run.transformed.resize(run.vertices.size());
-            for (std::size_t i = 0; i < run.vertices.size(); ++i) {
-                const SDL_Vertex& v = run.vertices[i];
-                SDL_Vertex& out = run.transformed[i];
-                out.position = {static_cast<float>(m.a * v.position.x + m.c * v.position.y + m.tx),
-                                static_cast<float>(m.b * v.position.x + m.d * v.position.y + m.ty)};
-                out.color = v.color;
-                if (alpha < 1) out.color.a = static_cast<Uint8>(std::lround(v.color.a * alpha));
-                out.tex_coord = v.tex_coord;
-            }
-        }
-        support.addQuads(run.transformed, run.texture.get(),
+        support.addQuads(std::span<const SDL_Vertex>(out).subspan(run.begin, run.count), run.texture.get(),
                          run.blendMode != BlendMode::normal ? run.blendMode : state.blendMode,
                          run.filter != ColorFilter::none ? run.filter : state.filter);
     }
-    lastState_ = state;
+    if (!recording) lastState_ = state;
 }
 
 } // namespace engine

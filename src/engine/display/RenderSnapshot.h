@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/InlineVector.h"
 #include "engine/display/RenderSupport.h"
 
 #include <memory>
@@ -17,6 +18,7 @@ public:
                   ColorFilter filter) override;
     void pushClip(const Rect& rect) override;
     void popClip() override;
+    bool isRecording() const override { return true; }
 
     void clear();
     bool empty() const { return runs_.empty(); }
@@ -31,14 +33,18 @@ public:
 private:
     struct Run {
         std::shared_ptr<TextureRoot> texture;
-        BlendMode blendMode;
-        ColorFilter filter;
-        int clipDepthChange; // +1 push (clip), -1 pop, 0 quads
+        BlendMode blendMode = BlendMode::normal;
+        ColorFilter filter = ColorFilter::none;
+        int clipDepthChange = 0; // +1 push (clip), -1 pop, 0 quads
         Rect clip;
-        std::vector<SDL_Vertex> vertices;
-        std::vector<SDL_Vertex> transformed;
+        // Its vertices: [begin, begin + count) of `vertices_` (and of `transformed_`).
+        std::size_t begin = 0;
+        std::size_t count = 0;
     };
-    std::vector<Run> runs_;
+    // Most snapshots (a button, an image) are one run of a quad or two: those need no allocation.
+    InlineVector<Run, 1> runs_;
+    InlineVector<SDL_Vertex, 8> vertices_;
+    std::vector<SDL_Vertex> transformed_;
     std::optional<Rect> bounds_;
     std::optional<RenderState> lastState_;
 };

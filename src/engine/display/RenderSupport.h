@@ -24,6 +24,9 @@ public:
     // `rect` in the support's space; nested clips intersect. Every push is matched by a pop.
     virtual void pushClip(const Rect& rect) = 0;
     virtual void popClip() = 0;
+    // True for a recording (a snapshot being made), which copies what it is given and is not a frame:
+    // a replay into it keeps no transformed copy for the next frame.
+    virtual bool isRecording() const { return false; }
 
     // One quad of `texture` covering `local` (in the node's space), the texture region stretched
     // over it, coloured rgb (0xRRGGBB) times the state's alpha.

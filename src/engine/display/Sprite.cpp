@@ -1,5 +1,6 @@
 #include "engine/display/Sprite.h"
 
+#include "engine/core/MakeShared.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Redraw.h"
 #include "engine/display/Stage.h"
@@ -27,7 +28,7 @@ void broadcast(const DisplayObjectPtr& node, const char* type) {
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::create() {
-    return std::shared_ptr<Sprite>(new Sprite());
+    return makeShared<Sprite>([](void* at) { ::new (at) Sprite(); });
 }
 
 Sprite::~Sprite() {
@@ -56,6 +57,7 @@ void Sprite::addChildAt(const DisplayObjectPtr& child, int index) {
     children_.insert(children_.begin() + index, child);
     child->setParent(this);
     requestRedraw();
+    child->onAdded();
     child->dispatchEventWith(eventType::added, true);
     if (stage() && child->parent() == this) broadcast(child, eventType::addedToStage);
 }
@@ -84,6 +86,10 @@ void Sprite::removeChildren(int beginIndex, int endIndex) {
         if (beginIndex >= numChildren()) break;
         removeChildAt(beginIndex);
     }
+}
+
+void Sprite::reserveChildren(int count) {
+    if (count > 0) children_.reserve(static_cast<std::size_t>(count));
 }
 
 DisplayObjectPtr Sprite::childAt(int index) const {

@@ -26,6 +26,8 @@ public:
     // Indices beginIndex..endIndex inclusive; endIndex -1 means the last.
     void removeChildren(int beginIndex = 0, int endIndex = -1);
     int numChildren() const { return static_cast<int>(children_.size()); }
+    // Room for `count` children in all, for a builder that knows how many are coming.
+    void reserveChildren(int count);
     // nullptr out of range.
     DisplayObjectPtr childAt(int index) const;
     // -1 when not a child.

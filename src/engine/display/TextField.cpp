@@ -1,5 +1,6 @@
 #include "engine/display/TextField.h"
 
+#include "engine/core/MakeShared.h"
 #include "engine/display/Redraw.h"
 #include "engine/display/TextureRoot.h"
 #include "engine/text/GlyphCache.h"
@@ -60,7 +61,7 @@ PageRoots& pageRoots() {
 
 std::shared_ptr<TextField> TextField::create(double width, double height, std::string_view text,
                                              const TextFormat& format) {
-    return std::shared_ptr<TextField>(new TextField(width, height, text, format));
+    return makeShared<TextField>([&](void* at) { ::new (at) TextField(width, height, text, format); });
 }
 
 TextField::TextField(double width, double height, std::string_view text, const TextFormat& format) {

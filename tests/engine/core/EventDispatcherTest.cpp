@@ -114,6 +114,51 @@ TEST(EventDispatcherTest, HandlerMayDestroyTheDispatcher) {
     EXPECT_EQ(later, 1);
 }
 
+TEST(EventDispatcherTest, NestedDispatchRunsWhatTheOuterOneAdded) {
+    Node node;
+    std::vector<std::string> log;
+    Token added;
+    bool nested = false;
+    auto outer = node.addEventListener("e", [&](Event&) {
+        log.push_back(nested ? "inner" : "outer");
+        if (nested) return;
+        if (!added) added = node.addEventListener("e", [&](Event&) { log.push_back("added"); });
+        nested = true;
+        node.dispatchEventWith("e");
+        nested = false;
+    });
+    node.dispatchEventWith("e");
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner", "added"}));
+    log.clear();
+    // Kept once, after the outer listener.
+    node.dispatchEventWith("e");
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner", "added", "added"}));
+    added.reset();
+    outer.reset();
+    EXPECT_FALSE(node.hasEventListener("e"));
+}
+
+TEST(EventDispatcherTest, ListenerHoldingAnotherRegistrationTakesItAlongWhenRemoved) {
+    // Removed outside a dispatch, and by a listener during one.
+    for (const bool duringDispatch : {false, true}) {
+        Node node;
+        int heard = 0;
+        auto held = std::make_shared<Token>(node.addEventListener("e", [&](Event&) { ++heard; }));
+        Token holder = node.addEventListener("f", [held](Event&) {});
+        held.reset();
+        Token remover = node.addEventListener("g", [&](Event&) { holder.reset(); });
+        if (duringDispatch)
+            node.dispatchEventWith("g");
+        else
+            holder.reset();
+        EXPECT_FALSE(node.hasEventListener("f")) << duringDispatch;
+        EXPECT_FALSE(node.hasEventListener("e")) << duringDispatch;
+        node.dispatchEventWith("e");
+        EXPECT_EQ(heard, 0) << duringDispatch;
+        EXPECT_TRUE(node.hasEventListener("g")) << duringDispatch;
+    }
+}
+
 TEST(EventDispatcherTest, TokenOutlivingItsDispatcherIsHarmless) {
     Token token;
     {

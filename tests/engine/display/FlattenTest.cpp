@@ -61,6 +61,30 @@ TEST(FlattenTest, SnapshotFollowsTheSpritesOwnTransformAndAlpha) {
     EXPECT_EQ(draw(*group).quads[0].v[0].position.x, 0);
 }
 
+TEST(FlattenTest, FlatteningABatchLeavesTheBatchsOwnDrawingAsItWas) {
+    auto group = Sprite::create();
+    auto batch = QuadBatch::create();
+    auto quad = Quad::create(10, 10);
+    batch->addQuad(*quad);
+    group->addChild(batch);
+    RenderState shifted;
+    shifted.matrix = Matrix{1, 0, 0, 1, 50, 0};
+    RecordingSupport frame;
+    batch->render(frame, shifted);
+    // Recorded where the batch stands in the group, not where it was last drawn.
+    group->flatten();
+    group->setX(200);
+    auto flat = draw(*group);
+    ASSERT_EQ(flat.quads.size(), 1u);
+    EXPECT_EQ(flat.quads[0].v[0].position.x, 200);
+    // Drawn again as before: the same place as then.
+    RecordingSupport again;
+    batch->render(again, shifted);
+    ASSERT_EQ(again.quads.size(), 1u);
+    EXPECT_EQ(again.quads[0].v[0].position.x, 50);
+    EXPECT_EQ(again.quads[0].v[3].position.x, 60);
+}
+
 TEST(FlattenTest, TouchesStillReachTheChildren) {
     auto stage = Stage::create(100, 100);
     auto group = Sprite::create();

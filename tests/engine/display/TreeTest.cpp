@@ -107,6 +107,81 @@ TEST(TreeTest, AddedBubblesToTheParent) {
     EXPECT_EQ(seen, child.get());
 }
 
+// Tells of its own addings through the hook.
+class HookedSprite : public Sprite {
+public:
+    static std::shared_ptr<HookedSprite> create(std::vector<std::string>& log) {
+        return std::shared_ptr<HookedSprite>(new HookedSprite(log));
+    }
+
+protected:
+    void onAdded() override {
+        Sprite::onAdded();
+        log_.push_back("hook under " + parent()->name());
+    }
+
+private:
+    explicit HookedSprite(std::vector<std::string>& log) : log_(log) {}
+    std::vector<std::string>& log_;
+};
+
+TEST(TreeTest, AddedHookRunsForTheNodeItselfBeforeTheAddedEvent) {
+    std::vector<std::string> log;
+    auto first = Sprite::create(), second = Sprite::create();
+    first->setName("first");
+    second->setName("second");
+    auto node = HookedSprite::create(log);
+    auto token = first->addEventListener(eventType::added, [&](Event&) { log.push_back("event"); });
+    first->addChild(node);
+    // Neither an adding below it nor a move to the front of the same parent is its own adding.
+    node->addChild(Quad::create(1, 1));
+    first->addChild(Quad::create(1, 1));
+    first->addChildAt(node, 1);
+    second->addChild(node);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"hook under first", "event", "event", "event", "hook under second"}));
+}
+
+TEST(TreeTest, ListenerAddedFurtherUpTheChainDuringADispatchRuns) {
+    auto root = Sprite::create(), mid = Sprite::create();
+    auto leaf = Quad::create(1, 1);
+    root->addChild(mid);
+    mid->addChild(leaf);
+    std::vector<std::string> log;
+    Token later, same;
+    // Neither root nor mid listens to anything when the dispatch starts.
+    auto first = leaf->addEventListener("e", [&](Event&) {
+        log.push_back("leaf");
+        if (later) return;
+        later = root->addEventListener("e", [&](Event&) { log.push_back("root"); });
+        same = leaf->addEventListener("e", [&](Event&) { log.push_back("leaf again"); });
+    });
+    leaf->dispatchEventWith("e", true);
+    // A listener added to the node being dispatched on waits for the next dispatch.
+    EXPECT_EQ(log, (std::vector<std::string>{"leaf", "root"}));
+    log.clear();
+    leaf->dispatchEventWith("e", true);
+    EXPECT_EQ(log, (std::vector<std::string>{"leaf", "leaf again", "root"}));
+}
+
+TEST(TreeTest, NodesSharingANameKeepTheirOwn) {
+    auto parent = Sprite::create();
+    auto a = Quad::create(1, 1), b = Quad::create(1, 1);
+    parent->addChild(a);
+    parent->addChild(b);
+    const auto name = std::make_shared<const std::string>("btn");
+    a->setName(name);
+    b->setName(name);
+    EXPECT_EQ(parent->getChildByName("btn"), a);
+    b->setName("other");
+    EXPECT_EQ(a->name(), "btn");
+    EXPECT_EQ(parent->getChildByName("other"), b);
+    // An empty name, shared or not, is no name.
+    a->setName(std::make_shared<const std::string>());
+    EXPECT_EQ(a->name(), "");
+    EXPECT_EQ(parent->findDescendant("btn"), nullptr);
+}
+
 TEST(TreeTest, ListenerMayDropTheLastReferenceToTheNodeBeingRemoved) {
     auto stage = Stage::create(10, 10);
     auto holder = Sprite::create();

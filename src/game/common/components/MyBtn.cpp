@@ -1,5 +1,6 @@
 #include "game/common/components/MyBtn.h"
 
+#include "engine/core/MakeShared.h"
 #include "engine/core/Verify.h"
 #include "engine/display/EventType.h"
 #include "engine/display/Gesture.h"
@@ -30,7 +31,7 @@ std::shared_ptr<engine::Texture> textureOf(const std::shared_ptr<Picture>& pictu
 } // namespace
 
 std::shared_ptr<MyBtn> MyBtn::create(std::shared_ptr<Picture> record, int w, int h) {
-    return std::shared_ptr<MyBtn>(new MyBtn(std::move(record), w, h));
+    return engine::makeShared<MyBtn>([&](void* at) { ::new (at) MyBtn(std::move(record), w, h); });
 }
 
 std::shared_ptr<MyBtn> MyBtn::getMyBtn(std::shared_ptr<Picture> record, engine::Sprite* parent, double x,
@@ -47,8 +48,20 @@ MyBtn::MyBtn(std::shared_ptr<Picture> record, int w, int h) : record_(std::move(
     if (record_) label_ = textureOf(record_->lab);
     redraw();
 
+    // The gesture is made at the first touch: most buttons of a screen are never touched. A touch
+    // this button handles is not also a touch of what lies behind it (a whole-screen tap).
+    touch_ = addEventListener(engine::eventType::touch, [this](engine::Event& e) {
+        if (!gesture_) makeGesture();
+        gesture_->handle(e);
+        // A tap's listener may have disposed of the button.
+        if (touch_ && (enable_ || isDown_)) e.stopPropagation();
+    });
+}
+
+void MyBtn::makeGesture() {
     gesture_ = std::make_unique<engine::Gesture>(
-        *this, engine::GestureOptions{engine::StrayRule::outsideBounds, MAX_DRAG_DIST, 0});
+        *this, engine::GestureOptions{engine::StrayRule::outsideBounds, MAX_DRAG_DIST, 0},
+        engine::Gesture::Fed{});
     gesture_->onPress = [this](const engine::Touch&) {
         if (!enable_) return gesture_->reset();
         isDown_ = true;
@@ -63,10 +76,6 @@ MyBtn::MyBtn(std::shared_ptr<Picture> record, int w, int h) : record_(std::move(
         if (!isDown_) return;
         release(end == engine::GestureEnd::tap && enable_);
     };
-    // A touch this button handles is not also a touch of what lies behind it (a whole-screen tap).
-    swallow_ = addEventListener(engine::eventType::touch, [this](engine::Event& e) {
-        if (enable_ || isDown_) e.stopPropagation();
-    });
 }
 
 MyBtn::~MyBtn() {
@@ -116,7 +125,7 @@ void MyBtn::setEnable(bool on) {
         setState(UP);
     } else {
         isDown_ = false;
-        gesture_->reset();
+        if (gesture_) gesture_->reset();
         setFilter(std::get<engine::ColorFilter>(PoolMng::getObject(PoolMng::DISABLE_FILTER)));
     }
     changed();
@@ -138,7 +147,7 @@ void MyBtn::setLabPictureTxtName(const std::string& textureName) {
 void MyBtn::dispose() {
     notice_.reset();
     gesture_.reset();
-    swallow_.reset();
+    touch_.reset();
     record_ = nullptr;
     label_ = nullptr;
     clear();

@@ -79,6 +79,7 @@ private:
     void changed();
     void startNotice();
     void release(bool triggered);
+    void makeGesture();
 
     std::shared_ptr<Picture> record_;
     std::shared_ptr<engine::Texture> label_;
@@ -89,6 +90,6 @@ private:
     bool isDown_ = false;
     bool pivoted_ = false;
     std::unique_ptr<engine::Gesture> gesture_;
-    engine::Token swallow_;
+    engine::Token touch_;
     TimerToken notice_;
 };

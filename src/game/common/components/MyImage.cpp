@@ -1,5 +1,6 @@
 #include "game/common/components/MyImage.h"
 
+#include "engine/core/MakeShared.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/Texture.h"
 #include "game/common/components/FaceLayer.h"
@@ -11,7 +12,7 @@
 
 std::shared_ptr<MyImage> MyImage::getMyImage(double x, double y, engine::Sprite* parent,
                                              const std::string& textureName, int w, int h) {
-    std::shared_ptr<MyImage> img(new MyImage());
+    auto img = engine::makeShared<MyImage>([](void* at) { ::new (at) MyImage(); });
     img->setPosition(x, y);
     if (parent) parent->addChild(img);
     if (w != -1) img->w = w;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/MakeShared.h"
 #include "engine/display/Sprite.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ class BaseSprite : public engine::Sprite {
 public:
     // The class must befriend BaseSprite when its constructor is not public.
     template <class T, class... Args> static std::shared_ptr<T> create(Args&&... args) {
-        std::shared_ptr<T> made(new T(std::forward<Args>(args)...));
+        auto made = engine::makeShared<T>([&](void* at) { ::new (at) T(std::forward<Args>(args)...); });
         construct(*made);
         return made;
     }

@@ -1,6 +1,5 @@
 #include "game/common/display/BaseUI.h"
 
-#include "engine/display/EventType.h"
 #include "engine/display/Image.h"
 #include "game/GameContext.h"
 #include "game/common/components/MyBtn.h"
@@ -16,6 +15,7 @@
 
 #include <cxxabi.h>
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
@@ -51,9 +51,12 @@ std::string BaseUI::typeName(const std::type_info& type) {
 void BaseUI::initialized() {
     TouchedBaseSprite::initialized();
     if (!preventDefaultEffect) setPivot(SceneMng::stageWidth / 2, SceneMng::stageHeight / 2);
-    addedToken_ = addEventListener(engine::eventType::added, [this](engine::Event& e) {
-        if (e.target() == this) onStage();
-    });
+    built_ = true;
+}
+
+void BaseUI::onAdded() {
+    TouchedBaseSprite::onAdded();
+    if (built_) onStage();
 }
 
 void BaseUI::cancelEffects() {
@@ -223,8 +226,11 @@ std::shared_ptr<BaseUI::ReadLayout> BaseUI::readLayout(const std::string& name) 
         pugi::xml_node layout = ItemMng::getXMLConfig(name);
         if (!layout) return nullptr;
         auto read = std::make_shared<ReadLayout>();
-        for (pugi::xml_node node : layout.children("e"))
-            read->elements.emplace_back(node);
+        for (pugi::xml_node node : layout.children("e")) {
+            const LayoutElement& e = read->elements.emplace_back(node);
+            read->names.push_back(isStaticLayer(e.l) || !*e.n ? nullptr
+                                                              : std::make_shared<const std::string>(e.n));
+        }
         it = cache.layouts.emplace(name, std::move(read)).first;
     }
     ReadLayout& read = *it->second;
@@ -238,16 +244,17 @@ std::shared_ptr<BaseUI::ReadLayout> BaseUI::readLayout(const std::string& name) 
     return it->second;
 }
 
-bool BaseUI::buildLayout(
-    const std::string& name,
-    const std::function<void(const LayoutElement&, engine::DisplayObjectPtr, bool)>& place) {
+bool BaseUI::buildLayout(const std::string& name, const Place& place) {
     // Held by the build, so a reading of the configuration or the pictures while it places its
     // elements frees nothing under it.
     const auto read = readLayout(name);
-    if (!read) return true;
-    for (std::size_t i = 0; i < read->elements.size(); ++i) {
-        const LayoutElement& e = read->elements[i];
-        const std::shared_ptr<Picture> record = read->pictures[i];
+    return !read || buildRead(name, *read, place);
+}
+
+bool BaseUI::buildRead(const std::string& name, const ReadLayout& read, const Place& place) {
+    for (std::size_t i = 0; i < read.elements.size(); ++i) {
+        const LayoutElement& e = read.elements[i];
+        const std::shared_ptr<Picture>& record = read.pictures[i];
         if (!record) {
             DebugMng::debug(std::string("Picture:") + e.f + "未找到", name, DebugMng::ERROR);
             return false;
@@ -264,35 +271,49 @@ bool BaseUI::buildLayout(
             element = makeElement(record, named, e.w, e.h);
             element->setPosition(e.x, e.y);
         }
-        if (named) element->setName(e.n);
+        if (named) element->setName(read.names[i]);
         place(e, std::move(element), button);
     }
     return true;
 }
 
 void BaseUI::generateUI(const std::string& name) {
-    auto container = [this](std::shared_ptr<engine::Sprite>& held, bool untouchable) -> engine::Sprite& {
+    const auto read = readLayout(name);
+    if (!read) return;
+    // How many elements each part gets (the screen itself last), so each part makes room once.
+    std::array<int, 5> room{};
+    constexpr std::size_t SCREEN = 4;
+    for (std::size_t i = 0; i < read->elements.size(); ++i) {
+        const Slot slot = slotOf(read->elements[i].l);
+        const bool button = read->pictures[i] && read->pictures[i]->type == BUTTON_KIND;
+        ++room[slot == Slot::background || slot == Slot::overlay || button ? static_cast<std::size_t>(slot)
+                                                                           : SCREEN];
+    }
+    reserveChildren(numChildren() + room[SCREEN] + 4);
+    auto container = [&](std::shared_ptr<engine::Sprite>& held, Slot slot) -> engine::Sprite& {
         if (!held) {
             held = engine::Sprite::create();
-            if (untouchable) held->setTouchable(false);
+            held->reserveChildren(room[static_cast<std::size_t>(slot)]);
+            if (slot == Slot::overlay) held->setTouchable(false);
             addChild(held);
         }
         return *held;
     };
-    auto group = [this](std::shared_ptr<MyImgBtnList>& held) -> engine::Sprite& {
+    auto group = [&](std::shared_ptr<MyImgBtnList>& held, Slot slot) -> engine::Sprite& {
         if (!held) {
             held = BaseSprite::create<MyImgBtnList>();
+            held->reserveChildren(room[static_cast<std::size_t>(slot)]);
             addChild(held);
         }
         return *held;
     };
     const bool complete =
-        buildLayout(name, [&](const LayoutElement& e, engine::DisplayObjectPtr element, bool button) {
+        buildRead(name, *read, [&](const LayoutElement& e, engine::DisplayObjectPtr element, bool button) {
             const Slot slot = slotOf(e.l);
             if (slot == Slot::background || slot == Slot::overlay)
-                container(slot == Slot::overlay ? top : bg, slot == Slot::overlay).addChild(element);
+                container(slot == Slot::overlay ? top : bg, slot).addChild(element);
             else if (button)
-                group(slot == Slot::group0 ? btns0 : btns1).addChild(element);
+                group(slot == Slot::group0 ? btns0 : btns1, slot).addChild(element);
             else
                 addChild(element);
         });

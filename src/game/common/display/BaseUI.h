@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/MakeShared.h"
 #include "engine/core/Token.h"
 #include "engine/core/Verify.h"
 #include "game/GameContext.h"
@@ -84,7 +85,7 @@ public:
 
     // Builds a screen in two phases: its `initialize` runs before anything else uses it.
     template <class T> static std::shared_ptr<T> create() {
-        std::shared_ptr<T> ui(new T());
+        auto ui = engine::makeShared<T>([](void* at) { ::new (at) T(); });
         construct(*ui);
         return ui;
     }
@@ -95,8 +96,9 @@ protected:
     // After `initialize` (which builds the layout and widgets and may set `preventDefaultEffect`):
     // the centre pivot and the zoom-in on every adding.
     void initialized() override;
-    // Runs each time the screen is added to the display tree: starts the zoom-in.
+    // Runs each time the screen is added to the display tree (once built): starts the zoom-in.
     virtual void onStage();
+    void onAdded() override;
     // Builds the layout entry `name` ("Alert.ui") into the screen, from its `initialize`. Named
     // elements are found afterwards with find/get. A picture without a record ends the building
     // there, and nothing is flattened.
@@ -122,6 +124,8 @@ protected:
     // record (null when missing) as of the current picture table; null when there is no such layout.
     struct ReadLayout {
         std::vector<LayoutElement> elements;
+        // The name each named element's node takes, one string for every build (null for a static one).
+        std::vector<std::shared_ptr<const std::string>> names;
         std::vector<std::shared_ptr<Picture>> pictures;
         std::uint64_t pictureGeneration = 0;
     };
@@ -142,12 +146,16 @@ protected:
 private:
     template <class T> struct Single { std::shared_ptr<T> ui; };
 
+    using Place = std::function<void(const LayoutElement&, engine::DisplayObjectPtr, bool button)>;
+    // buildLayout over a layout already read.
+    static bool buildRead(const std::string& name, const ReadLayout& read, const Place& place);
+
     using Match = bool (*)(const engine::DisplayObjectPtr&);
     static engine::DisplayObjectPtr findIn(const engine::Sprite& parent, const std::string& name,
                                            Match match);
     static std::string typeName(const std::type_info& type);
 
-    engine::Token addedToken_;
+    bool built_ = false;
     TimerToken addStep_;
     TimerToken removeStep_;
 };

@@ -1,5 +1,6 @@
 #include "game/common/display/TouchedBaseSprite.h"
 
+#include "engine/display/EventType.h"
 #include "engine/display/Gesture.h"
 #include "engine/display/Touch.h"
 #include "game/common/components/CardShow.h"
@@ -11,10 +12,19 @@ TouchedBaseSprite::TouchedBaseSprite() = default;
 TouchedBaseSprite::~TouchedBaseSprite() = default;
 
 void TouchedBaseSprite::initialize() {
-    // The gesture owns the long-press timeout: it goes with the cell, and a touch cancelled (the
+    // The gesture is made at the first touch (most cells and screens are built far more often than
+    // touched). It owns the long-press timeout: that goes with the cell, and a touch cancelled (the
     // cell left the stage, the screen was locked) drops it.
+    touch_ = addEventListener(engine::eventType::touch, [this](engine::Event& e) {
+        if (!gesture_) makeGesture();
+        gesture_->handle(e);
+    });
+}
+
+void TouchedBaseSprite::makeGesture() {
     gesture_ = std::make_unique<engine::Gesture>(
-        *this, engine::GestureOptions{engine::StrayRule::fromStart, MOVE_DISTANCE, LONG_PRESS_MS});
+        *this, engine::GestureOptions{engine::StrayRule::fromStart, MOVE_DISTANCE, LONG_PRESS_MS},
+        engine::Gesture::Fed{});
     gesture_->onPress = [this](const engine::Touch& touch) { onPress(touch.globalX, touch.globalY); };
     gesture_->onStray = [this](const engine::Touch&) {
         if (longTouch && state() == 1) setState(0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Token.h"
 #include "game/common/display/MyBaseListRender.h"
 
 #include <memory>
@@ -34,6 +35,8 @@ private:
     void onPress(double x, double y);
     void onLongPress(double x, double y);
     void onRelease(bool cancelled);
+    void makeGesture();
 
+    engine::Token touch_;
     std::unique_ptr<engine::Gesture> gesture_;
 };

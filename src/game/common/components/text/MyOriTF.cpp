@@ -1,10 +1,11 @@
 #include "game/common/components/text/MyOriTF.h"
 
+#include "engine/core/MakeShared.h"
 #include "engine/text/TextInput.h"
 
 std::shared_ptr<MyOriTF> MyOriTF::create(std::shared_ptr<engine::TextInput> input) {
     if (!input) return nullptr;
-    return std::shared_ptr<MyOriTF>(new MyOriTF(std::move(input)));
+    return engine::makeShared<MyOriTF>([&](void* at) { ::new (at) MyOriTF(std::move(input)); });
 }
 
 MyOriTF::MyOriTF(std::shared_ptr<engine::TextInput> input)
