@@ -1,4 +1,4 @@
-#include "BattleShotStage.h"
+#include "game/BattleStage.h"
 
 #include "game/modules/battle/BattleTopUI.h"
 #include "game/modules/battle/BoutCtrl.h"
@@ -33,13 +33,15 @@ nlohmann::json skillField() {
 // real actions, at both screen sizes, saved for a person to look at.
 TEST(ActionShot, SkillInFlightAndItsBlow) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
-        BattleShotStage stage(w, h);
-        ASSERT_TRUE(stage.ok()) << stage.canvas.app().error();
-        const auto& scene = stage.scene();
+        BattleStage stage(w, h);
+        ASSERT_TRUE(stage.ok()) << stage.canvas.error();
+        BattleStage::signIn(BattleStage::fieldPlayer());
+        ASSERT_TRUE(stage.enter());
+        const auto& scene = BattleScene::Myself();
         BattleMng::updateBattleCmds(nlohmann::json::array({skillField()}));
         const auto run = [&](int frames) { stage.run(frames); };
         const auto shot = [&](const std::string& name) { stage.shot(name); };
-        const auto frameOf = [&](const std::string& kind) { return stage.frameOf(kind); };
+        const auto frameOf = [](const std::string& kind) { return BattleStage::frameOf(kind); };
         const auto until = [&](const std::function<bool()>& done) {
             for (int i = 0; i < 2000 && !done(); ++i)
                 run(1);

@@ -1,4 +1,4 @@
-#include "BattleShotStage.h"
+#include "game/BattleStage.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
 #include "game/SampleItems.h"
@@ -62,9 +62,11 @@ nlohmann::json wolfField() {
 // look at.
 TEST(BattleShot, FieldStartAttackAndNextField) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
-        BattleShotStage stage(w, h);
-        ASSERT_TRUE(stage.ok()) << stage.canvas.app().error();
-        const auto& scene = stage.scene();
+        BattleStage stage(w, h);
+        ASSERT_TRUE(stage.ok()) << stage.canvas.error();
+        BattleStage::signIn(BattleStage::fieldPlayer());
+        ASSERT_TRUE(stage.enter());
+        const auto& scene = BattleScene::Myself();
         BattleMng::updateBattleCmds(nlohmann::json::array({wolfField()}));
         const auto run = [&](int frames) { stage.run(frames); };
         const auto shot = [&](const std::string& name) { stage.shot(name); };
@@ -83,7 +85,7 @@ TEST(BattleShot, FieldStartAttackAndNextField) {
         // reels back and its bar melts under the number.
         const auto& role = *scene->roleLayer();
         ASSERT_TRUE(role.slotAt(1, true)->target() && role.slotAt(1, false)->target());
-        const auto numberAt = [&] { return stage.frameOf("FlyNumAction"); };
+        const auto numberAt = [] { return BattleStage::frameOf("FlyNumAction"); };
         for (int i = 0; i < 400 && numberAt() < 3; ++i)
             run(1);
         ASSERT_GE(numberAt(), 3);
