@@ -1,12 +1,10 @@
 #include "game/ShotStage.h"
 
-#include "engine/core/Clock.h"
 #include "game/GameTestContext.h"
 #include "game/PackagedArt.h"
 #include "game/SampleItems.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
-#include "game/configs/AssetMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
@@ -15,7 +13,6 @@
 #include "game/modules/equip/EnhanceUI.h"
 #include "game/modules/equip/EquipChooseUI.h"
 #include "game/modules/equip/EquipUI.h"
-#include "game/net/ServerTimeMng.h"
 
 #include <gtest/gtest.h>
 
@@ -73,20 +70,16 @@ TEST(EquipShot, EachScreen) {
         for (const Shot& shot : shots) {
             GameTestContext context;
             PackagedArt art;
+            art.loadCardArt();
             loadSampleItemConfig();
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
-            AssetMng::isBaseUIResLoaded() = true;
             ShotStage stage(w, h);
-            ASSERT_TRUE(stage.ok()) << stage.app().error();
-            engine::setWallClock([] { return NOW; });
-            ServerTimeMng::init();
+            ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(NOW);
             player();
             shot.show();
             stage.app().frameStep().runFrames(context.clock(), 40, 17);
             std::string error;
             EXPECT_TRUE(stage.save("equip_" + shot.name, &error)) << error;
-            engine::setWallClock(nullptr);
         }
     }
 }

@@ -1,4 +1,3 @@
-#include "engine/core/Clock.h"
 #include "game/GameTestContext.h"
 #include "game/PackagedArt.h"
 #include "game/SampleItems.h"
@@ -17,7 +16,6 @@
 #include "game/modules/shop/BuyGoldUI.h"
 #include "game/modules/shop/BuySilverUI.h"
 #include "game/modules/shop/VipShowUI.h"
-#include "game/net/ServerTimeMng.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +66,11 @@ TEST(ServicesShot, EachScreen) {
         for (const Shot& shot : shots) {
             GameTestContext context;
             PackagedArt art;
+            art.loadCardArt();
             loadSampleItemConfig();
             ShotStage stage(w, h);
-            ASSERT_TRUE(stage.ok()) << stage.app().error();
-            engine::setWallClock([] { return NOW; });
-            ServerTimeMng::init();
-            AssetMng::isBaseUIResLoaded() = true;
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
+            ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(NOW);
             UserMng::init();
             HeroMng::init();
             PropMng::init();
@@ -103,7 +98,6 @@ TEST(ServicesShot, EachScreen) {
             stage.app().frameStep().runFrames(context.clock(), shot.frames, 17);
             std::string error;
             EXPECT_TRUE(stage.save(shot.name, &error)) << error;
-            engine::setWallClock(nullptr);
         }
     }
 }
