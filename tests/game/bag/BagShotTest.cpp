@@ -1,5 +1,6 @@
 #include "BagFixture.h"
 
+#include "game/SampleItems.h"
 #include "game/ShotStage.h"
 #include "game/common/components/MyJump.h"
 #include "game/modules/bara/BaraEffectUI.h"

@@ -138,7 +138,12 @@ protected:
             out.push_back(nlohmann::json::parse(post.body).at(0).get<int>());
         return out;
     }
-    void answerLast(const char* body) { transport.answer(transport.posts.size() - 1, body); }
+    // The arguments of the last request, after its command and sender.
+    nlohmann::json lastArgs() const {
+        const nlohmann::json body = transport.body(transport.posts.size() - 1);
+        return nlohmann::json(body.begin() + 2, body.end());
+    }
+    void answerLast(const std::string& body) { transport.answer(transport.posts.size() - 1, body); }
     std::string noticeText() const { return SystemAlert::isPopUp() ? SystemAlert::Myself()->text() : ""; }
     void tapBtn(const std::shared_ptr<MyBtn>& btn) {
         ASSERT_TRUE(btn);
