@@ -35,10 +35,7 @@
 inline void prepareBattleStage(ShotStage& canvas, FakeTransport& transport) {
     for (const char* atlas : {"renderRes", "cards", "beff1", "beff2", "effect"})
         AssetMng::loadTmpTextureAtlas(atlas);
-    ConfigMng::userLevel().install([] { return std::optional<int>(40); });
-    ConfigMng::userLastCopyPassed().install([] { return 0; });
-    Copy::isTheLastOne().install([](const Copy&, int) { return false; });
-    Prop::findOwner().install([](int) { return std::shared_ptr<Hero>(); });
+    installPlayerlessHooks(40);
     Award::installBuilder();
     loadSampleItemConfig();
     SceneMng::SCALEX() = canvas.fit().scaleX;
@@ -90,6 +87,15 @@ public:
                 answered = true;
             }
         return answered;
+    }
+    // A card of a line-up at level 2 with these hit points, anger and target.
+    static nlohmann::json unit(int id, int bId, int hp, int anger, int targetId = 0) {
+        return {id, bId, 2, 0, anger, hp, targetId};
+    }
+    // The wolf forest's foes: four wolves and their king (11 to 15), the last place empty.
+    static nlohmann::json wolves() {
+        return {unit(11, 60004, 560, 40),  unit(12, 60005, 620, 0), unit(13, 60006, 680, 70),
+                unit(14, 60102, 2150, 20), unit(15, 60004, 560, 0), nullptr};
     }
     // Frames of 25 ms through the app's frame step.
     void run(int frames) { canvas.app().frameStep().runFrames(context.clock(), frames, 25); }

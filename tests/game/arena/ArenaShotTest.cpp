@@ -86,13 +86,8 @@ TEST(ArenaShot, EachScreen) {
             UserMng::init();
             JJCMng::init();
             JJCUI::connect();
-            json user = {"晨风", 52000, 380, 50, 100, SHOT_NOW + 150000,
-                         1240,   30,    150, 35, 28,  31,
-                         24,     "",    2,   1,  1,   0,
-                         0,      3,     1,   0,  0,   2,
-                         0,      1520,  340, 3,  0,   0,
-                         7,      -1,    0};
-            UserMng::bindUser(std::make_shared<User>(user));
+            UserMng::bindUser(
+                std::make_shared<User>(samplePlayer(static_cast<std::int64_t>(SHOT_NOW), {{30, 7}})));
             shot.show();
             ShotStage::settle();
             stage.app().frameStep().runFrames(context.clock(), 40, 17);

@@ -19,12 +19,7 @@ public:
     // VIP points 0 are VIP 0 (no extra bag slots, no extra free splits); 2000 VIP 6 (the ten-split),
     // 7000 VIP 8 (the super split too).
     static nlohmann::json userArray(double gold = 380, int buyPocket = 0, int vipPoints = 0) {
-        nlohmann::json data = RoadTest::userArray();
-        data[2] = gold;
-        data[8] = vipPoints;
-        data[15] = buyPocket;
-        data[20] = 0;
-        return data;
+        return samplePlayer(NOW, {{2, gold}, {8, vipPoints}, {15, buyPocket}, {20, 0}});
     }
 
 protected:

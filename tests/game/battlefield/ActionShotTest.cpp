@@ -9,9 +9,7 @@
 
 namespace {
 
-nlohmann::json unit(int id, int bId, int hp, int anger, int targetId = 0) {
-    return {id, bId, 2, 0, anger, hp, targetId};
-}
+constexpr auto unit = &BattleStage::unit;
 
 // Five of the player's cards against wolves and their king; the first card opens with its skill
 // (a flying blade) on the first wolf, the king answers with a critical bite.
@@ -19,9 +17,7 @@ nlohmann::json skillField() {
     const nlohmann::json left = {unit(1, 10001, 820, 100, 501), unit(2, 10005, 640, 60, 502),
                                  unit(3, 10007, 700, 30, 503),  nullptr,
                                  unit(4, 10003, 560, 0, 504),   unit(5, 10010, 760, 80, 505)};
-    const nlohmann::json right = {unit(11, 60004, 560, 40), unit(12, 60005, 620, 0),
-                                  unit(13, 60006, 680, 70), unit(14, 60102, 2150, 20),
-                                  unit(15, 60004, 560, 0),  nullptr};
+    const nlohmann::json right = BattleStage::wolves();
     return nlohmann::json::array({{1, 1, left, right},
                                   {4, 1},
                                   {3, 12, 11, 80001},

@@ -34,9 +34,7 @@
 
 namespace {
 
-nlohmann::json unit(int id, int bId, int hp, int anger, int targetId = 0) {
-    return {id, bId, 2, 0, anger, hp, targetId};
-}
+constexpr auto unit = &BattleStage::unit;
 
 // A field of the wolf forest: six of the player's cards (one fallen, position 4 empty) against four
 // wolves and their king, three bouts in, with buffs on both sides and two blows.
@@ -44,9 +42,7 @@ nlohmann::json wolfField() {
     const nlohmann::json left = {unit(1, 10001, 820, 60, 501), unit(2, 10005, 640, 100, 502),
                                  unit(3, 10007, 700, 30, 503), nullptr,
                                  unit(4, 10003, 0, 0, 504),    unit(5, 10010, 760, 80, 505)};
-    const nlohmann::json right = {unit(11, 60004, 560, 40), unit(12, 60005, 620, 0),
-                                  unit(13, 60006, 680, 70), unit(14, 60102, 2150, 20),
-                                  unit(15, 60004, 560, 0),  nullptr};
+    const nlohmann::json right = BattleStage::wolves();
     return nlohmann::json::array({{1, 1, left, right},
                                   {4, 3},
                                   {3, 11, 11, 80001},

@@ -28,10 +28,7 @@ void player() {
     UserMng::init();
     HeroMng::init();
     PropMng::init();
-    const nlohmann::json user = {
-        "晨风", 52000, 380, 50, 100, NOW + 150000, 1240, 30, 150, 35, 28,   31, 24, "", 2, 1, 1, 0, 0, 3,
-        1,      0,     0,   2,  0,   1520,         340,  3,  0,   0,  1600, -1, 0};
-    UserMng::bindUser(std::make_shared<User>(user));
+    UserMng::bindUser(std::make_shared<User>(samplePlayer(NOW)));
     const nlohmann::json props = nlohmann::json::array({{30101, 1, 3, 0},
                                                         {30102, 2, 5, 0},
                                                         {30105, 3, 12, 0},

@@ -33,10 +33,7 @@ void player() {
     UserMng::init();
     HeroMng::init();
     PropMng::init();
-    const nlohmann::json user = {
-        "晨风", 52000, 380, 50, 100, NOW + 150000, 1240, 30, 150, 35, 28,   31, 24, "", 2, 1, 1, 0, 0, 3,
-        1,      0,     0,   2,  0,   1520,         340,  3,  0,   0,  1600, -1, 0};
-    UserMng::bindUser(std::make_shared<User>(user));
+    UserMng::bindUser(std::make_shared<User>(samplePlayer(NOW)));
     HeroMng::setAllHeros(nlohmann::json::array({nlohmann::json::array({{10002, 1, 1, 2400, 0},
                                                                        {10007, 2, 2, 5200, 1},
                                                                        {10002, 3, 1, 0, 0},

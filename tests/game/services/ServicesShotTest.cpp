@@ -80,13 +80,7 @@ TEST(ServicesShot, EachScreen) {
             BuySilverUI::connect();
             VipShowUI::connect();
             LotteryUI::connect();
-            json user = {"晨风", 52000, 380, 50, 100, NOW + 150000,
-                         1240,   30,    320, 35, 28,  31,
-                         24,     "",    2,   1,  1,   0,
-                         0,      3,     1,   0,  0,   2,
-                         0,      1520,  340, 3,  0,   0,
-                         1600,   -1,    0};
-            UserMng::bindUser(std::make_shared<User>(user));
+            UserMng::bindUser(std::make_shared<User>(samplePlayer(NOW, {{8, 320}})));
             HeroMng::setAllHeros(json::array(
                 {json::array({json::array({10001, 1, 1, 0, 1}), json::array({10002, 2, 2, 1500, 2}),
                               json::array({10005, 3, 1, 300, 3})})}));
