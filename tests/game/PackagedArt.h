@@ -21,6 +21,13 @@ public:
             AssetMng::loadTmpTextureAtlas(atlas);
     }
     ~PackagedArt() { engine::PackagedFiles::setRoot(savedRoot_); }
+    // The card and icon atlases of the base screen art, and that art counted as loaded, as after
+    // sign-in (the back key walks the screens then).
+    void loadCardArt() {
+        for (const char* atlas : {"renderRes", "cards"})
+            AssetMng::loadTmpTextureAtlas(atlas);
+        AssetMng::isBaseUIResLoaded() = true;
+    }
     PackagedArt(const PackagedArt&) = delete;
     PackagedArt& operator=(const PackagedArt&) = delete;
 

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/app/App.h"
+#include "engine/core/Clock.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "game/Index.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/display/BaseUI.h"
 #include "game/manager/SceneMng.h"
+#include "game/net/ServerTimeMng.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,7 +33,10 @@ public:
         app_.stage().addChild(root_);
         SceneMng::init(root_);
     }
-    ~ShotStage() { engine::TextField::setContentScale(1); }
+    ~ShotStage() {
+        engine::TextField::setContentScale(1);
+        if (clockSet_) engine::setWallClock(nullptr);
+    }
     ShotStage(const ShotStage&) = delete;
     ShotStage& operator=(const ShotStage&) = delete;
 
@@ -41,9 +47,16 @@ public:
     // False with the app's error when no headless window could be made.
     bool ok() const { return app_.ok(); }
     const std::string& error() const { return app_.error(); }
+    // The wall clock stands at `now` until the stage goes, and the server time is taken from it.
+    void setWallClock(std::int64_t now) {
+        engine::setWallClock([now] { return now; });
+        clockSet_ = true;
+        ServerTimeMng::init();
+    }
     // Screens on the mid, tip and top layers shown as after their zoom-in.
     static void settle() {
-        for (engine::Sprite* layer : {SceneMng::midLayer().get(), SceneMng::tipLayer().get(), SceneMng::topLayer().get()})
+        for (engine::Sprite* layer :
+             {SceneMng::midLayer().get(), SceneMng::tipLayer().get(), SceneMng::topLayer().get()})
             for (int i = 0; i < layer->numChildren(); ++i)
                 if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(i))) {
                     ui->cancelEffects();
@@ -70,4 +83,5 @@ private:
     engine::App app_;
     Index::Fit fit_;
     std::shared_ptr<engine::Sprite> root_;
+    bool clockSet_ = false;
 };

@@ -2,8 +2,6 @@
 // frames and what stays alive from one battle to the next. Slow, so outside the default run: set
 // ELM_SOAK=1 to run them.
 #include "game/BattleStage.h"
-#include "game/GameTestContext.h"
-#include "game/PackagedArt.h"
 #include "game/common/items/User.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/battle/BattleEndUI.h"
@@ -84,9 +82,8 @@ json field(int number, int fields) {
 // as soon as it may be, the end screen left once its count-up is over.
 class BattleRoad {
 public:
-    BattleRoad(int fields, int speed) : fields_(fields), speed_(speed), canvas_(1190, 700) {
-        if (!canvas_.ok()) return;
-        prepareBattleStage(canvas_, transport_);
+    BattleRoad(int fields, int speed) : fields_(fields), speed_(speed), stage_(1190, 700) {
+        if (!stage_.ok()) return;
         user_ = std::make_shared<User>();
         user_->setLevel(40);
         user_->setVipNum(1000);
@@ -94,15 +91,14 @@ public:
         user_->curVigour = 50;
         user_->totalVigour = 100;
         user_->numHeros = 6;
-        UserMng::bindUser(user_);
-        BattleMng::myCamp() = 0;
+        BattleStage::signIn(user_);
         // The server answers as HTTP completions do, from a frame hook inside the frame.
-        serveHook_ = canvas_.app().addFrameHook([this] { serve(); });
+        serveHook_ = stage_.canvas.app().addFrameHook([this] { serve(); });
         // The first step only starts the frame clock.
-        canvas_.app().frameStep().runFrames(context_.clock(), 1, FRAME_MS);
+        stage_.canvas.app().frameStep().runFrames(stage_.context.clock(), 1, FRAME_MS);
     }
 
-    bool ok() const { return canvas_.ok(); }
+    bool ok() const { return stage_.ok(); }
     void enter() {
         ++battles_;
         UserMng::update({13, "50004_1"});
@@ -116,13 +112,13 @@ public:
     };
     // A still frame lets no time pass: the same frame drawn again.
     FrameTime frame(bool still = false) {
-        if (!still) context_.clock().advance(FRAME_MS);
+        if (!still) stage_.context.clock().advance(FRAME_MS);
         engine::requestRedraw();
         const auto start = std::chrono::steady_clock::now();
-        canvas_.app().runFrames(1);
+        stage_.canvas.app().runFrames(1);
         const double whole =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const auto& times = canvas_.app().lastFrameTimes();
+        const auto& times = stage_.canvas.app().lastFrameTimes();
         return {times.stepMs + times.drawMs, whole};
     }
     // Frames until the battle has been left for the hub (or the limit passes).
@@ -138,20 +134,20 @@ public:
     }
     int battles() const { return battles_; }
     int fieldsAsked() const {
-        return static_cast<int>(std::count_if(transport_.posts.begin(), transport_.posts.end(),
+        return static_cast<int>(std::count_if(stage_.transport.posts.begin(), stage_.transport.posts.end(),
                                               [](const auto& p) { return p.body.rfind("[12,", 0) == 0; }));
     }
 
 private:
     void serve() {
-        auto& posts = transport_.posts;
+        auto& posts = stage_.transport.posts;
         for (; served_ < posts.size(); ++served_) {
             const json body = json::parse(posts[served_].body);
             const int cmd = body.at(0).get<int>();
             std::string reply = "[]";
             if (cmd == 12) reply = json::array({{24, field(body.at(2).get<int>(), fields_)}}).dump();
             if (cmd == 8) reply = "[[22,1]]";
-            transport_.answer(served_, reply);
+            stage_.transport.answer(served_, reply);
         }
         if (!BattleScene::exists()) return;
         const auto& top = BattleScene::Myself()->topUI();
@@ -169,10 +165,7 @@ private:
 
     int fields_;
     int speed_;
-    FakeTransport transport_;
-    GameTestContext context_;
-    PackagedArt art_;
-    ShotStage canvas_;
+    BattleStage stage_;
     std::shared_ptr<User> user_;
     engine::Token serveHook_;
     std::size_t served_ = 0;

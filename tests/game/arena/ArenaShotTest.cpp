@@ -75,39 +75,24 @@ TEST(ArenaShot, EachScreen) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         for (const Shot& shot : shots) {
             GameTestContext context;
-            engine::setWallClock([] { return static_cast<std::int64_t>(SHOT_NOW); });
             Copy::localOffset() = [](double) -> std::int64_t { return 0; };
             PackagedArt art;
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
-            ShotStage stage(w, h);
-            ASSERT_TRUE(stage.ok()) << stage.app().error();
-            AssetMng::isBaseUIResLoaded() = true;
-            Index::connectDialogs();
-            ServerTimeMng::init();
+            art.loadCardArt();
             loadSampleItemConfig();
+            ShotStage stage(w, h);
+            ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(static_cast<std::int64_t>(SHOT_NOW));
+            Index::connectDialogs();
             UserMng::init();
             JJCMng::init();
             JJCUI::connect();
-            json user = {"晨风", 52000, 380, 50, 100, SHOT_NOW + 150000,
-                         1240,   30,    150, 35, 28,  31,
-                         24,     "",    2,   1,  1,   0,
-                         0,      3,     1,   0,  0,   2,
-                         0,      1520,  340, 3,  0,   0,
-                         7,      -1,    0};
-            UserMng::bindUser(std::make_shared<User>(user));
+            UserMng::bindUser(
+                std::make_shared<User>(samplePlayer(static_cast<std::int64_t>(SHOT_NOW), {{30, 7}})));
             shot.show();
-            for (engine::Sprite* layer :
-                 {SceneMng::midLayer().get(), SceneMng::tipLayer().get(), SceneMng::topLayer().get()})
-                for (int i = 0; i < layer->numChildren(); ++i)
-                    if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(i))) {
-                        ui->cancelEffects();
-                        ui->setScale(1);
-                    }
+            ShotStage::settle();
             stage.app().frameStep().runFrames(context.clock(), 40, 17);
             std::string error;
             EXPECT_TRUE(stage.save(shot.name, &error)) << error;
-            engine::setWallClock(nullptr);
         }
     }
 }

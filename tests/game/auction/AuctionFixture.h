@@ -13,6 +13,7 @@
 #include "engine/display/TouchProcessor.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
+#include "game/SampleItems.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
@@ -53,7 +54,7 @@ protected:
         NetMng::init(transport, "login.test", 80);
         NetMng::resetUrl("game.test", 8001);
         ServerTimeMng::init();
-        loadSampleItems();
+        loadSampleItemConfig();
         UserMng::init();
         HeroMng::init();
         PropMng::init();
@@ -79,16 +80,8 @@ protected:
     void TearDown() override { engine::setWallClock(nullptr); }
 
 public:
-    static void loadSampleItems() {
-        std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        ItemMng::loadItemConfig(text.str(), {});
-    }
     static nlohmann::json userArray(double gold = 380, const std::string& name = "晨风") {
-        return {
-            name, 52000, gold, 50, 100, NOW + 150000, 1240, 35, 150, 35, 28,   31, 24, "", 2, 1, 1, 0, 0, 3,
-            1,    0,     0,    2,  0,   1520,         340,  3,  0,   0,  1600, -1, 0};
+        return samplePlayer(NOW, {{0, name}, {2, gold}, {7, 35}});
     }
 
 protected:

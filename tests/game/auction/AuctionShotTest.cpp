@@ -60,15 +60,13 @@ TEST(AuctionShot, EachScreenDrawn) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         for (const Shot& shot : shots) {
             GameTestContext context;
-            engine::setWallClock([] { return AuctionTest::NOW; });
             PackagedArt art;
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
+            art.loadCardArt();
+            loadSampleItemConfig();
             ShotStage stage(w, h);
             ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(AuctionTest::NOW);
             Index::connectDialogs();
-            ServerTimeMng::init();
-            AuctionTest::loadSampleItems();
             UserMng::init();
             HeroMng::init();
             PropMng::init();
@@ -91,7 +89,6 @@ TEST(AuctionShot, EachScreenDrawn) {
             ShotStage::settle();
             std::string error;
             EXPECT_TRUE(stage.save("auction_" + shot.name, &error)) << error;
-            engine::setWallClock(nullptr);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "BagFixture.h"
 
+#include "game/SampleItems.h"
 #include "game/ShotStage.h"
 #include "game/common/components/MyJump.h"
 #include "game/modules/bara/BaraEffectUI.h"
@@ -88,15 +89,12 @@ TEST(BagShot, EachScreenDrawn) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         for (const Shot& shot : shots) {
             GameTestContext context;
-            engine::setWallClock([] { return BagTest::NOW; });
             PackagedArt art;
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
-            AssetMng::isBaseUIResLoaded() = true;
+            art.loadCardArt();
             loadSampleItemConfig();
             ShotStage stage(w, h);
-            ASSERT_TRUE(stage.ok()) << stage.app().error();
-            ServerTimeMng::init();
+            ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(BagTest::NOW);
             UserMng::init();
             HeroMng::init();
             PropMng::init();
@@ -127,7 +125,6 @@ TEST(BagShot, EachScreenDrawn) {
             stage.app().frameStep().runFrames(context.clock(), 40, 17);
             std::string error;
             EXPECT_TRUE(stage.save("bag_" + shot.name, &error)) << error;
-            engine::setWallClock(nullptr);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/net/HttpTransport.h"
 #include "game/FrameFixture.h"
+#include "game/SampleItems.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/Scene.h"
@@ -75,15 +76,9 @@ protected:
         NetMng::resetUrl("game.test", 8001);
         NetMng::busy().install([](bool) {});
         NetMng::askRetry().install([](std::function<void()>) {});
-        ConfigMng::userLevel().install([] { return std::optional<int>(30); });
-        ConfigMng::userLastCopyPassed().install([] { return 0; });
-        Copy::isTheLastOne().install([](const Copy&, int) { return false; });
-        Prop::findOwner().install([](int) { return std::shared_ptr<Hero>(); });
+        installPlayerlessHooks(30);
         ItemMng::buildAward().install([](const Item&) { return std::shared_ptr<BaseItem>(); });
-        std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        ItemMng::loadItemConfig(text.str(), {});
+        loadSampleItemConfig();
         UserMng::bindUser(std::make_shared<User>(userArray()));
         BattleMng::init();
         DebugMng::sink() = [this](const std::string& msg, const std::string&, int level) {
@@ -100,8 +95,7 @@ protected:
 
     // A player with 40 of 60 vigour, the next point due 100 s before NOW.
     static nlohmann::json userArray() {
-        return {"晨风", 52000, 380, 40, 60, NOW - 100000, 1240, 12, 0, 35, 28,   31, 24, "", 2, 1, 1, 0, 0, 3,
-                1,      0,     0,   2,  0,  1520,         340,  3,  0, 0,  1600, -1, 0};
+        return samplePlayer(NOW, {{3, 40}, {4, 60}, {5, NOW - 100000}, {7, 12}, {8, 0}});
     }
 
     HeadlessBattle& headless() { return BattleLinks::headless(); }

@@ -1,6 +1,4 @@
 #include "game/BattleStage.h"
-#include "game/GameTestContext.h"
-#include "game/PackagedArt.h"
 #include "game/common/items/User.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/battle/BattleEndUI.h"
@@ -31,12 +29,8 @@ json endedField(const json& end) {
 // a person to look at.
 TEST(BattleEndShot, LevelUpWinAndLoss) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
-        FakeTransport transport;
-        GameTestContext context;
-        PackagedArt art;
-        ShotStage canvas(w, h);
-        ASSERT_TRUE(canvas.ok()) << canvas.app().error();
-        prepareBattleStage(canvas, transport);
+        BattleStage stage(w, h);
+        ASSERT_TRUE(stage.ok()) << stage.canvas.error();
         auto user = std::make_shared<User>();
         user->setLevel(30);
         user->silver = 52000;
@@ -48,17 +42,11 @@ TEST(BattleEndShot, LevelUpWinAndLoss) {
         user->agility = 104;
         user->nimbly = 88;
         user->numHeros = 6;
-        UserMng::bindUser(user);
-        BattleMng::myCamp() = 0;
-        const auto run = [&](int frames) { canvas.app().frameStep().runFrames(context.clock(), frames, 25); };
-        const auto shot = [&](const std::string& name) {
-            std::string error;
-            EXPECT_TRUE(canvas.save("battle_end_" + name, &error)) << error;
-        };
+        BattleStage::signIn(user);
+        const auto run = [&](int frames) { stage.run(frames); };
+        const auto shot = [&](const std::string& name) { stage.shot("end_" + name); };
         const auto play = [&](const json& end) {
-            UserMng::update({13, "50004_1"});
-            ASSERT_FALSE(transport.posts.empty());
-            transport.answer(transport.posts.size() - 1, "[]");
+            ASSERT_TRUE(stage.enter());
             BattleMng::updateBattleCmds(json::array({endedField(end)}));
             for (int i = 0; i < 2000 && !BattleEndUI::isPopUp(); ++i)
                 run(1);

@@ -1,4 +1,4 @@
-#include "BattleShotStage.h"
+#include "game/BattleStage.h"
 
 #include "game/modules/battle/BattleTopUI.h"
 #include "game/modules/battle/BoutCtrl.h"
@@ -9,9 +9,7 @@
 
 namespace {
 
-nlohmann::json unit(int id, int bId, int hp, int anger, int targetId = 0) {
-    return {id, bId, 2, 0, anger, hp, targetId};
-}
+constexpr auto unit = &BattleStage::unit;
 
 // Five of the player's cards against wolves and their king; the first card opens with its skill
 // (a flying blade) on the first wolf, the king answers with a critical bite.
@@ -19,9 +17,7 @@ nlohmann::json skillField() {
     const nlohmann::json left = {unit(1, 10001, 820, 100, 501), unit(2, 10005, 640, 60, 502),
                                  unit(3, 10007, 700, 30, 503),  nullptr,
                                  unit(4, 10003, 560, 0, 504),   unit(5, 10010, 760, 80, 505)};
-    const nlohmann::json right = {unit(11, 60004, 560, 40), unit(12, 60005, 620, 0),
-                                  unit(13, 60006, 680, 70), unit(14, 60102, 2150, 20),
-                                  unit(15, 60004, 560, 0),  nullptr};
+    const nlohmann::json right = BattleStage::wolves();
     return nlohmann::json::array({{1, 1, left, right},
                                   {4, 1},
                                   {3, 12, 11, 80001},
@@ -33,13 +29,15 @@ nlohmann::json skillField() {
 // real actions, at both screen sizes, saved for a person to look at.
 TEST(ActionShot, SkillInFlightAndItsBlow) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
-        BattleShotStage stage(w, h);
-        ASSERT_TRUE(stage.ok()) << stage.canvas.app().error();
-        const auto& scene = stage.scene();
+        BattleStage stage(w, h);
+        ASSERT_TRUE(stage.ok()) << stage.canvas.error();
+        BattleStage::signIn(BattleStage::fieldPlayer());
+        ASSERT_TRUE(stage.enter());
+        const auto& scene = BattleScene::Myself();
         BattleMng::updateBattleCmds(nlohmann::json::array({skillField()}));
         const auto run = [&](int frames) { stage.run(frames); };
         const auto shot = [&](const std::string& name) { stage.shot(name); };
-        const auto frameOf = [&](const std::string& kind) { return stage.frameOf(kind); };
+        const auto frameOf = [](const std::string& kind) { return BattleStage::frameOf(kind); };
         const auto until = [&](const std::function<bool()>& done) {
             for (int i = 0; i < 2000 && !done(); ++i)
                 run(1);

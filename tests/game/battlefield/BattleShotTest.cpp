@@ -1,4 +1,4 @@
-#include "BattleShotStage.h"
+#include "game/BattleStage.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
 #include "game/SampleItems.h"
@@ -34,9 +34,7 @@
 
 namespace {
 
-nlohmann::json unit(int id, int bId, int hp, int anger, int targetId = 0) {
-    return {id, bId, 2, 0, anger, hp, targetId};
-}
+constexpr auto unit = &BattleStage::unit;
 
 // A field of the wolf forest: six of the player's cards (one fallen, position 4 empty) against four
 // wolves and their king, three bouts in, with buffs on both sides and two blows.
@@ -44,9 +42,7 @@ nlohmann::json wolfField() {
     const nlohmann::json left = {unit(1, 10001, 820, 60, 501), unit(2, 10005, 640, 100, 502),
                                  unit(3, 10007, 700, 30, 503), nullptr,
                                  unit(4, 10003, 0, 0, 504),    unit(5, 10010, 760, 80, 505)};
-    const nlohmann::json right = {unit(11, 60004, 560, 40), unit(12, 60005, 620, 0),
-                                  unit(13, 60006, 680, 70), unit(14, 60102, 2150, 20),
-                                  unit(15, 60004, 560, 0),  nullptr};
+    const nlohmann::json right = BattleStage::wolves();
     return nlohmann::json::array({{1, 1, left, right},
                                   {4, 3},
                                   {3, 11, 11, 80001},
@@ -62,9 +58,11 @@ nlohmann::json wolfField() {
 // look at.
 TEST(BattleShot, FieldStartAttackAndNextField) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
-        BattleShotStage stage(w, h);
-        ASSERT_TRUE(stage.ok()) << stage.canvas.app().error();
-        const auto& scene = stage.scene();
+        BattleStage stage(w, h);
+        ASSERT_TRUE(stage.ok()) << stage.canvas.error();
+        BattleStage::signIn(BattleStage::fieldPlayer());
+        ASSERT_TRUE(stage.enter());
+        const auto& scene = BattleScene::Myself();
         BattleMng::updateBattleCmds(nlohmann::json::array({wolfField()}));
         const auto run = [&](int frames) { stage.run(frames); };
         const auto shot = [&](const std::string& name) { stage.shot(name); };
@@ -83,7 +81,7 @@ TEST(BattleShot, FieldStartAttackAndNextField) {
         // reels back and its bar melts under the number.
         const auto& role = *scene->roleLayer();
         ASSERT_TRUE(role.slotAt(1, true)->target() && role.slotAt(1, false)->target());
-        const auto numberAt = [&] { return stage.frameOf("FlyNumAction"); };
+        const auto numberAt = [] { return BattleStage::frameOf("FlyNumAction"); };
         for (int i = 0; i < 400 && numberAt() < 3; ++i)
             run(1);
         ASSERT_GE(numberAt(), 3);

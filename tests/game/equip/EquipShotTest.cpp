@@ -1,12 +1,10 @@
 #include "game/ShotStage.h"
 
-#include "engine/core/Clock.h"
 #include "game/GameTestContext.h"
 #include "game/PackagedArt.h"
 #include "game/SampleItems.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
-#include "game/configs/AssetMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
@@ -15,7 +13,6 @@
 #include "game/modules/equip/EnhanceUI.h"
 #include "game/modules/equip/EquipChooseUI.h"
 #include "game/modules/equip/EquipUI.h"
-#include "game/net/ServerTimeMng.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +28,7 @@ void player() {
     UserMng::init();
     HeroMng::init();
     PropMng::init();
-    const nlohmann::json user = {
-        "晨风", 52000, 380, 50, 100, NOW + 150000, 1240, 30, 150, 35, 28,   31, 24, "", 2, 1, 1, 0, 0, 3,
-        1,      0,     0,   2,  0,   1520,         340,  3,  0,   0,  1600, -1, 0};
-    UserMng::bindUser(std::make_shared<User>(user));
+    UserMng::bindUser(std::make_shared<User>(samplePlayer(NOW)));
     const nlohmann::json props = nlohmann::json::array({{30101, 1, 3, 0},
                                                         {30102, 2, 5, 0},
                                                         {30105, 3, 12, 0},
@@ -73,20 +67,16 @@ TEST(EquipShot, EachScreen) {
         for (const Shot& shot : shots) {
             GameTestContext context;
             PackagedArt art;
+            art.loadCardArt();
             loadSampleItemConfig();
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
-            AssetMng::isBaseUIResLoaded() = true;
             ShotStage stage(w, h);
-            ASSERT_TRUE(stage.ok()) << stage.app().error();
-            engine::setWallClock([] { return NOW; });
-            ServerTimeMng::init();
+            ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(NOW);
             player();
             shot.show();
             stage.app().frameStep().runFrames(context.clock(), 40, 17);
             std::string error;
             EXPECT_TRUE(stage.save("equip_" + shot.name, &error)) << error;
-            engine::setWallClock(nullptr);
         }
     }
 }

@@ -32,10 +32,7 @@ protected:
             AssetMng::loadTmpTextureAtlas(atlas);
         ASSERT_TRUE(AssetMng::getTexture("CardFrame_1"));
         DebugMng::sink() = [this](const std::string& msg, const std::string&, int) { notes.push_back(msg); };
-        ConfigMng::userLevel().install([] { return std::optional<int>(40); });
-        ConfigMng::userLastCopyPassed().install([] { return 0; });
-        Copy::isTheLastOne().install([](const Copy&, int) { return false; });
-        Prop::findOwner().install([](int) { return std::shared_ptr<Hero>(); });
+        installPlayerlessHooks(40);
         Award::installBuilder();
         loadSampleItemConfig();
         root = engine::Sprite::create();

@@ -27,12 +27,6 @@ protected:
             rows.push_back({s[0], s[1], s[2], s[3]});
         PropMng::setMyProps(nlohmann::json::array({rows}));
     }
-    // The request's arguments after the command and the player's id.
-    nlohmann::json lastArgs() const {
-        auto body = nlohmann::json::parse(transport.posts.back().body);
-        body.erase(body.begin(), body.begin() + 2);
-        return body;
-    }
     bool asking() const { return Alert::isPopUp() && !Alert::Myself()->isClosing(); }
     std::string question() const { return asking() ? Alert::Myself()->text() : ""; }
     // Answers the question shown (yes or return) and lets the dialogs settle.

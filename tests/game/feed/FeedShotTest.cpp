@@ -1,4 +1,3 @@
-#include "engine/core/Clock.h"
 #include "game/GameTestContext.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
@@ -7,7 +6,6 @@
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
-#include "game/configs/AssetMng.h"
 #include "game/manager/ConfigMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/PropMng.h"
@@ -19,7 +17,6 @@
 #include "game/modules/swallow/SwallowUI.h"
 #include "game/net/NetFixture.h"
 #include "game/net/NetMng.h"
-#include "game/net/ServerTimeMng.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +33,7 @@ void player() {
     UserMng::init();
     HeroMng::init();
     PropMng::init();
-    const nlohmann::json user = {
-        "晨风", 52000, 380, 50, 100, NOW + 150000, 1240, 30, 150, 35, 28,   31, 24, "", 2, 1, 1, 0, 0, 3,
-        1,      0,     0,   2,  0,   1520,         340,  3,  0,   0,  1600, -1, 0};
-    UserMng::bindUser(std::make_shared<User>(user));
+    UserMng::bindUser(std::make_shared<User>(samplePlayer(NOW)));
     HeroMng::setAllHeros(nlohmann::json::array({nlohmann::json::array({{10002, 1, 1, 2400, 0},
                                                                        {10007, 2, 2, 5200, 1},
                                                                        {10002, 3, 1, 0, 0},
@@ -116,15 +110,12 @@ TEST(FeedShot, EachScreen) {
             // Before the context: its channels abort on the transport when they go.
             FakeTransport transport;
             GameTestContext context;
-            engine::setWallClock([] { return NOW; });
-            ServerTimeMng::init();
             PackagedArt art;
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
-            AssetMng::isBaseUIResLoaded() = true;
+            art.loadCardArt();
             loadSampleItemConfig();
             ShotStage stage(w, h);
-            ASSERT_TRUE(stage.ok()) << stage.app().error();
+            ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(NOW);
             Index::connectDungeonRoad();
             Index::connectFeedAndInlay();
             player();
@@ -140,7 +131,6 @@ TEST(FeedShot, EachScreen) {
             }
             std::string error;
             EXPECT_TRUE(stage.save(shot.name, &error)) << error;
-            engine::setWallClock(nullptr);
         }
     }
 }

@@ -64,18 +64,15 @@ TEST(GuideShot, OverlayOverTheHub) {
         for (const Shot& shot : shots) {
             GameTestContext context;
             PackagedArt art;
-            loadSampleItems();
-            AssetMng::isBaseUIResLoaded() = true;
+            art.loadCardArt();
+            loadSampleItemConfig();
             ShotStage stage(w, h);
-            ASSERT_TRUE(stage.ok()) << stage.app().error();
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
-            engine::setWallClock([] { return SAMPLE_NOW; });
+            ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(SAMPLE_NOW);
             std::filesystem::remove_all(dir);
             ShareMng::dataFile() = dir / "local.db";
             ShareMng::initUDID();
             ShareMng::UDID("p1");
-            ServerTimeMng::init();
             UserMng::init();
             ShareMng::curServerIndex().install([] { return std::optional<int>(1); });
             HeroMng::init();
@@ -102,7 +99,6 @@ TEST(GuideShot, OverlayOverTheHub) {
             std::string error;
             EXPECT_TRUE(stage.save(shot.name, &error)) << error;
             ShareMng::close();
-            engine::setWallClock(nullptr);
         }
     }
     std::filesystem::remove_all(dir);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/GameTestContext.h"
+#include "game/SampleItems.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Prop.h"
@@ -41,12 +42,7 @@ protected:
     void SetUp() override {
         engine::setWallClock([this] { return now; });
         ServerTimeMng::init();
-        if (sampleItems) {
-            std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt");
-            std::stringstream text;
-            text << in.rdbuf();
-            ItemMng::loadItemConfig(text.str(), {});
-        }
+        if (sampleItems) loadSampleItemConfig();
         UserMng::init();
         HeroMng::init();
         PropMng::init();
@@ -76,8 +72,7 @@ protected:
     // A user array with the given vigour fields; everything else plain.
     static nlohmann::json userArray(int cur = 50, int total = 100, double next = NOW + 150000, int level = 12,
                                     int vipNum = 150, std::string place = "") {
-        return {"晨风", 52000, 380, cur, total, next, 1240, level, vipNum, 35,  28, 31, 24, place, 2,  1, 1,
-                0,      0,     3,   1,   0,     0,    2,    0,     1520,   340, 3,  0,  0,  1600,  -1, 0};
+        return samplePlayer(NOW, {{3, cur}, {4, total}, {5, next}, {7, level}, {8, vipNum}, {13, place}});
     }
     std::shared_ptr<User> signIn(const nlohmann::json& array = userArray()) {
         UserMng::bindUser(std::make_shared<User>(array));

@@ -7,6 +7,7 @@
 #include "game/FrameFixture.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
+#include "game/SampleItems.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
@@ -53,12 +54,8 @@ protected:
         engine::setWallClock([] { return NOW; });
         ServerTimeMng::init();
         art_ = std::make_unique<PackagedArt>();
-        for (const char* atlas : {"renderRes", "cards"})
-            AssetMng::loadTmpTextureAtlas(atlas);
-        AssetMng::isBaseUIResLoaded() = true;
-        std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt", std::ios::binary);
+        art_->loadCardArt();
         std::stringstream text;
-        text << in.rdbuf();
         for (int i = 0; i < 3; ++i) {
             const std::string copy = std::to_string(40011 + i), scene = std::to_string(50031 + i);
             text << "\n"
@@ -69,7 +66,7 @@ protected:
                  << "##类型:1##排序:" << 5 + i << "##开放时间:0##形象:copy1##名字形象:copy1#\n\n";
         }
         text << extraItems();
-        ItemMng::loadItemConfig(text.str(), {});
+        loadSampleItemConfig(text.str());
         root = engine::Sprite::create();
         frames_->stage().addChild(root);
         SceneMng::init(root);
@@ -108,12 +105,7 @@ protected:
     }
 
     static nlohmann::json userArray(int vigour = 50, int level = 30) {
-        return {"晨风", 52000, 380, vigour, 100, NOW + 150000,
-                1240,   level, 150, 35,     28,  31,
-                24,     "",    2,   1,      1,   0,
-                0,      3,     1,   0,      0,   2,
-                0,      1520,  340, 3,      0,   0,
-                1600,   -1,    0};
+        return samplePlayer(NOW, {{3, vigour}, {7, level}});
     }
     // Heroes [configuration id, instance id, star, exp, state].
     void heroes(const std::vector<std::array<int, 5>>& list) {
@@ -138,7 +130,12 @@ protected:
             out.push_back(nlohmann::json::parse(post.body).at(0).get<int>());
         return out;
     }
-    void answerLast(const char* body) { transport.answer(transport.posts.size() - 1, body); }
+    // The arguments of the last request, after its command and sender.
+    nlohmann::json lastArgs() const {
+        const nlohmann::json body = transport.body(transport.posts.size() - 1);
+        return nlohmann::json(body.begin() + 2, body.end());
+    }
+    void answerLast(const std::string& body) { transport.answer(transport.posts.size() - 1, body); }
     std::string noticeText() const { return SystemAlert::isPopUp() ? SystemAlert::Myself()->text() : ""; }
     void tapBtn(const std::shared_ptr<MyBtn>& btn) {
         ASSERT_TRUE(btn);

@@ -49,10 +49,7 @@ void player() {
     BoxMng::init();
     CopyMng::init();
     AwardsMng::init();
-    const nlohmann::json user = {
-        "晨风", 52000, 380, 50, 100, NOW + 150000, 1240, 12, 150, 35, 28,   31, 24, "", 2, 1, 1, 0, 0, 3,
-        1,      0,     0,   2,  0,   1520,         340,  3,  0,   0,  1600, -1, 0};
-    UserMng::bindUser(std::make_shared<User>(user));
+    UserMng::bindUser(std::make_shared<User>(samplePlayer(NOW, {{7, 12}})));
     nlohmann::json heroes = nlohmann::json::array({{10001, 1, 2, 9000, 1},
                                                    {10005, 2, 2, 4000, 2},
                                                    {10007, 3, 3, 12000, 4},
@@ -105,22 +102,18 @@ TEST(RoadShot, EachScreen) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         for (const Shot& shot : shots) {
             GameTestContext context;
-            engine::setWallClock([] { return NOW; });
-            ServerTimeMng::init();
             PackagedArt art;
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
-            AssetMng::isBaseUIResLoaded() = true;
+            art.loadCardArt();
             loadSampleItemConfig();
             ShotStage stage(w, h);
             ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(NOW);
             AssetMng::getImg("loading_bg", 0, 0, SceneMng::baseLayer().get(), 1190, 700);
             player();
             shot.show();
             stage.app().frameStep().runFrames(context.clock(), 40, 17);
             std::string error;
             EXPECT_TRUE(stage.save("road_" + shot.name, &error)) << error;
-            engine::setWallClock(nullptr);
         }
     }
 }

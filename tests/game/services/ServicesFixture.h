@@ -50,10 +50,7 @@ protected:
     }
     // The user array with these fields changed (index: value).
     static nlohmann::json userWith(const std::vector<std::pair<int, nlohmann::json>>& changes) {
-        nlohmann::json data = userArray();
-        for (const auto& [index, value] : changes)
-            data[static_cast<std::size_t>(index)] = value;
-        return data;
+        return samplePlayer(NOW, changes);
     }
     void signIn(const nlohmann::json& data) {
         user = std::make_shared<User>(data);

@@ -1,4 +1,3 @@
-#include "engine/core/Clock.h"
 #include "game/GameTestContext.h"
 #include "game/PackagedArt.h"
 #include "game/SampleItems.h"
@@ -17,7 +16,6 @@
 #include "game/modules/shop/BuyGoldUI.h"
 #include "game/modules/shop/BuySilverUI.h"
 #include "game/modules/shop/VipShowUI.h"
-#include "game/net/ServerTimeMng.h"
 
 #include <gtest/gtest.h>
 
@@ -68,14 +66,11 @@ TEST(ServicesShot, EachScreen) {
         for (const Shot& shot : shots) {
             GameTestContext context;
             PackagedArt art;
+            art.loadCardArt();
             loadSampleItemConfig();
             ShotStage stage(w, h);
-            ASSERT_TRUE(stage.ok()) << stage.app().error();
-            engine::setWallClock([] { return NOW; });
-            ServerTimeMng::init();
-            AssetMng::isBaseUIResLoaded() = true;
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
+            ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(NOW);
             UserMng::init();
             HeroMng::init();
             PropMng::init();
@@ -85,13 +80,7 @@ TEST(ServicesShot, EachScreen) {
             BuySilverUI::connect();
             VipShowUI::connect();
             LotteryUI::connect();
-            json user = {"晨风", 52000, 380, 50, 100, NOW + 150000,
-                         1240,   30,    320, 35, 28,  31,
-                         24,     "",    2,   1,  1,   0,
-                         0,      3,     1,   0,  0,   2,
-                         0,      1520,  340, 3,  0,   0,
-                         1600,   -1,    0};
-            UserMng::bindUser(std::make_shared<User>(user));
+            UserMng::bindUser(std::make_shared<User>(samplePlayer(NOW, {{8, 320}})));
             HeroMng::setAllHeros(json::array(
                 {json::array({json::array({10001, 1, 1, 0, 1}), json::array({10002, 2, 2, 1500, 2}),
                               json::array({10005, 3, 1, 300, 3})})}));
@@ -103,7 +92,6 @@ TEST(ServicesShot, EachScreen) {
             stage.app().frameStep().runFrames(context.clock(), shot.frames, 17);
             std::string error;
             EXPECT_TRUE(stage.save(shot.name, &error)) << error;
-            engine::setWallClock(nullptr);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "game/FrameFixture.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
+#include "game/SampleItems.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/User.h"
 #include "game/common/vo/ServerVO.h"
@@ -46,10 +47,7 @@ protected:
         ShareMng::dataFile() = dir / "local.db";
         ShareMng::initUDID();
         ShareMng::UDID("player-1");
-        std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt", std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        ItemMng::loadItemConfig(text.str(), {});
+        loadSampleItemConfig();
         UserMng::init();
         CopyMng::init();
         CopyMng::setMyScenes(nlohmann::json::array({nlohmann::json::array()}));
@@ -67,13 +65,8 @@ protected:
     void server(int index) { UserMng::curServer(ServerVO{index, "s", "game.test", 8001, 0}); }
     // gold 380, level 30, the robbery and stop counter as given.
     std::shared_ptr<User> signIn(double robStart = -1, int stops = 0, const std::string& name = "晨风") {
-        nlohmann::json user = {name, 52000,    380,  50, 100, NOW + 150000,
-                               1240, 30,       150,  35, 28,  31,
-                               24,   "",       2,    1,  1,   0,
-                               0,    3,        1,    0,  0,   2,
-                               0,    1520,     340,  3,  0,   0,
-                               1600, robStart, stops};
-        UserMng::bindUser(std::make_shared<User>(user));
+        UserMng::bindUser(
+            std::make_shared<User>(samplePlayer(NOW, {{0, name}, {31, robStart}, {32, stops}})));
         return UserMng::bindUser();
     }
     // Moves the wall clock (the server clock follows it) and the frame clock together.

@@ -91,22 +91,15 @@ TEST(SocialShot, EachScreen) {
         for (const Shot& shot : shots) {
             GameTestContext context;
             PackagedArt art;
-            for (const char* atlas : {"renderRes", "cards"})
-                AssetMng::loadTmpTextureAtlas(atlas);
+            art.loadCardArt();
             loadSampleItemConfig();
             ShotStage stage(w, h);
             ASSERT_TRUE(stage.ok()) << stage.error();
-            AssetMng::isBaseUIResLoaded() = true;
             UserMng::init();
             CopyMng::init();
             CopyMng::setMyScenes(json::array({json::array()}));
-            json user = {"晨风", 52000, 380, 50, 100, now + 150000,
-                         1240,   20,    150, 35, 28,  31,
-                         24,     "",    2,   1,  1,   0,
-                         0,      3,     1,   0,  0,   2,
-                         0,      1520,  340, 3,  0,   0,
-                         1600,   -1,    1};
-            UserMng::bindUser(std::make_shared<User>(user));
+            UserMng::bindUser(
+                std::make_shared<User>(samplePlayer(static_cast<std::int64_t>(now), {{7, 20}, {32, 1}})));
             AssetMng::getImg("loading_bg", 0, 0, SceneMng::baseLayer().get(), 1190, 700);
             shot.show();
             stage.app().frameStep().runFrames(context.clock(), 40, 17);

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
+#include "game/SampleItems.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/items/User.h"
 #include "game/configs/AssetMng.h"
@@ -22,14 +23,6 @@
 #include <string>
 #include <vector>
 
-// The sample item configuration of the sources (the VIP table among it).
-inline void loadSampleItems() {
-    std::ifstream in(std::string(ELM_SOURCE_DIR) + "/assets-src/items/itemConfig.txt", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    ItemMng::loadItemConfig(text.str(), {});
-}
-
 // The wall clock of the samples.
 constexpr std::int64_t SAMPLE_NOW = 1700000000000;
 
@@ -38,8 +31,9 @@ constexpr std::int64_t SAMPLE_NOW = 1700000000000;
 inline nlohmann::json userArray(int level = 24, int cur = 50, int total = 100,
                                 double next = SAMPLE_NOW + 150000, const std::string& name = "晨风",
                                 double silver = 52000, double gold = 380, int vipExp = 0) {
-    return {name, silver, gold, cur, total, next, 1240, level, vipExp, 35,  28, 31, 24, "",   2,  1, 1,
-            0,    0,      3,    1,   0,     0,    2,    0,     1520,   340, 3,  0,  0,  1600, -1, 0};
+    return samplePlayer(
+        SAMPLE_NOW,
+        {{0, name}, {1, silver}, {2, gold}, {3, cur}, {4, total}, {5, next}, {7, level}, {8, vipExp}});
 }
 
 // A feature screen of the mid layer that stands in for one the hub opens.
@@ -68,7 +62,7 @@ protected:
         AssetMng::isBaseUIResLoaded() = true;
         engine::setWallClock([this] { return now; });
         ServerTimeMng::init();
-        loadSampleItems();
+        loadSampleItemConfig();
         UserMng::init();
         AuctionMng::init();
         JJCMng::init();

@@ -57,11 +57,10 @@ TEST(WorldShot, HubOfASamplePlayer) {
         for (const Shot& shot : shots) {
             GameTestContext context;
             PackagedArt art;
-            loadSampleItems();
+            loadSampleItemConfig();
             ShotStage stage(w, h);
-            ASSERT_TRUE(stage.ok()) << stage.app().error();
-            engine::setWallClock([] { return SAMPLE_NOW; });
-            ServerTimeMng::init();
+            ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setWallClock(SAMPLE_NOW);
             UserMng::init();
             AuctionMng::init();
             WorldUI::connect();
@@ -78,7 +77,6 @@ TEST(WorldShot, HubOfASamplePlayer) {
             stage.app().frameStep().runFrames(context.clock(), 12, 17);
             std::string error;
             EXPECT_TRUE(stage.save(shot.name, &error)) << error;
-            engine::setWallClock(nullptr);
         }
     }
 }
