@@ -28,7 +28,10 @@ template <class U, class Build> struct BuildAllocator {
 
 // A T made in one allocation with its shared count, for a class whose constructor only its own
 // factory may call: the factory passes a lambda of its own (which has the factory's access) that
-// constructs the object at the given address, `[&](void* at) { ::new (at) T(args...); }`.
+// constructs the object at the given address, `[&](void* at) { ::new (at) T(args...); }`. Without
+// arguments write `::new (at) T`, not `T()`: for a class whose constructor is defaulted, `T()` first
+// zeroes the whole object (hundreds of bytes for a display node), which every member's own
+// initialiser then writes again.
 template <class T, class Build> std::shared_ptr<T> makeShared(const Build& build) {
     return std::allocate_shared<T>(detail::BuildAllocator<T, Build>(&build));
 }

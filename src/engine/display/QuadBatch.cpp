@@ -8,7 +8,7 @@
 namespace engine {
 
 std::shared_ptr<QuadBatch> QuadBatch::create() {
-    return makeShared<QuadBatch>([](void* at) { ::new (at) QuadBatch(); });
+    return makeShared<QuadBatch>([](void* at) { ::new (at) QuadBatch; });
 }
 
 void QuadBatch::addImage(Image& image, std::optional<Matrix> matrix, std::optional<double> alpha) {

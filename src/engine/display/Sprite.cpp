@@ -28,7 +28,7 @@ void broadcast(const DisplayObjectPtr& node, const char* type) {
 } // namespace
 
 std::shared_ptr<Sprite> Sprite::create() {
-    return makeShared<Sprite>([](void* at) { ::new (at) Sprite(); });
+    return makeShared<Sprite>([](void* at) { ::new (at) Sprite; });
 }
 
 Sprite::~Sprite() {

@@ -44,8 +44,14 @@ void AssetMng::State::clearPictures() {
     ++generation;
 }
 
+std::uint64_t AssetMng::State::nextTexturesVersion() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 void AssetMng::State::setAtlas(const std::string& name, std::shared_ptr<engine::TextureAtlas> atlas) {
     releaseAtlas(name);
+    texturesVersion = nextTexturesVersion();
     for (const auto& region : atlas->getNames()) {
         auto [it, added] = textures.try_emplace(region);
         if (added || name < it->second.atlas) it->second = {name, atlas->getTexture(region)};
@@ -59,6 +65,7 @@ void AssetMng::State::releaseAtlas(const std::string& name) {
     if (released == atlases.end()) return;
     const auto atlas = std::move(released->second);
     atlases.erase(released);
+    texturesVersion = nextTexturesVersion();
     for (const auto& region : atlas->getNames()) {
         auto it = textures.find(region);
         if (it == textures.end() || it->second.atlas != name) continue;
@@ -74,6 +81,7 @@ void AssetMng::State::releaseAtlas(const std::string& name) {
 void AssetMng::State::clearAtlases() {
     atlases.clear();
     textures.clear();
+    texturesVersion = nextTexturesVersion();
 }
 
 AssetMng::State::~State() {
@@ -316,6 +324,16 @@ const std::shared_ptr<engine::Texture>& AssetMng::getTexture(std::string_view na
     return it == textures.end() ? none : it->second.texture;
 }
 
+const std::shared_ptr<engine::Texture>& AssetMng::textureOf(const Picture& picture) {
+    // The entry found stays where it is until the table changes (its nodes do not move).
+    const State& s = state();
+    if (!picture.texture_ || picture.textureTable_ != s.texturesVersion) {
+        picture.texture_ = &getTexture(picture.txtName);
+        picture.textureTable_ = s.texturesVersion;
+    }
+    return *picture.texture_;
+}
+
 std::vector<std::shared_ptr<engine::Texture>> AssetMng::getTextures(const std::string& name) {
     std::vector<std::pair<std::string, std::shared_ptr<engine::Texture>>> found;
     for (const auto& [atlasName, atlas] : state().atlases)
@@ -354,6 +372,13 @@ std::shared_ptr<engine::Image> AssetMng::getImg(const std::string& src, int x, i
         DebugMng::debug(src + " texture 缺失！", SOURCE);
         return img;
     }
+    return placeImg(texture, x, y, p, w, h, std::move(img));
+}
+
+std::shared_ptr<engine::Image> AssetMng::getImg(const Picture& picture, int x, int y, engine::Sprite* p,
+                                                int w, int h, std::shared_ptr<engine::Image> img) {
+    const auto& texture = textureOf(picture);
+    if (!texture) return getImg(picture.txtName, x, y, p, w, h, std::move(img)); // reports it
     return placeImg(texture, x, y, p, w, h, std::move(img));
 }
 

@@ -61,9 +61,14 @@ public:
     // Changes whenever the picture table is read or cleared: a record looked up earlier may be stale.
     static std::uint64_t pictureGeneration();
     static const std::shared_ptr<engine::Texture>& getTexture(std::string_view name);
+    // The texture `picture` names, looked up once for each state of the atlas store.
+    static const std::shared_ptr<engine::Texture>& textureOf(const Picture& picture);
     static std::vector<std::shared_ptr<engine::Texture>> getTextures(const std::string& name);
 
     static std::shared_ptr<engine::Image> getImg(const std::string& src, int x, int y, engine::Sprite* p,
+                                                 int w, int h, std::shared_ptr<engine::Image> img = nullptr);
+    // The texture a picture record names (its lookup kept in the record).
+    static std::shared_ptr<engine::Image> getImg(const Picture& picture, int x, int y, engine::Sprite* p,
                                                  int w, int h, std::shared_ptr<engine::Image> img = nullptr);
     // The stand-alone picture "assets/atf/spec/" + src + ".atf", read on every call.
     static std::shared_ptr<engine::Image> getSpecifiedImg(const std::string& src, int x, int y,
@@ -120,6 +125,10 @@ private:
         };
         template <class V> using ByName = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
         ByName<Indexed> textures;
+        // Changes whenever `textures` does; no two states of any store share a value, so a
+        // picture's kept lookup is never taken for another store's.
+        std::uint64_t texturesVersion = nextTexturesVersion();
+        static std::uint64_t nextTexturesVersion();
         ByName<std::shared_ptr<Picture>> picDic;
         // Every record read, the replaced ones too: their links are cut when the table goes.
         std::vector<std::shared_ptr<Picture>> records;

@@ -5,6 +5,7 @@
 #include "engine/display/TextureRoot.h"
 #include "engine/text/TextInput.h"
 #include "game/FrameFixture.h"
+#include "game/GameContext.h"
 #include "game/Index.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/SceneMng.h"
@@ -194,6 +195,45 @@ TEST_F(Assets, SharedNameFollowsAtlasNameOrderThroughReleases) {
     EXPECT_EQ(from("both"), 10);
     AssetMng::dispose();
     EXPECT_EQ(from("both"), -1);
+}
+
+// A record keeps its texture lookup: it follows every load and release, and a record looked up in
+// one game's store finds nothing of that store in another.
+TEST_F(Assets, PictureTextureFollowsTheAtlasStore) {
+    for (const char* atlas : {"alpha", "zeta"})
+        files["assets/atf/pc/" + std::string(atlas) + ".atf"] = png(80, 8);
+    ItemMng::loadClientConfig("<root>" + atlasEntry("alpha", {"alpha_only", "both"}) +
+                              atlasEntry("zeta", {"both"}) + "</root>");
+    const Picture both("both", 10, 8, 4);
+    auto from = [&] {
+        const auto& texture = AssetMng::textureOf(both);
+        EXPECT_EQ(texture, AssetMng::getTexture("both"));
+        return texture ? texture->region().x : -1.0;
+    };
+    EXPECT_EQ(from(), -1);
+    AssetMng::loadTmpTextureAtlas("zeta");
+    EXPECT_EQ(from(), 0);
+    AssetMng::loadTmpTextureAtlas("alpha");
+    EXPECT_EQ(from(), 10);
+    AssetMng::disposeTmpTextureAtlas("alpha");
+    EXPECT_EQ(from(), 0);
+    {
+        GameContext::Scope other;
+        AssetMng::init();
+        EXPECT_FALSE(AssetMng::textureOf(both));
+    }
+    EXPECT_EQ(from(), 0);
+    AssetMng::disposeTmpTextureAtlas("zeta");
+    EXPECT_EQ(from(), -1);
+    EXPECT_EQ(AssetMng::getImg(both, 0, 0, nullptr, 0, 0), nullptr);
+    EXPECT_TRUE(noted("both texture 缺失！"));
+    AssetMng::loadTmpTextureAtlas("alpha");
+    auto img = AssetMng::getImg(both, 3, 4, nullptr, 20, 0);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->texture(), AssetMng::getTexture("both"));
+    EXPECT_DOUBLE_EQ(img->scaleX(), 2);
+    AssetMng::dispose();
+    EXPECT_EQ(from(), -1);
 }
 
 TEST_F(Assets, GetImgBranches) {

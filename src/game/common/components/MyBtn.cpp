@@ -24,8 +24,9 @@ constexpr int NOTICE_TIMES = 6;
 // The pressed and selected look of a button that has only an up picture.
 constexpr double STAND_IN_LOOK = 0.9;
 
-std::shared_ptr<engine::Texture> textureOf(const std::shared_ptr<Picture>& picture) {
-    return picture ? AssetMng::getTexture(picture->txtName) : nullptr;
+const std::shared_ptr<engine::Texture>& textureOf(const std::shared_ptr<Picture>& picture) {
+    static const std::shared_ptr<engine::Texture> none;
+    return picture ? AssetMng::textureOf(*picture) : none;
 }
 
 } // namespace
@@ -203,7 +204,7 @@ void MyBtn::redraw() {
     // The last picture drawn sets the scale and the pivot.
     std::shared_ptr<Picture> last;
     std::shared_ptr<engine::Texture> lastTexture;
-    if (auto texture = textureOf(base); texture && texture->width() > 0 && texture->height() > 0) {
+    if (const auto& texture = textureOf(base); texture && texture->width() > 0 && texture->height() > 0) {
         drawPicture(texture, base->width, base->height);
         last = base;
         lastTexture = texture;

@@ -12,7 +12,7 @@
 
 std::shared_ptr<MyImage> MyImage::getMyImage(double x, double y, engine::Sprite* parent,
                                              const std::string& textureName, int w, int h) {
-    auto img = engine::makeShared<MyImage>([](void* at) { ::new (at) MyImage(); });
+    auto img = engine::makeShared<MyImage>([](void* at) { ::new (at) MyImage; });
     img->setPosition(x, y);
     if (parent) parent->addChild(img);
     if (w != -1) img->w = w;
@@ -22,13 +22,20 @@ std::shared_ptr<MyImage> MyImage::getMyImage(double x, double y, engine::Sprite*
 }
 
 void MyImage::setData(const std::string& textureName) {
-    auto texture = AssetMng::getTexture(textureName);
+    show(AssetMng::getTexture(textureName), textureName);
+}
+
+void MyImage::setData(const Picture& picture) {
+    show(AssetMng::textureOf(picture), picture.txtName);
+}
+
+void MyImage::show(const std::shared_ptr<engine::Texture>& texture, const std::string& textureName) {
     if (!texture) {
         AssetMng::getImg(textureName, 0, 0, nullptr, 0, 0); // reports the missing texture
         return;
     }
     if (texture == texture_) return;
-    texture_ = std::move(texture);
+    texture_ = texture;
     redraw();
 }
 

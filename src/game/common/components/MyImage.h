@@ -9,6 +9,7 @@ namespace engine {
 class Sprite;
 class Texture;
 } // namespace engine
+class Picture;
 
 // One texture as a batch that can be greyed out and cut from the right to show a fraction of it
 // (progress bars).
@@ -24,6 +25,8 @@ public:
 
     // Shows that texture; an unknown name is reported by the asset manager and changes nothing.
     void setData(const std::string& textureName);
+    // The texture a picture record names (its lookup kept in the record).
+    void setData(const Picture& picture);
     // The shown fraction of the width, clamped to 0..1; 0 shows nothing. (Not setScale: that is
     // the node's own scale.)
     void setFraction(double fraction);
@@ -36,6 +39,7 @@ protected:
     MyImage() = default;
 
 private:
+    void show(const std::shared_ptr<engine::Texture>& texture, const std::string& textureName);
     void redraw();
 
     std::shared_ptr<engine::Texture> texture_;

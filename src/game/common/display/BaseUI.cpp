@@ -164,8 +164,12 @@ engine::DisplayObjectPtr makeElement(const std::shared_ptr<Picture>& record, boo
         kind == AreaBatch::MIRROR_XY)
         return AreaBatch::getQreaBatch(*record, w, h);
     if (kind >= 0 && kind <= 4) {
-        if (named) return MyImage::getMyImage(0, 0, nullptr, record->txtName, w, h);
-        if (auto image = AssetMng::getImg(record->txtName, 0, 0, nullptr, w, h)) return image;
+        if (named) {
+            auto image = MyImage::getMyImage(0, 0, nullptr, "", w, h);
+            image->setData(*record);
+            return image;
+        }
+        if (auto image = AssetMng::getImg(*record, 0, 0, nullptr, w, h)) return image;
     }
     // Kind 8, kinds above 10 and a picture without texture: an empty area that keeps its place.
     return engine::Sprite::create();

@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class Texture;
+}
+
 // A layout picture record: how an element named in a layout is drawn. Records are shared by every
 // element made from them.
 class Picture {
@@ -26,4 +30,10 @@ public:
     std::shared_ptr<Picture> up;
     std::shared_ptr<Picture> over;
     std::shared_ptr<Picture> down;
+
+private:
+    friend class AssetMng;
+    // AssetMng's lookup of `txtName`, kept while its texture table stays as it was.
+    mutable const std::shared_ptr<engine::Texture>* texture_ = nullptr;
+    mutable std::uint64_t textureTable_ = 0;
 };
