@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ManualClock.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "game/Index.h"
@@ -10,6 +11,8 @@
 #include "game/manager/SceneMng.h"
 #include "game/net/ServerTimeMng.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -17,7 +20,7 @@
 
 // A headless window of a screen size with the canvas fitted to it as the client fits it: the
 // screen layers on the fitted root, text drawn at the screen's resolution, the interval timer on
-// its stage. `save` writes build/screenshots/NAME_WxH.png for a person to look at. Open it inside
+// its stage. `shoot` writes build/screenshots/NAME_WxH.png for a person to look at. Open it inside
 // the test's game context.
 class ShotStage {
 public:
@@ -63,11 +66,14 @@ public:
                     ui->setScale(1);
                 }
     }
-    // Writes the picture; false with `error` when it could not.
-    bool save(const std::string& name, std::string* error) {
+    // Runs `frames` frames of `frameMs` on the test's clock, then writes
+    // build/screenshots/NAME_WxH.png; a picture that could not be written fails the test.
+    void shoot(const std::string& name, engine::ManualClock& clock, int frames = 40, double frameMs = 17) {
+        app_.frameStep().runFrames(clock, frames, frameMs);
         const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + name + "_" +
                                  std::to_string(width_) + "x" + std::to_string(height_) + ".png";
-        return app_.saveScreenshot(path, error);
+        std::string error;
+        EXPECT_TRUE(app_.saveScreenshot(path, &error)) << error;
     }
 
 private:
