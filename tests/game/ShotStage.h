@@ -24,15 +24,22 @@
 // the test's game context.
 class ShotStage {
 public:
-    ShotStage(int width, int height)
-        : width_(width), height_(height), app_(config(width, height)), fit_(Index::fitCanvas(width, height)) {
+    // `Unscaled`: the root at the window's corner at scale 1, text at scale 1, for a test that lays
+    // out its own picture.
+    enum class Root { Fitted, Unscaled };
+
+    ShotStage(int width, int height, Root root = Root::Fitted)
+        : width_(width), height_(height), app_(config(width, height)),
+          fit_(root == Root::Fitted ? Index::fitCanvas(width, height) : Index::Fit{1, 1, 0, 0}) {
         if (!app_.ok()) return;
         IntervalTimer::init(app_.stage());
-        engine::TextField::setContentScale(std::max(fit_.scaleX, fit_.scaleY));
         root_ = engine::Sprite::create();
-        root_->setScale(fit_.scaleX, fit_.scaleY);
-        root_->setPosition(fit_.x, fit_.y);
-        root_->setClipRect(engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight});
+        if (root == Root::Fitted) {
+            engine::TextField::setContentScale(std::max(fit_.scaleX, fit_.scaleY));
+            root_->setScale(fit_.scaleX, fit_.scaleY);
+            root_->setPosition(fit_.x, fit_.y);
+            root_->setClipRect(engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight});
+        }
         app_.stage().addChild(root_);
         SceneMng::init(root_);
     }
@@ -44,7 +51,7 @@ public:
     ShotStage& operator=(const ShotStage&) = delete;
 
     engine::App& app() { return app_; }
-    // The screens' root: the canvas fitted as the client fits it.
+    // The screens' root: the canvas fitted as the client fits it, or unscaled.
     const std::shared_ptr<engine::Sprite>& root() const { return root_; }
     const Index::Fit& fit() const { return fit_; }
     // False with the app's error when no headless window could be made.
@@ -66,14 +73,17 @@ public:
                     ui->setScale(1);
                 }
     }
-    // Runs `frames` frames of `frameMs` on the test's clock, then writes
-    // build/screenshots/NAME_WxH.png; a picture that could not be written fails the test.
+    // Runs `frames` frames of `frameMs` on the test's clock, then writes the picture at `path`; a
+    // picture that could not be written fails the test.
     void shoot(const std::string& name, engine::ManualClock& clock, int frames = 40, double frameMs = 17) {
         app_.frameStep().runFrames(clock, frames, frameMs);
-        const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + name + "_" +
-                                 std::to_string(width_) + "x" + std::to_string(height_) + ".png";
         std::string error;
-        EXPECT_TRUE(app_.saveScreenshot(path, &error)) << error;
+        EXPECT_TRUE(app_.saveScreenshot(path(name), &error)) << error;
+    }
+    // build/screenshots/NAME_WxH.png
+    std::string path(const std::string& name) const {
+        return std::string(ELM_BINARY_DIR) + "/screenshots/" + name + "_" + std::to_string(width_) + "x" +
+               std::to_string(height_) + ".png";
     }
 
 private:
