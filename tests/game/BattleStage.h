@@ -108,10 +108,7 @@ public:
         return 0;
     }
     // Saves build/screenshots/battle_NAME_WxH.png.
-    void shot(const std::string& name) {
-        std::string error;
-        EXPECT_TRUE(canvas.save("battle_" + name, &error)) << error;
-    }
+    void shot(const std::string& name) { canvas.shoot("battle_" + name, context.clock(), 0); }
 
     // The channels the context holds abort on the transport when they go.
     FakeTransport transport;

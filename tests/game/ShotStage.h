@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/core/Clock.h"
+#include "engine/core/ManualClock.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "game/Index.h"
@@ -10,6 +11,8 @@
 #include "game/manager/SceneMng.h"
 #include "game/net/ServerTimeMng.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -17,19 +20,26 @@
 
 // A headless window of a screen size with the canvas fitted to it as the client fits it: the
 // screen layers on the fitted root, text drawn at the screen's resolution, the interval timer on
-// its stage. `save` writes build/screenshots/NAME_WxH.png for a person to look at. Open it inside
+// its stage. `shoot` writes build/screenshots/NAME_WxH.png for a person to look at. Open it inside
 // the test's game context.
 class ShotStage {
 public:
-    ShotStage(int width, int height)
-        : width_(width), height_(height), app_(config(width, height)), fit_(Index::fitCanvas(width, height)) {
+    // `Unscaled`: the root at the window's corner at scale 1, text at scale 1, for a test that lays
+    // out its own picture.
+    enum class Root { Fitted, Unscaled };
+
+    ShotStage(int width, int height, Root root = Root::Fitted)
+        : width_(width), height_(height), app_(config(width, height)),
+          fit_(root == Root::Fitted ? Index::fitCanvas(width, height) : Index::Fit{1, 1, 0, 0}) {
         if (!app_.ok()) return;
         IntervalTimer::init(app_.stage());
-        engine::TextField::setContentScale(std::max(fit_.scaleX, fit_.scaleY));
         root_ = engine::Sprite::create();
-        root_->setScale(fit_.scaleX, fit_.scaleY);
-        root_->setPosition(fit_.x, fit_.y);
-        root_->setClipRect(engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight});
+        if (root == Root::Fitted) {
+            engine::TextField::setContentScale(std::max(fit_.scaleX, fit_.scaleY));
+            root_->setScale(fit_.scaleX, fit_.scaleY);
+            root_->setPosition(fit_.x, fit_.y);
+            root_->setClipRect(engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight});
+        }
         app_.stage().addChild(root_);
         SceneMng::init(root_);
     }
@@ -41,7 +51,7 @@ public:
     ShotStage& operator=(const ShotStage&) = delete;
 
     engine::App& app() { return app_; }
-    // The screens' root: the canvas fitted as the client fits it.
+    // The screens' root: the canvas fitted as the client fits it, or unscaled.
     const std::shared_ptr<engine::Sprite>& root() const { return root_; }
     const Index::Fit& fit() const { return fit_; }
     // False with the app's error when no headless window could be made.
@@ -63,11 +73,17 @@ public:
                     ui->setScale(1);
                 }
     }
-    // Writes the picture; false with `error` when it could not.
-    bool save(const std::string& name, std::string* error) {
-        const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + name + "_" +
-                                 std::to_string(width_) + "x" + std::to_string(height_) + ".png";
-        return app_.saveScreenshot(path, error);
+    // Runs `frames` frames of `frameMs` on the test's clock, then writes the picture at `path`; a
+    // picture that could not be written fails the test.
+    void shoot(const std::string& name, engine::ManualClock& clock, int frames = 40, double frameMs = 17) {
+        app_.frameStep().runFrames(clock, frames, frameMs);
+        std::string error;
+        EXPECT_TRUE(app_.saveScreenshot(path(name), &error)) << error;
+    }
+    // build/screenshots/NAME_WxH.png
+    std::string path(const std::string& name) const {
+        return std::string(ELM_BINARY_DIR) + "/screenshots/" + name + "_" + std::to_string(width_) + "x" +
+               std::to_string(height_) + ".png";
     }
 
 private:

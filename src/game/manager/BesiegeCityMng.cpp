@@ -11,7 +11,6 @@
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/battle/BattleMng.h"
-#include "game/modules/smallGames/BesiegeCityUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
@@ -24,6 +23,10 @@
 
 BesiegeCityMng::State& BesiegeCityMng::state() {
     return GameContext::state<State>();
+}
+
+BesiegeCityMng::Screens& BesiegeCityMng::screens() {
+    return state().screens;
 }
 
 void BesiegeCityMng::init() {
@@ -114,7 +117,7 @@ void BesiegeCityMng::updateCities(const nlohmann::json& data) {
             }
         }
     }
-    if (BesiegeCityUI::isPopUp()) BesiegeCityUI::Myself()->resetCities();
+    ScreenLinks::tell(screens().resetCities);
 }
 
 bool BesiegeCityMng::add(const nlohmann::json& array) {
@@ -133,5 +136,5 @@ void BesiegeCityMng::updateRecord(const nlohmann::json& data) {
     for (const auto& record : s.records)
         stored.push_back(record->toArray());
     ShareMng::setGeneral(BESIEGE_CITY, stored);
-    if (BesiegeCityUI::isPopUp()) BesiegeCityUI::Myself()->resetRecords();
+    ScreenLinks::tell(screens().resetRecords);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Token.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,14 @@ public:
     static constexpr double CYCLE = 600000;
     static constexpr double DAY = 86400000;
     static constexpr const char* BESIEGE_CITY = "besiegeCity";
+
+    // What the city map gives this manager when it is built; each entry acts only while the map is
+    // shown, and an empty one is a map not built.
+    struct Screens {
+        std::function<void()> resetCities;
+        std::function<void()> resetRecords;
+    };
+    static Screens& screens();
 
     // Every sign-in: the first call makes the empty cities and binds replies 34 and 35, later ones
     // empty the events; then the stored events of the chosen server come back.
@@ -48,6 +57,7 @@ private:
         std::vector<std::shared_ptr<BesiegeCityRecordVO>> records;
         std::vector<engine::Token> replies;
         bool bound = false;
+        Screens screens;
     };
     static State& state();
     static bool add(const nlohmann::json& array);

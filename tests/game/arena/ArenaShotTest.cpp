@@ -90,9 +90,7 @@ TEST(ArenaShot, EachScreen) {
                 std::make_shared<User>(samplePlayer(static_cast<std::int64_t>(SHOT_NOW), {{30, 7}})));
             shot.show();
             ShotStage::settle();
-            stage.app().frameStep().runFrames(context.clock(), 40, 17);
-            std::string error;
-            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
+            stage.shoot(shot.name, context.clock());
         }
     }
 }

@@ -87,8 +87,7 @@ TEST(AuctionShot, EachScreenDrawn) {
             AuctionUI::Myself()->onShow();
             shot.show();
             ShotStage::settle();
-            std::string error;
-            EXPECT_TRUE(stage.save("auction_" + shot.name, &error)) << error;
+            stage.shoot("auction_" + shot.name, context.clock(), 0);
         }
     }
 }

@@ -122,9 +122,7 @@ TEST(BagShot, EachScreenDrawn) {
                                                           {30005, 106, 90, -1}})}));
             BoxMng::setMyBoxes(json::array({json::array({{140007, 201}, {140004, 202}, {140006, 203}})}));
             shot.show();
-            stage.app().frameStep().runFrames(context.clock(), 40, 17);
-            std::string error;
-            EXPECT_TRUE(stage.save("bag_" + shot.name, &error)) << error;
+            stage.shoot("bag_" + shot.name, context.clock());
         }
     }
 }

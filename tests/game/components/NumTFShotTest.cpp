@@ -1,8 +1,7 @@
 #include "ComponentsFixture.h"
 
-#include "engine/app/App.h"
 #include "engine/display/Quad.h"
-#include "engine/display/Stage.h"
+#include "game/ShotStage.h"
 #include "game/common/components/text/MyNumTF.h"
 
 #include <SDL_image.h>
@@ -19,14 +18,10 @@ TEST(NumTFShot, EveryStyleDrawn) {
     PoolMng::init();
     AssetMng::loadTmpTextureAtlas("base");
 
-    engine::AppConfig config;
-    config.width = 1100;
-    config.height = 880;
-    config.headless = true;
     {
-        engine::App app(config);
-        ASSERT_TRUE(app.ok()) << app.error();
-        auto& stage = app.stage();
+        ShotStage shotStage(1100, 880, ShotStage::Root::Unscaled);
+        ASSERT_TRUE(shotStage.ok()) << shotStage.error();
+        auto& stage = *shotStage.root();
         stage.addChild(engine::Quad::create(1100, 880, 0x1D2B4A));
         double y = 8;
         for (int type = 0; type < static_cast<int>(MyNumTF::STYLES.size()); ++type) {
@@ -41,9 +36,8 @@ TEST(NumTFShot, EveryStyleDrawn) {
             stage.addChild(tf);
             y += 46;
         }
-        const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/numtf.png";
-        std::string error;
-        ASSERT_TRUE(app.saveScreenshot(path, &error)) << error;
+        shotStage.shoot("numtf", gameContext.clock(), 0);
+        const std::string path = shotStage.path("numtf");
 
         // The red row's first digit shows red ink over the blue ground.
         SDL_Surface* loaded = IMG_Load(path.c_str());

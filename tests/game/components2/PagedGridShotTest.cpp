@@ -1,7 +1,6 @@
-#include "engine/app/App.h"
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
-#include "engine/display/Stage.h"
+#include "game/ShotStage.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
@@ -58,17 +57,13 @@ TEST(PagedGridShot, CardsOnAPage) {
         PoolMng::init();
         for (const char* atlas : {"base", "loading", "cards"})
             AssetMng::loadTmpTextureAtlas(atlas);
-        engine::AppConfig config;
-        config.width = width;
-        config.height = height;
-        config.headless = true;
         {
-            engine::App app(config);
-            ASSERT_TRUE(app.ok()) << app.error();
-            // The canvas fitted like the root does: stretched within the aspect limits.
+            ShotStage stage(width, height, ShotStage::Root::Unscaled);
+            ASSERT_TRUE(stage.ok()) << stage.error();
+            // The canvas stretched to the window.
             auto screen = engine::Sprite::create();
             screen->setScale(width / 1190.0, height / 700.0);
-            app.stage().addChild(screen);
+            stage.root()->addChild(screen);
             AssetMng::getImg("loading_bg", 0, 0, screen.get(), 1190, 700);
             AssetMng::getImg("panel_big", 80, 56, screen.get(), 1030, 600);
             auto list = MyList::getMyList(595, 96, 2, 5, CardCell::W, CardCell::H, 16, 16,
@@ -83,11 +78,8 @@ TEST(PagedGridShot, CardsOnAPage) {
             jump.reset(2, 5);
             auto badges = NumerAlertShow::getAlertShow(screen.get(), {{1040, 264}});
             badges->setData({3});
-            const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/paged-grid-" +
-                                     std::to_string(width) + "x" + std::to_string(height) + ".png";
-            std::string error;
-            ASSERT_TRUE(app.saveScreenshot(path, &error)) << error;
-            SDL_Surface* shot = IMG_Load(path.c_str());
+            stage.shoot("paged-grid", frames.clock(), 0);
+            SDL_Surface* shot = IMG_Load(stage.path("paged-grid").c_str());
             ASSERT_NE(shot, nullptr);
             EXPECT_EQ(shot->w, width);
             SDL_FreeSurface(shot);

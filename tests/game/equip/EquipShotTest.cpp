@@ -74,9 +74,7 @@ TEST(EquipShot, EachScreen) {
             stage.setWallClock(NOW);
             player();
             shot.show();
-            stage.app().frameStep().runFrames(context.clock(), 40, 17);
-            std::string error;
-            EXPECT_TRUE(stage.save("equip_" + shot.name, &error)) << error;
+            stage.shoot("equip_" + shot.name, context.clock());
         }
     }
 }

@@ -1,6 +1,6 @@
 #include "FacesFixture.h"
 
-#include "engine/app/App.h"
+#include "game/ShotStage.h"
 #include "game/common/components/CardShow.h"
 #include "game/common/components/IconLevelShow.h"
 #include "game/common/items/Box.h"
@@ -24,24 +24,16 @@ class FacesShot : public Faces {
 protected:
     void shoot(const std::string& name, const Draw& scene) {
         for (auto [width, height] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
-            engine::AppConfig config;
-            config.width = width;
-            config.height = height;
-            config.headless = true;
-            engine::App app(config);
-            ASSERT_TRUE(app.ok()) << app.error();
+            ShotStage stage(width, height, ShotStage::Root::Unscaled);
+            ASSERT_TRUE(stage.ok()) << stage.error();
             auto screen = engine::Sprite::create();
             screen->setScale(width / 1190.0, height / 700.0);
-            app.stage().addChild(screen);
+            stage.root()->addChild(screen);
             AssetMng::getImg("loading_bg", 0, 0, screen.get(), 1190, 700);
             AssetMng::getImg("panel_big", 24, 16, screen.get(), 1142, 668);
             scene(*screen);
-            frames.run(12, 25); // the souls turn a little
-            const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/" + name + "-" +
-                                     std::to_string(width) + "x" + std::to_string(height) + ".png";
-            std::string error;
-            ASSERT_TRUE(app.saveScreenshot(path, &error)) << error;
-            SDL_Surface* shot = IMG_Load(path.c_str());
+            stage.shoot(name, frames.clock(), 12, 25); // the souls turn a little
+            SDL_Surface* shot = IMG_Load(stage.path(name).c_str());
             ASSERT_NE(shot, nullptr);
             EXPECT_EQ(shot->w, width);
             SDL_FreeSurface(shot);

@@ -125,12 +125,8 @@ TEST(FeedShot, EachScreen) {
             Index::connectDialogs();
             shot.show();
             stage.app().frameStep().runFrames(context.clock(), 40, 17);
-            if (shot.then) {
-                shot.then();
-                stage.app().frameStep().runFrames(context.clock(), shot.frames, 17);
-            }
-            std::string error;
-            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
+            if (shot.then) shot.then();
+            stage.shoot(shot.name, context.clock(), shot.then ? shot.frames : 0);
         }
     }
 }

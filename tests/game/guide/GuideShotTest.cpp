@@ -93,11 +93,9 @@ TEST(GuideShot, OverlayOverTheHub) {
             UserMng::bindUser(std::make_shared<User>(
                 userArray(shot.level, 86, 120, SAMPLE_NOW + 163000, "晨星骑士", 12650, 80, 0)));
             WorldUI::Myself()->onShow();
-            stage.app().frameStep().runFrames(context.clock(), 40, 17);
+            stage.shoot(shot.name, context.clock());
             EXPECT_TRUE(GuideUI::isPopUp()) << shot.name;
             EXPECT_FALSE(SceneMng::isLocked()) << shot.name;
-            std::string error;
-            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
             ShareMng::close();
         }
     }

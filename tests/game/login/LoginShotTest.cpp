@@ -51,8 +51,7 @@ TEST(LoginShot, EachStateDrawn) {
             }
             show(ui);
             ShotStage::settle();
-            std::string error;
-            EXPECT_TRUE(stage.save(std::string(name), &error)) << error;
+            stage.shoot(name, frames.clock(), 0);
             ui.destroy();
         }
     }

@@ -111,9 +111,7 @@ TEST(RoadShot, EachScreen) {
             AssetMng::getImg("loading_bg", 0, 0, SceneMng::baseLayer().get(), 1190, 700);
             player();
             shot.show();
-            stage.app().frameStep().runFrames(context.clock(), 40, 17);
-            std::string error;
-            EXPECT_TRUE(stage.save("road_" + shot.name, &error)) << error;
+            stage.shoot("road_" + shot.name, context.clock());
         }
     }
 }

@@ -78,8 +78,7 @@ TEST(DialogShot, EachDialogDrawn) {
             BaseUI::create<LoginLook>()->onShow();
             shot.show();
             ShotStage::settle();
-            std::string error;
-            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
+            stage.shoot(shot.name, context.clock(), 0);
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "ScrollFixture.h"
 
-#include "engine/app/App.h"
 #include "engine/display/Image.h"
+#include "game/ShotStage.h"
 #include "game/common/components/MyScrollChooseList.h"
 #include "game/common/components/MyTextArea.h"
 #include "game/common/components/MyVerticalScrollBar.h"
@@ -17,10 +17,10 @@ using ScrollShot = ScrollTest;
 
 TEST_F(ScrollShot, RichTextAndWheel) {
     {
-        engine::App app(engine::AppConfig{.width = 1190, .height = 700, .headless = true});
-        ASSERT_TRUE(app.ok()) << app.error();
+        ShotStage stage(1190, 700, ShotStage::Root::Unscaled);
+        ASSERT_TRUE(stage.ok()) << stage.error();
         auto page = engine::Sprite::create();
-        app.stage().addChild(page);
+        stage.root()->addChild(page);
         page->addChild(engine::Quad::create(1190, 700, 0x1D2B4A));
 
         auto panel = engine::Image::create(AssetMng::getTexture("panel_big"));
@@ -63,7 +63,7 @@ TEST_F(ScrollShot, RichTextAndWheel) {
         wheel->setDataProvider(std::move(data));
 
         // A text scrolled by a row and a half; the wheel at rest one row on.
-        engine::TouchProcessor appTouches{app.stage()};
+        engine::TouchProcessor appTouches{stage.app().stage()};
         appTouches.pointerDown(300, 300);
         appTouches.pointerMove(300, 300 - area->rowHeight() * 3 / 2);
         EXPECT_GT(area->scrollV(), 0) << area->rowHeight();
@@ -75,10 +75,8 @@ TEST_F(ScrollShot, RichTextAndWheel) {
         EXPECT_GT(area->scrollV(), 0);
         EXPECT_TRUE(thumb->visible());
 
-        const std::string path = std::string(ELM_BINARY_DIR) + "/screenshots/scroll.png";
-        std::string error;
-        ASSERT_TRUE(app.saveScreenshot(path, &error)) << error;
-        SDL_Surface* loaded = IMG_Load(path.c_str());
+        stage.shoot("scroll", frames_.clock(), 0);
+        SDL_Surface* loaded = IMG_Load(stage.path("scroll").c_str());
         ASSERT_NE(loaded, nullptr);
         SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(loaded);

@@ -89,9 +89,7 @@ TEST(ServicesShot, EachScreen) {
             AwardsMng::setMyAwards(json::parse(
                 R"([[[90000,1,1],[90001,2,2],[90002,3,0],[90004,4,30],[90006,5,1],[90003,6,0]]])"));
             shot.show();
-            stage.app().frameStep().runFrames(context.clock(), shot.frames, 17);
-            std::string error;
-            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
+            stage.shoot(shot.name, context.clock(), shot.frames);
         }
     }
 }

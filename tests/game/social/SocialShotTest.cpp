@@ -102,9 +102,7 @@ TEST(SocialShot, EachScreen) {
                 std::make_shared<User>(samplePlayer(static_cast<std::int64_t>(now), {{7, 20}, {32, 1}})));
             AssetMng::getImg("loading_bg", 0, 0, SceneMng::baseLayer().get(), 1190, 700);
             shot.show();
-            stage.app().frameStep().runFrames(context.clock(), 40, 17);
-            std::string error;
-            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
+            stage.shoot(shot.name, context.clock());
         }
     }
 }

@@ -109,10 +109,8 @@ TEST(TipsShot, EachTipOverTheHub) {
             ASSERT_TRUE(stage.ok()) << stage.app().error();
             hub(*SceneMng::baseLayer());
             shot.show();
-            stage.app().frameStep().runFrames(context.clock(), shot.ticks > 0 ? shot.ticks : 12,
-                                              shot.ticks > 0 ? 25 : 17);
-            std::string error;
-            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
+            stage.shoot(shot.name, context.clock(), shot.ticks > 0 ? shot.ticks : 12,
+                        shot.ticks > 0 ? 25 : 17);
         }
     }
 }

@@ -74,9 +74,7 @@ TEST(WorldShot, HubOfASamplePlayer) {
             WorldUI::Myself()->onShow();
             engine::TouchProcessor touches(stage.app().stage());
             shot.extra(touches);
-            stage.app().frameStep().runFrames(context.clock(), 12, 17);
-            std::string error;
-            EXPECT_TRUE(stage.save(shot.name, &error)) << error;
+            stage.shoot(shot.name, context.clock(), 12);
         }
     }
 }

@@ -132,6 +132,12 @@ void BaseChooseUI::showReturnScreen() {
     if (auto screen = returnScreen()) SceneMng::addMidUI(screen);
 }
 
+MyBaseListRender* BaseChooseUI::firstCell() const {
+    if (items_.empty() || !list()) return nullptr;
+    const auto cells = list()->listRenders();
+    return cells.empty() ? nullptr : cells.front().get();
+}
+
 void BaseChooseUI::goBack() {
     showReturnScreen();
     GuideLinks::close();

@@ -8,6 +8,7 @@
 #include <vector>
 
 class BaseItem;
+class MyBaseListRender;
 class MyBtn;
 class MyNumTF;
 
@@ -24,7 +25,7 @@ class MyNumTF;
 //                      another when the limit is 1)
 //   commit             `commit()`: yes (default: working into persistent, then the return road)
 //   return road        `returnScreen()`: shown through the mid-layer switch by yes, back and the back key
-//   page memory        `rememberedPage()`: where the next opening starts
+//   page memory        `rememberedPage()`: where the next opening starts (by default one for the chooser)
 //   tutorial           `lockOnArrival()`, `onArrivedGuide()`, `onChosenGuide()`
 class BaseChooseUI : public PagedListUI {
 public:
@@ -79,7 +80,7 @@ protected:
     virtual std::shared_ptr<BaseUI> returnScreen() = 0;
     // Shows the return screen; by default `returnScreen()` through the mid-layer switch.
     virtual void showReturnScreen();
-    virtual int& rememberedPage() = 0;
+    virtual int& rememberedPage() { return lastPage_; }
     virtual bool lockOnArrival() const { return false; }
     virtual void onArrivedGuide() {}
     virtual void onChosenGuide() {}
@@ -87,6 +88,8 @@ protected:
     virtual void onToggled(const std::shared_ptr<BaseItem>& item);
     virtual std::string counterText() const;
 
+    // The first cell while anything is listed, else none: where a tutorial points first.
+    MyBaseListRender* firstCell() const;
     // Working into persistent for every listed record, then the return road.
     void copyBack();
     // The return road, then the tutorial overlay closes.
@@ -105,4 +108,5 @@ private:
     std::shared_ptr<MyBtn> yesBtn_;
     std::shared_ptr<MyBtn> backBtn_;
     std::vector<engine::Token> buttonTokens_;
+    int lastPage_ = 1;
 };

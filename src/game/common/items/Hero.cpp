@@ -1,9 +1,8 @@
 #include "game/common/items/Hero.h"
 
-#include <algorithm>
-
 #include "game/common/items/Item.h"
 #include "game/common/items/ItemConst.h"
+#include "game/common/items/Prop.h"
 #include "game/manager/ConfigMng.h"
 #include "game/utils/NumUtil.h"
 
@@ -49,11 +48,7 @@ void Hero::parseDesc(std::string_view desc) {
 }
 
 void Hero::addProps(const std::shared_ptr<Prop>& prop, bool isAdd) {
-    auto it = std::find(props_.begin(), props_.end(), prop);
-    if (isAdd && it == props_.end())
-        props_.push_back(prop);
-    else if (!isAdd && it != props_.end())
-        props_.erase(it);
+    Prop::setListed(props_, prop, isAdd);
     resetAddAttributes();
 }
 

@@ -1,6 +1,7 @@
 #include "game/common/items/Prop.h"
 #include "engine/text/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -79,6 +80,15 @@ void Prop::parseDesc(std::string_view text) {
          }},
     };
     readFields(text, *this, fields);
+}
+
+void Prop::setListed(std::vector<std::shared_ptr<Prop>>& props, const std::shared_ptr<Prop>& prop,
+                     bool isAdd) {
+    auto it = std::find(props.begin(), props.end(), prop);
+    if (isAdd && it == props.end())
+        props.push_back(prop);
+    else if (!isAdd && it != props.end())
+        props.erase(it);
 }
 
 std::string Prop::getSpecialAttriNameByType(int type) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Hook.h"
 #include "game/GameContext.h"
@@ -66,6 +67,9 @@ public:
     double angriy = UNSET;
     std::string desc;
 
+    // Puts the piece into a wearer's list once (`isAdd`) or takes it out of it.
+    static void setListed(std::vector<std::shared_ptr<Prop>>& props, const std::shared_ptr<Prop>& prop,
+                          bool isAdd);
     // The glyph letter that names a special attribute (index 5 to 11); empty for any other.
     static std::string getSpecialAttriNameByType(int type);
     static std::string getSpecialAttriByType(int type, double value);

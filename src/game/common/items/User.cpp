@@ -36,11 +36,7 @@ int User::leftFreeBarathrumNum() const {
 }
 
 void User::addProps(const std::shared_ptr<Prop>& prop, bool isAdd) {
-    auto it = std::find(props_.begin(), props_.end(), prop);
-    if (isAdd && it == props_.end())
-        props_.push_back(prop);
-    else if (!isAdd && it != props_.end())
-        props_.erase(it);
+    Prop::setListed(props_, prop, isAdd);
     resetAddAttributes();
 }
 

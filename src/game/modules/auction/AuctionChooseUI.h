@@ -30,12 +30,10 @@ protected:
     void onLimit(const std::shared_ptr<BaseItem>& item) override;
     void commit() override;
     std::shared_ptr<BaseUI> returnScreen() override;
-    int& rememberedPage() override { return page_; }
 
 private:
     friend class BaseUI;
     AuctionChooseUI() = default;
 
     std::shared_ptr<BaseItem> current_;
-    int page_ = 1;
 };

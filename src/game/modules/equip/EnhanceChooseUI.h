@@ -24,11 +24,8 @@ protected:
     std::optional<int> chosenValue(const BaseItem&) const override { return 1; }
     void onLimit(const std::shared_ptr<BaseItem>& item) override;
     std::shared_ptr<BaseUI> returnScreen() override;
-    int& rememberedPage() override { return lastPage_; }
 
 private:
     friend class BaseUI;
     EnhanceChooseUI() = default;
-
-    int lastPage_ = 1;
 };

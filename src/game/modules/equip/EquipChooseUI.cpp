@@ -52,9 +52,7 @@ bool EquipChooseUI::lockOnArrival() const {
 
 void EquipChooseUI::onArrivedGuide() {
     if (!EquipGuide::due()) return;
-    const auto cells = list() ? list()->listRenders() : std::vector<std::shared_ptr<MyBaseListRender>>{};
-    TutorialHook::show(cells.empty() || items().empty() ? nullptr : cells.front().get(),
-                       EquipGuide::WORD_CELL);
+    TutorialHook::show(firstCell(), EquipGuide::WORD_CELL);
 }
 
 void EquipChooseUI::onChosenGuide() {

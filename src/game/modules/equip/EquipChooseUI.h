@@ -29,7 +29,6 @@ protected:
     std::shared_ptr<BaseUI> returnScreen() override { return nullptr; }
     // The equipment screen keeps the pending set (after back, the one it had) instead of the worn one.
     void showReturnScreen() override;
-    int& rememberedPage() override { return lastPage_; }
     bool lockOnArrival() const override;
     void onArrivedGuide() override;
     void onChosenGuide() override;
@@ -37,6 +36,4 @@ protected:
 private:
     friend class BaseUI;
     EquipChooseUI() = default;
-
-    int lastPage_ = 1;
 };

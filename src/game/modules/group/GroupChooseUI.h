@@ -29,7 +29,6 @@ protected:
     std::optional<int> chosenValue(const BaseItem& item) const override;
     void commit() override;
     std::shared_ptr<BaseUI> returnScreen() override;
-    int& rememberedPage() override { return lastPage_; }
     bool lockOnArrival() const override;
     void onArrivedGuide() override;
     void onToggled(const std::shared_ptr<BaseItem>& item) override;
@@ -37,6 +36,4 @@ protected:
 private:
     friend class BaseUI;
     GroupChooseUI() = default;
-
-    int lastPage_ = 1;
 };

@@ -91,9 +91,7 @@ bool InlayChooseUI::lockOnArrival() const {
 
 void InlayChooseUI::onArrivedGuide() {
     if (!InlayUI::guideDue()) return;
-    const auto cells = list() ? list()->listRenders() : std::vector<std::shared_ptr<MyBaseListRender>>{};
-    const bool filled = !cells.empty() && !items().empty();
-    TutorialHook::show(filled ? cells[0].get() : nullptr, heroMode_ ? WORD_HERO_CELL : WORD_SOUL_CELL);
+    TutorialHook::show(firstCell(), heroMode_ ? WORD_HERO_CELL : WORD_SOUL_CELL);
 }
 
 void InlayChooseUI::onChosenGuide() {

@@ -20,7 +20,6 @@ public:
 
     bool heroMode() const { return heroMode_; }
     int maxNum() const override;
-    int lastPage() const { return lastPage_; }
 
 protected:
     void initialize() override;
@@ -31,7 +30,6 @@ protected:
     void onLimit(const std::shared_ptr<BaseItem>& item) override;
     std::shared_ptr<BaseUI> returnScreen() override { return nullptr; }
     void showReturnScreen() override;
-    int& rememberedPage() override { return lastPage_; }
     bool lockOnArrival() const override;
     void onArrivedGuide() override;
     void onChosenGuide() override;
@@ -42,5 +40,4 @@ private:
 
     bool heroMode_ = true;
     int targetId_ = -1;
-    int lastPage_ = 1;
 };

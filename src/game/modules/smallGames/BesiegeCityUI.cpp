@@ -41,6 +41,13 @@ void BesiegeCityUI::initialize() {
     tokens_.push_back(onTriggered(get<MyBtn>("refreshBtn"), [] { BesiegeCityMng::getCityBesiegedInfo(); }));
     tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("wghc"); }));
     tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { back(); }));
+    BesiegeCityMng::Screens& screens = BesiegeCityMng::screens();
+    screens.resetCities = [] {
+        if (isPopUp()) Myself()->resetCities();
+    };
+    screens.resetRecords = [] {
+        if (isPopUp()) Myself()->resetRecords();
+    };
     // The buttons stay above the cities.
     for (const auto& group : {std::static_pointer_cast<engine::DisplayObject>(btns0),
                               std::static_pointer_cast<engine::DisplayObject>(btns1)})
