@@ -36,15 +36,15 @@
 #include "game/modules/equip/EnhanceUI.h"
 #include "game/modules/equip/EquipUI.h"
 #include "game/modules/group/GroupUI.h"
-#include "game/modules/inlay/InlayUI.h"
 #include "game/modules/guide/GuideMng.h"
+#include "game/modules/inlay/InlayUI.h"
 #include "game/modules/jjc/JJCUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/lottery/LotteryUI.h"
-#include "game/modules/shop/BuySilverUI.h"
-#include "game/modules/shop/VipShowUI.h"
 #include "game/modules/pocket/PocketUI.h"
 #include "game/modules/sell/SellUI.h"
+#include "game/modules/shop/BuySilverUI.h"
+#include "game/modules/shop/VipShowUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 #include "game/modules/swallow/SwallowUI.h"
 #include "game/modules/tips/BoxTips.h"
@@ -91,6 +91,11 @@ void Index::connectDialogs() {
         Alert::Myself()->showAlert(Alert::RETRY_ALERT, LangMng::NET_FAILED, std::move(retry));
     });
     ScreenLinks::get().notice = [](const std::string& text) { SystemAlert::Myself()->showAlert(text); };
+    ScreenLinks::get().signInAgain = [] {
+        // A sign-in starts over on a new login screen, even from one still on the way.
+        if (LoginUI::isInited()) LoginUI::Myself()->destroy();
+        LoginUI::Myself()->onShow();
+    };
     AssetMng::progress().install([](double rate) {
         if (rate == 0) LoadingUI::Myself()->onShow();
         LoadingUI::Myself()->setRate(rate);

@@ -2,15 +2,19 @@
 
 #include "game/GameContext.h"
 #include "game/manager/ItemMng.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/modules/chat/ChatInfo.h"
-#include "game/modules/chat/ChatUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
 
 ChatMng::State& ChatMng::state() {
     return GameContext::state<State>();
+}
+
+ChatMng::Screens& ChatMng::screens() {
+    return state().screens;
 }
 
 void ChatMng::init() {
@@ -63,7 +67,7 @@ void ChatMng::updateChatInfo(const nlohmann::json& data) {
     // A row still showing a dropped record holds its own copy of the line.
     while (s.records.size() > MAX_NUM)
         s.records.erase(s.records.begin());
-    if (ChatUI::isPopUp()) ChatUI::Myself()->resetArea();
+    ScreenLinks::tell(screens().resetArea);
     nlohmann::json stored = nlohmann::json::array();
     for (const auto& record : s.records)
         stored.push_back(record->toArray());

@@ -15,6 +15,13 @@ class ChatInfo;
 // player's sends.
 class ChatMng {
 public:
+    // What the chat panel gives this manager when it is built; it acts only while the panel is
+    // shown, and an empty entry is a panel not built.
+    struct Screens {
+        std::function<void()> resetArea;
+    };
+    static Screens& screens();
+
     static constexpr std::size_t MAX_NUM = 30;
     static constexpr const char* CHAT_INFO = "chatinfo";
 
@@ -41,6 +48,7 @@ private:
         engine::Token reply;
         bool bound = false;
         bool sending = false;
+        Screens screens;
     };
     static State& state();
     static void add(const nlohmann::json& array);

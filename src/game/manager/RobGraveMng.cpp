@@ -13,7 +13,6 @@
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/smallGames/RobGraveUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
@@ -40,6 +39,10 @@ std::string twoDigits(int value) {
 
 RobGraveMng::State& RobGraveMng::state() {
     return GameContext::state<State>();
+}
+
+RobGraveMng::Screens& RobGraveMng::screens() {
+    return state().screens;
 }
 
 void RobGraveMng::init() {
@@ -175,7 +178,7 @@ void RobGraveMng::updateGraveInfo(const nlohmann::json& data, bool store) {
             list.push_back(record->toArray());
         ShareMng::setGeneral(ROB_GRAVE, nlohmann::json::array({list}));
     }
-    if (RobGraveUI::isPopUp()) RobGraveUI::Myself()->reset();
+    ScreenLinks::tell(screens().reset);
 }
 
 RobGraveMng::Clock RobGraveMng::tick() {

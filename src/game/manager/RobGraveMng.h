@@ -2,6 +2,7 @@
 
 #include "engine/core/Token.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,13 @@ class RobGraveVO;
 // ten minutes and stopping one early for gold.
 class RobGraveMng {
 public:
+    // What the grave screen gives this manager when it is built; it acts only while the screen is
+    // shown, and an empty entry is a screen not built.
+    struct Screens {
+        std::function<void()> reset;
+    };
+    static Screens& screens();
+
     static constexpr std::size_t MAX_INFO_NUM = 12;
     static constexpr double ROB_TIME = 600000;
     static constexpr int GOLD_PER_STOP = 20;
@@ -65,6 +73,7 @@ private:
         std::vector<std::shared_ptr<RobGraveVO>> records;
         engine::Token reply;
         bool bound = false;
+        Screens screens;
     };
     static State& state();
     static std::optional<double> storedStart();

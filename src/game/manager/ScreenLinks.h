@@ -21,6 +21,8 @@ struct ScreenLinks {
     std::function<void(int cur, int total)> setVigour;
     std::function<void(const std::string& min, const std::string& sec)> setVigourTime;
     std::function<void()> resetAlertShow;
+    // A sign-in from the start, on a new login screen.
+    std::function<void()> signInAgain;
 
     std::function<void(const std::string& place)> showBattle;
     // The arena screen as the feature screen in that state (0 after a live fight, 4 after a replay).

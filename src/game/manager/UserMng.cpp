@@ -20,7 +20,6 @@
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/modules/Alert/Alert.h"
-#include "game/modules/login/LoginUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/ServerTimeMng.h"
@@ -272,9 +271,7 @@ void UserMng::error(const nlohmann::json& data) {
     } else if (code == 1) {
         Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::RESTART, [] {
             SceneMng::clearAll();
-            // A sign-in starts over on a new login screen, even from one still on the way.
-            if (LoginUI::isInited()) LoginUI::Myself()->destroy();
-            LoginUI::Myself()->onShow();
+            ScreenLinks::tell(ScreenLinks::get().signInAgain);
         });
     }
 }

@@ -32,6 +32,9 @@ void ChatUI::initialize() {
     MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
     AssetMng::loadTmpTextureAtlas(ATLAS, true);
     generateUI("Chat.ui");
+    ChatMng::screens().resetArea = [] {
+        if (isPopUp()) Myself()->resetArea();
+    };
     area_ = ChatArea::getChatArea(this, AREA_X, AREA_Y);
     thumb_ = get("barSp");
     bar_ = std::make_unique<MyVerticalScrollBar>(thumb_, ChatArea::HEIGHT, AREA_Y);
