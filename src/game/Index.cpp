@@ -90,6 +90,7 @@ void Index::connectDialogs() {
     NetMng::askRetry().install([](std::function<void()> retry) {
         Alert::Myself()->showAlert(Alert::RETRY_ALERT, LangMng::NET_FAILED, std::move(retry));
     });
+    NetMng::unapplied().install([] { UserMng::restartSignIn(); });
     ScreenLinks::get().notice = [](const std::string& text) { SystemAlert::Myself()->showAlert(text); };
     ScreenLinks::get().signInAgain = [] {
         // A sign-in starts over on a new login screen, even from one still on the way.

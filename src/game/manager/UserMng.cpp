@@ -269,9 +269,13 @@ void UserMng::error(const nlohmann::json& data) {
     if (code == 0) {
         Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::VERSION_ERROR);
     } else if (code == 1) {
-        Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::RESTART, [] {
-            SceneMng::clearAll();
-            ScreenLinks::tell(ScreenLinks::get().signInAgain);
-        });
+        restartSignIn();
     }
+}
+
+void UserMng::restartSignIn() {
+    Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::RESTART, [] {
+        SceneMng::clearAll();
+        ScreenLinks::tell(ScreenLinks::get().signInAgain);
+    });
 }

@@ -39,6 +39,8 @@ public:
     static void changePlace();
     // Handler of reply 1: element 0 is the error code.
     static void error(const nlohmann::json& data);
+    // Tells the player that their data differs from the server's, then signs in again.
+    static void restartSignIn();
     // The refresh tick.
     static void render();
 

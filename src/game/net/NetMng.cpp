@@ -1,12 +1,12 @@
 #include "game/net/NetMng.h"
 
 #include "engine/core/Juggler.h"
-#include "engine/core/Timeouts.h"
 #include "game/GameContext.h"
 #include "game/manager/SceneMng.h"
 #include "game/net/DebugMng.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,6 +25,7 @@ struct State {
     bool busyShown = false;
     engine::Hook<void(bool)> busy{"NetMng::busy"};
     engine::Hook<void(std::function<void()>)> askRetry{"NetMng::askRetry"};
+    engine::Hook<void()> unapplied{"NetMng::unapplied"};
     // Shared with the tokens of the bindings, so a token never reaches another context's registry.
     std::shared_ptr<Registry> registry = std::make_shared<Registry>();
     std::uint64_t nextBinding = 0;
@@ -33,9 +34,9 @@ struct State {
     // Declared after the channels: they go first, with the channels they point to still there.
     engine::Token mainBusyCheck;
     engine::Token subBusyCheck;
-    // Game-server sends waiting for the channel, each trying again every 15 ms.
-    std::map<std::uint64_t, engine::Token> waiting;
-    std::uint64_t nextWait = 0;
+    // Game-server sends waiting for the channel, first in first out, drained as each request is
+    // through (so a send from a completion callback queues behind those already waiting).
+    std::deque<std::function<void()>> waiting;
     // Responses being handled (a handler may complete another channel's) and what waits for them.
     int responseDepth = 0;
     std::vector<std::function<void()>> afterResponse;
@@ -75,24 +76,24 @@ void scheduleBusyCheck(engine::Token& slot, NetRequest* channel) {
     });
 }
 
-// Runs `send` once the game-server channel is idle, trying again every 15 ms.
+// Sends what waits while the game-server channel is idle (a send dropped for want of an address
+// leaves it idle).
+void drainSub() {
+    State& s = state();
+    while (s.sub && s.sub->isComplete() && !s.waiting.empty()) {
+        auto send = std::move(s.waiting.front());
+        s.waiting.pop_front();
+        send();
+    }
+    followRequests();
+}
+
+// Runs `send` now when the game-server channel is idle and nothing waits before it, else in turn.
 void whenSubIdle(std::function<void()> send) {
     State& s = state();
     if (!s.sub) return;
-    if (s.sub->isComplete()) {
-        send();
-        return;
-    }
-    std::uint64_t id = ++s.nextWait;
-    s.waiting[id] = engine::Timeouts::shared().set(NetMng::WAIT_TIME, [id, send = std::move(send)] {
-        auto& waiting = state().waiting;
-        auto it = waiting.find(id);
-        if (it == waiting.end()) return;
-        engine::Token self = std::move(it->second);
-        waiting.erase(it);
-        whenSubIdle(send);
-        followRequests();
-    });
+    s.waiting.push_back(std::move(send));
+    drainSub();
 }
 
 std::unique_ptr<NetRequest> makeChannel(engine::HttpTransport& transport, const char* name) {
@@ -100,6 +101,9 @@ std::unique_ptr<NetRequest> makeChannel(engine::HttpTransport& transport, const 
     channel->onActivity = [] { followRequests(); };
     channel->onFailure = [](std::function<void()> resend) {
         if (!state().exiting) state().askRetry(std::move(resend));
+    };
+    channel->onUnapplied = [] {
+        if (!state().exiting) state().unapplied();
     };
     return channel;
 }
@@ -116,6 +120,10 @@ engine::Hook<void(bool)>& NetMng::busy() {
 
 engine::Hook<void(std::function<void()>)>& NetMng::askRetry() {
     return state().askRetry;
+}
+
+engine::Hook<void()>& NetMng::unapplied() {
+    return state().unapplied;
 }
 
 void NetMng::init(engine::HttpTransport& transport, const std::string& loginHost, int loginPort) {
@@ -139,8 +147,8 @@ void NetMng::init(engine::HttpTransport& transport, const std::string& loginHost
     sub->onRetry = [sub](const nlohmann::json& body, Callback callback) {
         showBusy();
         whenSubIdle([sub, body, callback] { sub->reSendMsg(body, callback); });
-        followRequests();
     };
+    sub->onIdle = [] { drainSub(); };
 }
 
 engine::Token NetMng::registerReceiveCmd(int num, Handler handler, const void* owner) {
@@ -214,7 +222,6 @@ void NetMng::sendServerMsg(int command, const nlohmann::json& args, Callback cal
         sub->sendMsg(command, args, callback);
         if (mode && !sub->isComplete()) scheduleBusyCheck(state().subBusyCheck, sub);
     });
-    followRequests();
 }
 
 void NetMng::sendMainServerMsg(int command, const nlohmann::json& args, Callback callback, bool mode) {

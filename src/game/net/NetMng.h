@@ -21,9 +21,8 @@ public:
     using Handler = std::function<void(const nlohmann::json& fields)>;
     using Callback = NetRequest::Callback;
 
-    // Busy indicator delay (ms) and the wait step of a busy game-server channel (ms).
+    // Busy indicator delay (ms).
     static constexpr double DELAY_SHOW_TIME = 300;
-    static constexpr double WAIT_TIME = 15;
 
     // Set while the application exits: a failed request then asks no retry.
     static bool& exiting();
@@ -33,6 +32,9 @@ public:
     static engine::Hook<void(bool shown)>& busy();
     // Asks the player whether to resend a failed request; `retry` resends it.
     static engine::Hook<void(std::function<void()> retry)>& askRetry();
+    // A response the client could not apply after it had applied part of it: the server acted on
+    // the request, so it is not resent; the player's state must be read again.
+    static engine::Hook<void()>& unapplied();
 
     // Empties the registry and creates both channels; the login-server channel gets its address.
     static void init(engine::HttpTransport& transport, const std::string& loginHost, int loginPort);
@@ -45,8 +47,8 @@ public:
     // Calls the handler bound to `num`; an unbound number is ignored.
     static void excuteCmd(int num, const nlohmann::json& fields);
 
-    // Game server: waits in 15 ms steps while the channel is busy. `mode` asks for the busy
-    // indicator when the request is still outstanding after 0.3 s.
+    // Game server: sends wait their turn, in the order they were asked for, while the channel is
+    // busy. `mode` asks for the busy indicator when the request is still outstanding after 0.3 s.
     static void sendServerMsg(int command, const nlohmann::json& args = nlohmann::json::array(),
                               Callback callback = {}, bool mode = true);
     // Login server: sends at once; callers send only while it is idle.

@@ -103,7 +103,7 @@ void NetRequest::post(const nlohmann::json& body, Callback callback) {
             if (serial != serial_ || isComplete_) return;
             DebugMng::debug("request timed out", name_, DebugMng::ERROR);
             transport_.abort(requestId_);
-            complete(NetState::NET_CONNECT_FAILED, "no answer within 20 s");
+            complete(NetState::NET_CONNECT_FAILED, "no answer within 20 s", Failure::retry);
         },
         CLOSE_TIME);
     isComplete_ = false;
@@ -117,7 +117,7 @@ void NetRequest::onResult(std::uint64_t serial, const engine::HttpResult& result
         std::string reason = !result.error.empty() ? result.error
                              : result.status != 0  ? "HTTP status " + std::to_string(result.status)
                                                    : "transfer failed";
-        complete(NetState::NET_CONNECT_FAILED, reason);
+        complete(NetState::NET_CONNECT_FAILED, reason, Failure::retry);
         return;
     }
     NetMng::ResponseScope scope;
@@ -129,16 +129,23 @@ void NetRequest::handleReplies(const std::string& text) {
                                                : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!replies.is_array()) {
         DebugMng::debug("reply is not a list", name_, DebugMng::ERROR);
-        complete(NetState::NET_CONNECT_FAILED, "reply is not a list");
+        complete(NetState::NET_CONNECT_FAILED, "reply is not a list", Failure::retry);
         return;
     }
     std::uint64_t serial = serial_;
     std::weak_ptr<NetRequest*> alive = alive_;
     std::optional<nlohmann::json> result;
+    // Once a handler has run, the server's answer is partly applied: a failure after that is not
+    // a lost connection, and resending the body would ask the server to act twice.
+    bool applied = false;
+    auto fail = [&](const std::string& reason) {
+        DebugMng::debug(reason, name_, DebugMng::ERROR);
+        if (serial == serial_)
+            complete(NetState::NET_CONNECT_FAILED, reason, applied ? Failure::unapplied : Failure::retry);
+    };
     for (const auto& reply : replies) {
         if (!reply.is_array() || reply.empty() || !reply[0].is_number()) {
-            DebugMng::debug("malformed reply entry", name_, DebugMng::ERROR);
-            if (serial == serial_) complete(NetState::NET_CONNECT_FAILED, "malformed reply entry");
+            fail("malformed reply entry");
             return;
         }
         int num = NumUtil::toInt32(reply[0].get<double>());
@@ -149,12 +156,11 @@ void NetRequest::handleReplies(const std::string& text) {
             continue;
         }
         try {
+            applied = applied || NetMng::hasReceiveCmd(num);
             NetMng::excuteCmd(num, fields);
         } catch (const std::exception& e) {
             if (alive.expired()) return;
-            std::string reason = "handler of reply " + std::to_string(num) + " failed: " + e.what();
-            DebugMng::debug(reason, name_, DebugMng::ERROR);
-            if (serial == serial_) complete(NetState::NET_CONNECT_FAILED, reason);
+            fail("handler of reply " + std::to_string(num) + " failed: " + e.what());
             return;
         }
         if (alive.expired()) return;
@@ -163,12 +169,11 @@ void NetRequest::handleReplies(const std::string& text) {
     if (serial == serial_) complete(result ? stateOfResult(*result) : NetState::NET_CONNECT_SUCCESS);
 }
 
-void NetRequest::complete(int state, const std::string& reason) {
+void NetRequest::complete(int state, const std::string& reason, Failure failure) {
     ++serial_;
     timeOut_.reset();
     isComplete_ = true;
-    const bool failed = state == NetState::NET_CONNECT_FAILED;
-    if (failed)
+    if (failure != Failure::none)
         std::cerr << "elmstride: " << name_ << " request failed (host " << host_ << ", port " << port_
                   << "): " << (reason.empty() ? "unknown" : reason) << "\n";
     // The callback may send again on this channel, so keep the failed request apart first.
@@ -178,10 +183,15 @@ void NetRequest::complete(int state, const std::string& reason) {
     if (onActivity) onActivity();
     if (alive.expired()) return;
     if (callback) callback(state);
-    if (!failed || alive.expired() || !onFailure) return;
-    onFailure([alive, body, callback] {
-        if (auto self = alive.lock()) {
-            if ((*self)->onRetry) (*self)->onRetry(body, callback);
-        }
-    });
+    if (alive.expired()) return;
+    if (failure == Failure::retry && onFailure) {
+        onFailure([alive, body, callback] {
+            if (auto self = alive.lock()) {
+                if ((*self)->onRetry) (*self)->onRetry(body, callback);
+            }
+        });
+    } else if (failure == Failure::unapplied && onUnapplied) {
+        onUnapplied();
+    }
+    if (!alive.expired() && isComplete_ && onIdle) onIdle();
 }

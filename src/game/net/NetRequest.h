@@ -47,13 +47,19 @@ public:
     std::function<void()> onActivity;
     // Told after a failed request's callback, with the way to resend it through onRetry.
     std::function<void(std::function<void()> resend)> onFailure;
+    // Told after the callback of a request whose replies could not all be applied after some were:
+    // the server has acted on it, so it is never resent.
+    std::function<void()> onUnapplied;
+    // Told once a request is through (its callback and any question after it), so the next may go.
+    std::function<void()> onIdle;
 
 private:
     void post(const nlohmann::json& body, Callback callback);
     void onResult(std::uint64_t serial, const engine::HttpResult& result);
     void handleReplies(const std::string& text);
+    enum class Failure { none, retry, unapplied };
     // `reason` says why a request failed; empty otherwise.
-    void complete(int state, const std::string& reason = "");
+    void complete(int state, const std::string& reason = "", Failure failure = Failure::none);
 
     engine::HttpTransport& transport_;
     std::string name_;

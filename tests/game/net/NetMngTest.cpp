@@ -1,5 +1,7 @@
 #include "NetFixture.h"
 
+#include "game/manager/LangMng.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
@@ -28,10 +30,15 @@ TEST_F(NetTest, RequestBodyIsCommandIdentifierThenArguments) {
     EXPECT_EQ(transport.body(1).size(), 2u);
 }
 
+constexpr int NO_ALERT = 0;
+
 struct ReplyCase {
     const char* body;
     int state;
     std::vector<int> handled;
+    // The question that follows: none, the retry of a lost answer, or a new sign-in when the answer
+    // could not be applied after part of it was.
+    int alert = NO_ALERT;
 };
 
 class ReplyStateTest : public NetTest, public ::testing::WithParamInterface<ReplyCase> {};
@@ -54,9 +61,12 @@ TEST_P(ReplyStateTest, RepliesAreHandledInOrderAndGiveTheState) {
     EXPECT_EQ(handled, c.handled);
     EXPECT_FALSE(NetMng::isSubRegBusy());
     EXPECT_FALSE(SceneMng::isLocked());
-    EXPECT_EQ(Alert::isPopUp(), c.state == NetState::NET_CONNECT_FAILED);
+    ASSERT_EQ(Alert::isPopUp(), c.alert != NO_ALERT);
     if (Alert::isPopUp()) {
-        EXPECT_EQ(Alert::Myself()->kind(), Alert::RETRY_ALERT);
+        EXPECT_EQ(Alert::Myself()->kind(), c.alert);
+        if (c.alert == Alert::OK_ALERT) {
+            EXPECT_EQ(Alert::Myself()->text(), LangMng::RESTART);
+        }
     }
 }
 
@@ -72,17 +82,22 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{R"([[22,1],[22,0]])", NetState::SET_FAILED, {}},
                       ReplyCase{R"([[-1,[]],[99,1]])", NetState::NET_CONNECT_SUCCESS, {-1}},
                       ReplyCase{"[]", NetState::NET_CONNECT_SUCCESS, {}},
-                      ReplyCase{R"({"a":1})", NetState::NET_CONNECT_FAILED, {}},
-                      ReplyCase{"not json", NetState::NET_CONNECT_FAILED, {}},
-                      ReplyCase{"", NetState::NET_CONNECT_FAILED, {}},
-                      ReplyCase{R"([[14],5,[15]])", NetState::NET_CONNECT_FAILED, {14}},
-                      ReplyCase{R"([[14],[],[15]])", NetState::NET_CONNECT_FAILED, {14}},
-                      ReplyCase{R"([[14],["15"],[15]])", NetState::NET_CONNECT_FAILED, {14}},
-                      ReplyCase{R"([[14],[16],[15]])", NetState::NET_CONNECT_FAILED, {14, 16}},
+                      ReplyCase{R"({"a":1})", NetState::NET_CONNECT_FAILED, {}, Alert::RETRY_ALERT},
+                      ReplyCase{"not json", NetState::NET_CONNECT_FAILED, {}, Alert::RETRY_ALERT},
+                      ReplyCase{"", NetState::NET_CONNECT_FAILED, {}, Alert::RETRY_ALERT},
+                      ReplyCase{R"([5,[14]])", NetState::NET_CONNECT_FAILED, {}, Alert::RETRY_ALERT},
+                      ReplyCase{R"([[22,1],[]])", NetState::NET_CONNECT_FAILED, {}, Alert::RETRY_ALERT},
+                      ReplyCase{R"([[14],5,[15]])", NetState::NET_CONNECT_FAILED, {14}, Alert::OK_ALERT},
+                      ReplyCase{R"([[14],[],[15]])", NetState::NET_CONNECT_FAILED, {14}, Alert::OK_ALERT},
+                      ReplyCase{R"([[14],["15"],[15]])", NetState::NET_CONNECT_FAILED, {14}, Alert::OK_ALERT},
+                      ReplyCase{
+                          R"([[14],[16],[15]])", NetState::NET_CONNECT_FAILED, {14, 16}, Alert::OK_ALERT},
+                      ReplyCase{R"([[16],[14]])", NetState::NET_CONNECT_FAILED, {16}, Alert::OK_ALERT},
                       ReplyCase{"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
                                 "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[",
                                 NetState::NET_CONNECT_FAILED,
-                                {}}));
+                                {},
+                                Alert::RETRY_ALERT}));
 
 TEST_F(NetTest, TransferFailureGivesStateZeroAndTheRetryAlert) {
     std::vector<int> states;
@@ -365,6 +380,47 @@ TEST_F(NetTest, UninstalledDialogHooksFailLoudly) {
     ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].find("NetMng::askRetry"), std::string::npos);
+}
+
+TEST_F(NetTest, ASendFromACompletionCallbackQueuesBehindTheSendsWaitingBeforeIt) {
+    std::vector<int> posted;
+    NetMng::sendServerMsg(14, {}, [](int) { NetMng::sendServerMsg(16); });
+    NetMng::sendServerMsg(15);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_EQ(transport.posts.size(), i + 1);
+        posted.push_back(transport.body(i)[0].get<int>());
+        transport.answer(i, "[]");
+        frames(1);
+    }
+    EXPECT_EQ(posted, (std::vector<int>{14, 15, 16}));
+    EXPECT_FALSE(NetMng::isWaiting());
+}
+
+TEST_F(NetTest, APurchaseWhoseAnswerCannotBeAppliedIsNeverAskedTwice) {
+    int gold = 500;
+    std::vector<engine::Token> bindings;
+    bindings.push_back(
+        NetMng::registerReceiveCmd(14, [&](const nlohmann::json& f) { gold -= f.at(0).get<int>(); }));
+    bindings.push_back(
+        NetMng::registerReceiveCmd(16, [](const nlohmann::json& f) { (void)f.at(3).get<int>(); }));
+    std::vector<int> states;
+    NetMng::sendServerMsg(NetSendCmd::BUY_AUCTION, {7}, [&](int s) { states.push_back(s); });
+    ::testing::internal::CaptureStderr();
+    transport.answer(0, "[[14,120],[16],[22,1]]");
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("handler of reply 16 failed"), std::string::npos) << log;
+    EXPECT_EQ(gold, 380);
+    EXPECT_EQ(states, std::vector<int>{NetState::NET_CONNECT_FAILED});
+    ASSERT_TRUE(Alert::isPopUp());
+    EXPECT_EQ(Alert::Myself()->kind(), Alert::OK_ALERT);
+    EXPECT_EQ(Alert::Myself()->text(), LangMng::RESTART);
+    bool signedInAgain = false;
+    ScreenLinks::get().signInAgain = [&] { signedInAgain = true; };
+    Alert::Myself()->answer("okBtn");
+    frames(30);
+    EXPECT_TRUE(signedInAgain);
+    EXPECT_EQ(transport.posts.size(), 1u);
+    EXPECT_EQ(gold, 380);
 }
 
 } // namespace
