@@ -3,6 +3,9 @@
 #include "engine/display/Image.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
+#include "game/modules/Alert/Alert.h"
+#include "game/modules/awards/GetAwardsUI.h"
+#include "game/modules/awards/GetAwardsUIRender.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyIntoUI.h"
 #include "game/modules/copy/CopyIntoUIRender.h"
@@ -12,8 +15,10 @@
 #include "game/modules/equip/EquipUI.h"
 #include "game/modules/group/GroupChooseUI.h"
 #include "game/modules/guide/GuideUI.h"
+#include "game/modules/inlay/InlayUI.h"
 #include "game/modules/pocket/PocketUI.h"
 #include "game/modules/swallow/SwallowChooseUI.h"
+#include "game/modules/swallow/SwallowUI.h"
 #include "game/modules/tips/HeroTips.h"
 #include "game/modules/world/WorldUI.h"
 
@@ -226,17 +231,17 @@ TEST_F(GuideScreens, FormationWithoutAHeroInSlotThreeIsNotHeld) {
     }
 }
 
-// The line-up, equip and gift-box steps end in a request: when it does not succeed, the overlay
-// lets go and the player can leave (the back key, or the picker's back button); success points at
-// the back button.
+// The steps that end in a request (line-up, awards, gift box, feeding, inlaying, equipping): when it
+// does not succeed, the overlay lets go and the player can leave (the back key, or the picker's back
+// button); success points at the back button.
 TEST_F(GuideScreens, AStepWhoseRequestFailsLetsGo) {
-    enum Step { LINE_UP, EQUIP, BOX };
+    enum Step { LINE_UP, AWARDS, BOX, FEED, INLAY, EQUIP };
     struct Case {
         Step step;
         const char* reply;
     };
     std::vector<Case> cases;
-    for (Step step : {LINE_UP, EQUIP, BOX})
+    for (Step step : {LINE_UP, AWARDS, BOX, FEED, INLAY, EQUIP})
         for (const char* reply : {FAILED, "[]", "[[22,7]]", OK})
             // An illegal line-up goes back to the team screen, whose hint can still finish the step.
             if (step != LINE_UP || std::string(reply) != "[[22,7]]") cases.push_back({step, reply});
@@ -268,6 +273,48 @@ TEST_F(GuideScreens, AStepWhoseRequestFailsLetsGo) {
             EXPECT_TRUE(points(picker.getYesBtn().get(), 7)) << name;
             tapBtn(picker.getYesBtn());
             back = picker.backBtn();
+        } else if (c.step == AWARDS) {
+            ShareMng::setGeneral(GuideMng::GUIDE_KEY, 3);
+            lineUp(5);
+            level(4);
+            addAward(GuideMng::NEW_PLAYER_AWARD);
+            SceneMng::addMidUI(GetAwardsUI::Myself());
+            settle();
+            const auto claim = GetAwardsUI::Myself()->cards().front()->getBtn();
+            EXPECT_TRUE(points(claim.get(), 13)) << name;
+            tapBtn(claim);
+            back = GetAwardsUI::Myself()->getBtnByType();
+        } else if (c.step == FEED || c.step == INLAY) {
+            const bool feed = c.step == FEED;
+            ShareMng::setGeneral(GuideMng::GUIDE_KEY, feed ? 5 : 6);
+            lineUp(5);
+            level(4);
+            auto idle = addHero(OTHER_HERO, 0, 1, 1);
+            std::shared_ptr<MyBtn> yes;
+            if (feed) {
+                HeroMng::getOutHeros().front()->swallow = 2;
+                idle->swallow = 1;
+                SceneMng::addMidUI(SwallowUI::Myself());
+                settle();
+                yes = SwallowUI::Myself()->get<MyBtn>("yesBtn");
+                back = SwallowUI::Myself()->get<MyBtn>("backBtn");
+            } else {
+                idle->isInlayed = 1;
+                addProp(SOUL, PropMng::FREE)->isInlayed = 1;
+                InlayUI::Myself()->setIsInlay(false);
+                SceneMng::addMidUI(InlayUI::Myself());
+                settle();
+                yes = InlayUI::Myself()->get<MyBtn>("yesBtn");
+                back = InlayUI::Myself()->get<MyBtn>("backBtn");
+            }
+            EXPECT_TRUE(points(yes.get(), feed ? 22 : 28)) << name;
+            tapBtn(yes);
+            settle();
+            // The feeding's questions.
+            while (Alert::isPopUp()) {
+                Alert::Myself()->answer("yesBtn");
+                settle();
+            }
         } else if (c.step == EQUIP) {
             ShareMng::setGeneral(GuideMng::GUIDE_KEY, 7);
             lineUp(5);
@@ -315,6 +362,9 @@ TEST_F(GuideScreens, AStepWhoseRequestFailsLetsGo) {
         settle();
         EXPECT_FALSE(GuideUI::isPopUp()) << name;
         if (SystemAlert::isPopUp()) SystemAlert::Myself()->onClose();
+        // The feeding's silver prompt after a refusal.
+        if (Alert::isPopUp()) Alert::Myself()->answer("returnBtn");
+        settle();
         if (c.step == LINE_UP) {
             // The picker leaves the back key to the quit question; its back button leads out.
             tapBtn(back);
