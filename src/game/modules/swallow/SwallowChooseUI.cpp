@@ -39,7 +39,7 @@ const Hero* oneStarTaverel(const BaseItem* item) {
     return hero && hero->name == ItemConst::TAVEREL && hero->star() == 1 ? hero : nullptr;
 }
 
-// The star-up's card for the role: the main card has a hole to keep, the fed card at most three.
+// The star-up's card for the role: a main card with holes, a fed card with at most three.
 bool starCardFor(int role, const BaseItem* item) {
     const Hero* hero = oneStarTaverel(item);
     if (!hero) return false;
