@@ -44,8 +44,9 @@ protected:
         PropMng::update(nlohmann::json::array({1, nlohmann::json::array({{bId, id, 0, owner}})}));
         return PropMng::getPropById(id);
     }
-    void addAward(int bId) {
-        AwardsMng::setMyAwards(nlohmann::json::array({nlohmann::json::array({{bId, nextId_++, 0}})}));
+    // An award with its progress (award 90000 is claimable from 1).
+    void addAward(int bId, int progress = 1) {
+        AwardsMng::setMyAwards(nlohmann::json::array({nlohmann::json::array({{bId, nextId_++, progress}})}));
     }
     void addBoxes(int bId, int count) {
         nlohmann::json rows = nlohmann::json::array();

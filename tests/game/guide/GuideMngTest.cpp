@@ -10,12 +10,16 @@
 
 namespace {
 
+constexpr int NO_AWARD = 0;
+constexpr int UNCLAIMABLE = 1;
+constexpr int CLAIMABLE = 2;
+
 struct FunctionCase {
     const char* name;
     int level;
     std::optional<nlohmann::json> progress;
     int deployed;
-    bool award90000;
+    int award90000; // NO_AWARD, UNCLAIMABLE or CLAIMABLE
     bool box140007;
     bool fedHero;   // some hero with experience
     bool inlaid;    // some hero with a soul
@@ -30,29 +34,34 @@ struct FunctionCase {
 const FunctionCase FUNCTION_CASES[] = {
     // name                     lv  progress              dep award box  exp  inl  worn idle soul equip  after
     // due
-    {"absent_stored_as_0", 1, std::nullopt, 0, true, true, false, false, false, false, false, false, 0, -1},
-    {"line_up_due", 2, 0, 4, true, true, false, false, false, false, false, false, 0, 0},
-    {"line_up_needs_four", 2, 0, 3, true, true, false, false, false, false, false, false, 0, -1},
-    {"line_up_needs_level_2", 3, 1, 4, true, true, false, false, false, false, false, false, 1, -1},
-    {"five_deployed_saves_2", 2, 1, 5, true, true, false, false, false, false, false, false, 2, -1},
-    {"level_4_to_awards", 4, 1, 5, true, true, false, false, false, false, false, false, 3, 1},
-    {"no_award_to_box", 4, 1, 5, false, true, false, false, false, false, false, false, 4, 2},
-    {"no_box_to_feed", 4, 1, 5, false, false, false, false, false, true, false, false, 5, 3},
-    {"feed_needs_idle_hero", 4, 5, 5, false, false, false, false, false, false, false, false, 5, -1},
-    {"experience_to_inlay", 4, 5, 5, false, false, true, false, false, false, true, false, 6, 4},
-    {"inlay_needs_free_soul", 4, 6, 5, false, false, false, false, false, false, false, false, 6, -1},
-    {"inlaid_to_equip", 4, 6, 5, false, false, true, true, false, false, false, true, 7, 5},
-    {"worn_ends_the_road", 4, 7, 5, false, false, true, true, true, true, true, true, 8, -1},
-    {"all_done_by_other_means", 4, 0, 5, false, false, true, true, true, true, true, true, 8, -1},
-    {"level_5_advances_but_nothing_due", 5, 3, 5, true, true, false, false, false, false, false, false, 3,
+    {"absent_stored_as_0", 1, std::nullopt, 0, CLAIMABLE, true, false, false, false, false, false, false, 0,
      -1},
-    {"finished_road_stays", 4, 8, 5, true, true, false, false, false, true, true, true, 8, -1},
-    {"text_reads_0", 4, "3", 5, true, true, false, false, false, false, false, false, 3, 1},
-    {"real_reads_0", 2, 2.5, 4, true, true, false, false, false, false, false, false, 0, 0},
-    {"whole_real_reads_as_number", 4, 4.0, 5, true, true, false, false, false, false, false, false, 4, 2},
-    {"large_clamps_to_8", 4, 99, 5, true, true, false, false, false, true, true, true, 8, -1},
-    {"negative_clamps_to_0", 2, -3, 4, true, true, false, false, false, false, false, false, 0, 0},
-    {"huge_real_clamps_to_8", 4, 1e300, 5, true, true, false, false, false, true, true, true, 8, -1},
+    {"line_up_due", 2, 0, 4, CLAIMABLE, true, false, false, false, false, false, false, 0, 0},
+    {"line_up_needs_four", 2, 0, 3, CLAIMABLE, true, false, false, false, false, false, false, 0, -1},
+    {"line_up_needs_level_2", 3, 1, 4, CLAIMABLE, true, false, false, false, false, false, false, 1, -1},
+    {"five_deployed_saves_2", 2, 1, 5, CLAIMABLE, true, false, false, false, false, false, false, 2, -1},
+    {"level_4_to_awards", 4, 1, 5, CLAIMABLE, true, false, false, false, false, false, false, 3, 1},
+    // An award that cannot be claimed yet is no step and is not taken either.
+    {"unclaimable_award_no_step", 4, 3, 5, UNCLAIMABLE, true, false, false, false, false, false, false, 3,
+     -1},
+    {"no_award_to_box", 4, 1, 5, NO_AWARD, true, false, false, false, false, false, false, 4, 2},
+    {"no_box_to_feed", 4, 1, 5, NO_AWARD, false, false, false, false, true, false, false, 5, 3},
+    {"feed_needs_idle_hero", 4, 5, 5, NO_AWARD, false, false, false, false, false, false, false, 5, -1},
+    {"experience_to_inlay", 4, 5, 5, NO_AWARD, false, true, false, false, false, true, false, 6, 4},
+    {"inlay_needs_free_soul", 4, 6, 5, NO_AWARD, false, false, false, false, false, false, false, 6, -1},
+    {"inlaid_to_equip", 4, 6, 5, NO_AWARD, false, true, true, false, false, false, true, 7, 5},
+    {"worn_ends_the_road", 4, 7, 5, NO_AWARD, false, true, true, true, true, true, true, 8, -1},
+    {"all_done_by_other_means", 4, 0, 5, NO_AWARD, false, true, true, true, true, true, true, 8, -1},
+    {"level_5_advances_but_nothing_due", 5, 3, 5, CLAIMABLE, true, false, false, false, false, false, false,
+     3, -1},
+    {"finished_road_stays", 4, 8, 5, CLAIMABLE, true, false, false, false, true, true, true, 8, -1},
+    {"text_reads_0", 4, "3", 5, CLAIMABLE, true, false, false, false, false, false, false, 3, 1},
+    {"real_reads_0", 2, 2.5, 4, CLAIMABLE, true, false, false, false, false, false, false, 0, 0},
+    {"whole_real_reads_as_number", 4, 4.0, 5, CLAIMABLE, true, false, false, false, false, false, false, 4,
+     2},
+    {"large_clamps_to_8", 4, 99, 5, CLAIMABLE, true, false, false, false, true, true, true, 8, -1},
+    {"negative_clamps_to_0", 2, -3, 4, CLAIMABLE, true, false, false, false, false, false, false, 0, 0},
+    {"huge_real_clamps_to_8", 4, 1e300, 5, CLAIMABLE, true, false, false, false, true, true, true, 8, -1},
 };
 
 class GuideFunctionCheck : public GuideTest, public ::testing::WithParamInterface<FunctionCase> {};
@@ -66,7 +75,7 @@ TEST_P(GuideFunctionCheck, AdvancesThenNamesTheDueStep) {
     if (c.idleHero) addHero(OTHER_HERO, 0);
     // A locked idle hero is no feeding step's material.
     addHero(OTHER_HERO, 0, 1, 0, 0, true);
-    if (c.award90000) addAward(GuideMng::NEW_PLAYER_AWARD);
+    if (c.award90000 != NO_AWARD) addAward(GuideMng::NEW_PLAYER_AWARD, c.award90000 == CLAIMABLE ? 1 : 0);
     if (c.box140007) addBoxes(GuideMng::NEW_PLAYER_BOX, 1);
     auto owner = HeroMng::getOutHeros().empty() ? nullptr : HeroMng::getOutHeros().front();
     if (c.inlaid && owner) addProp(SOUL, owner->id);

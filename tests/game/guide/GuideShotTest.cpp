@@ -50,7 +50,7 @@ TEST(GuideShot, OverlayOverTheHub) {
                                         {10003, 3, 1, 0, 3},
                                         {10004, 4, 1, 0, 4},
                                         {10005, 5, 1, 0, 5}}));
-             AwardsMng::setMyAwards(list({{90000, 71, 0}}));
+             AwardsMng::setMyAwards(list({{90000, 71, 1}}));
          }},
         {"guide_gift_box", 4, 4,
          [] {

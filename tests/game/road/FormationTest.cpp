@@ -19,8 +19,8 @@ class Formation : public RoadTest {
 protected:
     void SetUp() override {
         RoadTest::SetUp();
-        // Five places: slot 5 is locked, so the hero kept there stands nowhere.
-        heroes({{10001, 1, 1, 0, 1}, {10002, 2, 1, 0, 2}, {10003, 3, 1, 0, 0}, {10004, 4, 1, 0, 5}});
+        // Five places: slot 5 is locked.
+        heroes({{10001, 1, 1, 0, 1}, {10002, 2, 1, 0, 2}, {10003, 3, 1, 0, 0}, {10004, 4, 1, 0, 0}});
         scenes({{50001, 11}, {50019, 12}});
     }
     void open(int sceneBId, int targetId = -1) {
@@ -65,9 +65,50 @@ TEST_F(Formation, SlotsFollowTheLineUp) {
     EXPECT_FALSE(slot(3).locked());
     // Six places: the hero of slot 5 stands there.
     user->numHeros = 6;
+    HeroMng::getHeroById(4)->state = 5;
     open(50001);
     EXPECT_EQ(heroIn(5), 4);
     EXPECT_FALSE(slot(5).unlockBtn()->visible());
+}
+
+// A hero kept in a slot it cannot stand in (the locked slot 5, or one another hero holds) leaves the
+// line-up, so nothing counts it as deployed; the start sends the line-up without it first.
+TEST_F(Formation, AHeroWithoutAPlaceLeavesTheLineUp) {
+    struct Case {
+        int places;
+        std::vector<int> states; // heroes 1 to 4
+        std::vector<int> after;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {5, {1, 2, 0, 5}, {1, 2, 0, 0}, R"([8,"p1",[1,1],[2,2]])"},
+        {5, {1, 2, 5, 5}, {1, 2, 0, 0}, R"([8,"p1",[1,1],[2,2]])"},
+        // Two in slot 2: the first in hero order (the higher quality) keeps it.
+        {5, {1, 2, 2, 0}, {1, 0, 2, 0}, R"([8,"p1",[1,1],[3,2]])"},
+        {6, {1, 2, 0, 5}, {1, 2, 0, 5}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::size_t first = transport.posts.size();
+        user->numHeros = c.places;
+        for (int id = 1; id <= 4; ++id)
+            HeroMng::getHeroById(id)->state = c.states[static_cast<std::size_t>(id - 1)];
+        open(50001);
+        std::vector<int> after;
+        for (int id = 1; id <= 4; ++id)
+            after.push_back(HeroMng::getHeroById(id)->state);
+        EXPECT_EQ(after, c.after) << c.places;
+        EXPECT_EQ(HeroMng::getOutHeros().size(), CopyIntoUI::Myself()->lineUp().size()) << c.places;
+        start();
+        ASSERT_EQ(transport.posts.size(), first + 1);
+        if (c.sent) {
+            EXPECT_EQ(body(first), nlohmann::json::parse(c.sent)) << c.places;
+            answerLast(OK);
+        } else {
+            EXPECT_EQ(body(first).at(0), 10) << c.places;
+        }
+        answerLast(FAILED);
+        SceneMng::clearAll();
+    }
 }
 
 // A card dragged onto an empty slot moves there (its slot follows); onto the locked slot nothing

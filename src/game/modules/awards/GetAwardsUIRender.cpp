@@ -15,6 +15,7 @@
 #include "game/configs/AssetMng.h"
 #include "game/configs/ConfigConst.h"
 #include "game/manager/ConfigMng.h"
+#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
@@ -146,6 +147,8 @@ void GetAwardsUIRender::claim(const std::shared_ptr<Award>& award) {
     if (!award || !award->enable()) return;
     auto user = UserMng::bindUser();
     if (!user) return;
+    // The step's hint lets go: a refusal or a failed claim must not hold the screen.
+    GuideLinks::close();
     if (!isSystemReward(*award) && ConfigMng::isPocketFull()) {
         PocketFullAlert::Myself()->onShow();
         return;

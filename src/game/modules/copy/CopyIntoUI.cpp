@@ -98,7 +98,8 @@ void CopyIntoUI::initialize() {
         if (step == 0)
             GuideLinks::show(find<MyBtn>("startBtn").get(), WORD_START);
         else if (step == 1)
-            GuideLinks::show(slots_[GUIDE_SLOT].get(), WORD_SLOT);
+            // The hero tips of slot 3 lead the step on: an empty slot would hold the screen for good.
+            GuideLinks::show(slots_[GUIDE_SLOT]->hasHero() ? slots_[GUIDE_SLOT].get() : nullptr, WORD_SLOT);
     }));
     MyExChangeMng::guideToWar().install([] {
         if (const auto& ui = instance<CopyIntoUI>()) ui->guideToWar();
@@ -126,11 +127,17 @@ void CopyIntoUI::show(const std::shared_ptr<Scene>& scene, int targetId) {
     for (int slot = 1; slot <= SLOTS; ++slot)
         slotData_.push_back(std::make_shared<RenderHero>(nullptr, slot == LOCKABLE_SLOT && !sixth));
     for (const auto& hero : HeroMng::getOutHeros()) {
-        if (hero->state < 1 || hero->state > SLOTS) continue;
-        auto& entry = slotData_[static_cast<std::size_t>(hero->state - 1)];
-        // A hero kept in the locked slot stands nowhere (and is not sent).
-        if (entry->isLock) continue;
-        entry->hero = hero;
+        auto* entry = hero->state >= 1 && hero->state <= SLOTS
+                          ? slotData_[static_cast<std::size_t>(hero->state - 1)].get()
+                          : nullptr;
+        if (entry && !entry->isLock && !entry->hero) {
+            entry->hero = hero;
+            continue;
+        }
+        // No slot to stand in (the locked one, kept from a lapsed sixth place, or one another hero
+        // holds): it leaves the line-up, which goes to the server with the next start.
+        hero->state = 0;
+        exchange_->changed = true;
     }
     for (std::size_t i = 0; i < slots_.size(); ++i)
         slots_[i]->setData(slotData_[i]);

@@ -122,6 +122,8 @@ void EquipUI::confirm() {
         return;
     }
     sentIds_ = pendingIds_;
+    // The step's hint lets go now: a request that does not succeed must not hold the screen.
+    GuideLinks::close();
     RequestOutcome outcome;
     outcome.applied = [this] { applyReply(); };
     RequestOutcome::send(NetSendCmd::EQUIP, nlohmann::json::array({pending}), std::move(outcome),

@@ -83,6 +83,9 @@ void GroupChooseUI::commit() {
             ui->showReturnScreen();
         } else if (result == NetState::NET_ILLEGAL) {
             ui->showReturnScreen();
+        } else {
+            // The picker stays: the step's hint lets go, so the player is free to leave.
+            GuideLinks::close();
         }
     });
 }

@@ -173,8 +173,14 @@ int GuideMng::checkFunctionGuide() {
     if (lv == 2 && step < LINE_UP_SAVED && deployed() == 4) return STEP_LINE_UP;
     if (lv != 4) return GuideLinks::NOT_DUE;
     switch (step) {
-    case SECOND_FIGHT:
-        return STEP_AWARDS;
+    case SECOND_FIGHT: {
+        // Pointing at the awards before the new-player award can be claimed would lead nowhere.
+        const auto& awards = AwardsMng::myAwards();
+        const bool claimable = std::any_of(awards.begin(), awards.end(), [](const auto& a) {
+            return a && a->bId == NEW_PLAYER_AWARD && a->enable();
+        });
+        return claimable ? STEP_AWARDS : GuideLinks::NOT_DUE;
+    }
     case AWARD_TAKEN:
         return STEP_BOX;
     case BOX_USED:

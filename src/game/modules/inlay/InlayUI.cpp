@@ -185,6 +185,9 @@ void InlayUI::openChooser(bool heroMode) {
 }
 
 void InlayUI::onYes() {
+    // The step's hint lets go before anything is checked or sent: a refusal or a failed request
+    // must not hold the screen (success points at the back button again).
+    GuideLinks::close();
     const auto hero = target();
     CheckChain checks;
     checks.check([&] { return !hero; }, LangMng::INLAY_ILLEGAL)

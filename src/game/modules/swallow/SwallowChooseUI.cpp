@@ -2,6 +2,7 @@
 
 #include "game/common/components/MyBtn.h"
 #include "game/common/items/Hero.h"
+#include "game/common/items/ItemConst.h"
 #include "game/common/items/Prop.h"
 #include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
@@ -9,19 +10,40 @@
 #include "game/manager/ScreenLinks.h"
 #include "game/modules/swallow/SwallowChooseUIRender.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FUNCTION_FEEDING = 3;
 constexpr int WORD_CELL = 19;
 constexpr int WORD_YES = 20;
+constexpr int WORD_STAR_MAIN = 36;
+constexpr int WORD_STAR_FED = 37;
 constexpr std::size_t MAIN_GUIDE_CELL = 4;
+constexpr int MAX_STAR_FED_HOLES = 3;
 
 bool feedingStepDue() {
     return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == FUNCTION_FEEDING;
 }
 
+bool starGuideDue() {
+    return GuideLinks::due(GuideLinks::get().checkStarGuide);
+}
+
 bool guideDue() {
-    return feedingStepDue() || GuideLinks::due(GuideLinks::get().checkStarGuide);
+    return feedingStepDue() || starGuideDue();
+}
+
+const Hero* oneStarTaverel(const BaseItem* item) {
+    auto* hero = dynamic_cast<const Hero*>(item);
+    return hero && hero->name == ItemConst::TAVEREL && hero->star() == 1 ? hero : nullptr;
+}
+
+// The star-up's card for the role: a main card with holes, a fed card with at most three.
+bool starCardFor(int role, const BaseItem* item) {
+    const Hero* hero = oneStarTaverel(item);
+    if (!hero) return false;
+    return role == SwallowChooseUI::MAIN ? hero->holes > 0 : hero->holes <= MAX_STAR_FED_HOLES;
 }
 
 template <class T>
@@ -49,6 +71,18 @@ void SwallowChooseUI::initialize() {
 void SwallowChooseUI::show(int type, bool isSwallow) {
     curType_ = isSwallow ? MAIN : FED;
     tabType_ = type == SOULS_TAB ? SOULS_TAB : HEROES_TAB;
+    if (starGuideDue()) {
+        // The star-up opens where its card is: the main card on page 1, the fed card on the page
+        // of the first one-star Taverel listed.
+        int page = 1;
+        if (curType_ == FED) {
+            const auto list = source();
+            const auto it = std::find_if(list.begin(), list.end(),
+                                         [](const auto& item) { return oneStarTaverel(item.get()); });
+            page = it != list.end() ? static_cast<int>(it - list.begin()) / PAGE_SIZE + 1 : rememberedPage();
+        }
+        rememberedPage() = page;
+    }
     open();
 }
 
@@ -85,10 +119,20 @@ bool SwallowChooseUI::lockOnArrival() const {
 }
 
 void SwallowChooseUI::onArrivedGuide() {
-    if (!feedingStepDue() || !list()) return;
+    if (!list()) return;
     const auto cells = list()->listRenders();
-    const std::size_t at = curType_ == MAIN ? MAIN_GUIDE_CELL : 0;
-    if (cells.size() > at) GuideLinks::show(cells[at].get(), WORD_CELL);
+    if (feedingStepDue()) {
+        const std::size_t at = curType_ == MAIN ? MAIN_GUIDE_CELL : 0;
+        if (cells.size() > at) GuideLinks::show(cells[at].get(), WORD_CELL);
+        return;
+    }
+    if (!starGuideDue()) return;
+    for (const auto& cell : cells) {
+        if (!cell->visible() || !starCardFor(curType_, MyBaseListRender::itemOf(cell->data()).get()))
+            continue;
+        GuideLinks::show(cell.get(), curType_ == MAIN ? WORD_STAR_MAIN : WORD_STAR_FED);
+        return;
+    }
 }
 
 void SwallowChooseUI::onChosenGuide() {

@@ -367,6 +367,9 @@ void SwallowUI::openChooser(bool main) {
 }
 
 void SwallowUI::onYes() {
+    // The step's hint lets go before anything is checked or sent: a refusal or a failed request
+    // must not hold the screen (success points at the back button again).
+    GuideLinks::close();
     const auto user = UserMng::bindUser();
     const double silver = user ? user->silver : 0;
     const int playerLevel = user ? user->level() : 0;
