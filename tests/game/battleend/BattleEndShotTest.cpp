@@ -47,7 +47,7 @@ TEST(BattleEndShot, LevelUpWinAndLoss) {
         const auto shot = [&](const std::string& name) { stage.shot("end_" + name); };
         const auto play = [&](const json& end) {
             ASSERT_TRUE(stage.enter());
-            BattleMng::updateBattleCmds(json::array({endedField(end)}));
+            ASSERT_TRUE(BattleMng::updateBattleCmds(json::array({endedField(end)})));
             for (int i = 0; i < 2000 && !BattleEndUI::isPopUp(); ++i)
                 run(1);
             ASSERT_TRUE(BattleEndUI::isPopUp());

@@ -34,7 +34,7 @@ TEST(ActionShot, SkillInFlightAndItsBlow) {
         BattleStage::signIn(BattleStage::fieldPlayer());
         ASSERT_TRUE(stage.enter());
         const auto& scene = BattleScene::Myself();
-        BattleMng::updateBattleCmds(nlohmann::json::array({skillField()}));
+        ASSERT_TRUE(BattleMng::updateBattleCmds(nlohmann::json::array({skillField()})));
         const auto run = [&](int frames) { stage.run(frames); };
         const auto shot = [&](const std::string& name) { stage.shot(name); };
         const auto frameOf = [](const std::string& kind) { return BattleStage::frameOf(kind); };

@@ -49,6 +49,12 @@ protected:
         body.erase(body.begin(), body.begin() + 2);
         return body;
     }
+    // Reply 24 with the list, which the battle must take: a refused list fails the test where it
+    // is handed over (ASSERT_TRUE), before anything reads the field it did not build.
+    [[nodiscard]] static ::testing::AssertionResult play(const nlohmann::json& list) {
+        if (BattleMng::updateBattleCmds(nlohmann::json::array({list}))) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "battle list refused: " << list.dump();
+    }
     // Answers the last request with a reply body ("[]" is state 1, "[[22,1]]" state 2).
     void answerLast(const std::string& body) { transport().answer(transport().posts.size() - 1, body); }
 

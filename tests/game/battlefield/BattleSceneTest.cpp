@@ -32,7 +32,6 @@ protected:
         BattleMng::myCamp() = camp;
         UserMng::update({13, place});
     }
-    void reply(const nlohmann::json& list) { BattleMng::updateBattleCmds(nlohmann::json::array({list})); }
     // Battle frames until nothing plays.
     void playOut() {
         for (int n = 0; n < 4000 && scene->boutCtrl()->isPlaying(); ++n)
@@ -149,7 +148,7 @@ TEST_F(Field, MissingMapGivesPlainGround) {
 // playback instead of asking for a next field.
 TEST_F(Field, ReplaySendsNoCommand12) {
     enter("5999_1", -1);
-    reply(nlohmann::json::array({field()}));
+    ASSERT_TRUE(play(nlohmann::json::array({field()})));
     EXPECT_TRUE(scene->boutCtrl()->isPlaying());
     battleFrames(1);
     EXPECT_EQ(BattleMng::myCamp(), -1);
@@ -162,12 +161,41 @@ TEST_F(Field, ReplaySendsNoCommand12) {
     EXPECT_EQ(hubs, 1);
 }
 
+// A live field's list that is missing or not playable is logged and takes the player back to
+// the hub: no other list is coming for that field.
+TEST_F(Field, RefusedListReturnsToTheHub) {
+    const struct {
+        const char* what;
+        nlohmann::json data;
+    } cases[] = {
+        {"no list", nlohmann::json::array()},
+        {"an empty list", nlohmann::json::array({nlohmann::json::array()})},
+        {"a list not opened by its units",
+         nlohmann::json::array({nlohmann::json::array({{2, 1, -1, {11}, {5}}, field()})})},
+        {"a list that is not an array", nlohmann::json::array({"x"})},
+    };
+    for (const auto& c : cases) {
+        hubs = 0;
+        notes.clear();
+        enter("50001_1");
+        transport().answer(transport().posts.size() - 1, "[]");
+        ASSERT_TRUE(scene->waitsForCmds()) << c.what;
+        EXPECT_FALSE(BattleMng::updateBattleCmds(c.data)) << c.what;
+        EXPECT_FALSE(scene->waitsForCmds()) << c.what;
+        frames.run(2, 17);
+        EXPECT_EQ(user->inPlace, "") << c.what;
+        EXPECT_EQ(hubs, 1) << c.what;
+        EXPECT_TRUE(noted(BattleMng::ILLEGAL_CMDS)) << c.what;
+        EXPECT_TRUE(noted("返回主城")) << c.what;
+    }
+}
+
 // A field's units: the player's side from the camp, slots filled, enemies entering; after the
 // field: bars hidden, only the player's side editable, the next-field image flashing.
 TEST_F(Field, FieldCompleteOpensTheLineUpEdit) {
     enter("50001_1");
     transport().answer(0, "[]");
-    reply(nlohmann::json::array({field()}));
+    ASSERT_TRUE(play(nlohmann::json::array({field()})));
     battleFrames(1);
     EXPECT_EQ(BattleMng::myCamp(), 1);
     EXPECT_FALSE(scene->waitsForCmds());
@@ -194,7 +222,7 @@ protected:
         Field::SetUp();
         enter("50001_1");
         transport().answer(0, "[]");
-        reply(nlohmann::json::array({field()}));
+        ASSERT_TRUE(play(nlohmann::json::array({field()})));
         playOut();
         transport().posts.clear();
     }
@@ -250,10 +278,20 @@ TEST_F(NextField, NextListHidesTheImage) {
     scene->topUI()->requestNextField();
     transport().answer(0, "[[22,3]]");
     EXPECT_TRUE(scene->topUI()->nextImg()->visible());
-    reply(nlohmann::json::array({field()}));
+    ASSERT_TRUE(play(nlohmann::json::array({field()})));
     battleFrames(1);
     EXPECT_FALSE(scene->topUI()->nextImg()->visible());
     EXPECT_FALSE(scene->topUI()->flashing());
+}
+
+// Between fields no list is awaited: a malformed one is logged and the player stays to go on.
+TEST_F(NextField, StrayRefusedListKeepsTheLineUpEdit) {
+    EXPECT_FALSE(BattleMng::updateBattleCmds(nlohmann::json::array({nlohmann::json::array()})));
+    frames.run(2, 17);
+    EXPECT_EQ(hubs, 0);
+    EXPECT_FALSE(user->inPlace.empty());
+    EXPECT_TRUE(scene->topUI()->nextImg()->visible());
+    EXPECT_TRUE(noted(BattleMng::ILLEGAL_CMDS));
 }
 
 // The line-up of command 8 after a swap: each own unit at the position of the slot now holding it.

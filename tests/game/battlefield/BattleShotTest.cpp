@@ -63,7 +63,7 @@ TEST(BattleShot, FieldStartAttackAndNextField) {
         BattleStage::signIn(BattleStage::fieldPlayer());
         ASSERT_TRUE(stage.enter());
         const auto& scene = BattleScene::Myself();
-        BattleMng::updateBattleCmds(nlohmann::json::array({wolfField()}));
+        ASSERT_TRUE(BattleMng::updateBattleCmds(nlohmann::json::array({wolfField()})));
         const auto run = [&](int frames) { stage.run(frames); };
         const auto shot = [&](const std::string& name) { stage.shot(name); };
         // Until the banner's end brings the bars; the screen's banner is then posed at its middle.

@@ -150,9 +150,9 @@ protected:
         UserMng::update({13, "50001_2_1"});
         transport().answer(0, "[]");
         // Own: a dead level-20 and a dead level-19 monster card and a living hero.
-        BattleMng::updateBattleCmds(nlohmann::json::array({nlohmann::json::array(
+        ASSERT_TRUE(play(nlohmann::json::array(
             {addPerson(1, {unit(1, 60015, 0, 0, 601), unit(2, 60014, 0, 0, 602), unit(3, 10001, 300, 0, 603)},
-                       {unit(11, 60001, 300)})})}));
+                       {unit(11, 60001, 300)})})));
         for (int n = 0; n < 4000 && scene->boutCtrl()->isPlaying(); ++n)
             battleFrames(1);
         transport().posts.clear();

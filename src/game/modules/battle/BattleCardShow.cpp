@@ -108,6 +108,9 @@ void BattleCardShow::placeRect(int kind) {
 }
 
 void BattleCardShow::changeBar(int progress, bool decreasing, int kind) {
+    // The anger bar stands at its new value under the overlay that melts away (and again at the
+    // end, should the change have been cut short).
+    if (kind == ANGER && (progress == 1 || progress >= CHANGE_TIME)) resetAngryBar();
     if (progress < CHANGE_TIME) {
         if (progress == 1) overlay_->setVisible(true);
         int& width = kind == HP ? hpWidth_ : angerWidth_;

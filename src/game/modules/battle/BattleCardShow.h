@@ -38,7 +38,8 @@ public:
     void resetAngryBar();
     // Prepares the overlay of a change from `current` to `next` of that kind.
     void initBarChanging(double current, double next, int kind);
-    // Progress 1 to 14 melts the overlay one step; 15 or more ends the change.
+    // Progress 1 to 14 melts the overlay one step; 15 or more ends the change. An anger change
+    // draws the bar at the record's anger on 1 and at the end, so full anger glows from the end.
     void changeBar(int progress, bool decreasing = true, int kind = HP);
 
     // What the overlay shows of that kind: its x and width in card units.

@@ -42,23 +42,30 @@ int& BattleMng::myCamp() {
     return state().myCamp;
 }
 
-void BattleMng::updateBattleCmds(const nlohmann::json& data) {
+bool BattleMng::updateBattleCmds(const nlohmann::json& data) {
+    auto scene = BattleLinks::scene();
     if (!data.is_array() || data.empty()) {
         DebugMng::debug(ILLEGAL_CMDS, SOURCE, DebugMng::ERROR);
-        return;
+        if (scene->waitsForCmds()) scene->cmdsRefused();
+        return false;
     }
     auto ctrl = BoutCtrl::current();
     if (!ctrl) {
         DebugMng::debug("battle commands without a battle screen", SOURCE);
-        return;
+        return false;
     }
     // A retry can bring a list again after it began to play.
-    auto scene = BattleLinks::scene();
     if (ctrl->isPlaying() && !scene->waitsForCmds()) {
         DebugMng::debug("battle commands dropped while a list plays", SOURCE);
-        return;
+        return false;
     }
-    if (ctrl->cmds(data[0])) scene->cmdsTaken();
+    if (!ctrl->cmds(data[0])) {
+        // The field waited for this list and will get no other.
+        if (scene->waitsForCmds()) scene->cmdsRefused();
+        return false;
+    }
+    scene->cmdsTaken();
+    return true;
 }
 
 void BattleMng::addPerson(const nlohmann::json& slots, bool isLeft) {

@@ -29,8 +29,9 @@ public:
 
     // Handler of reply 24 (and the entry of replays): element 0 is the command list, which the
     // bout controller plays. A list that arrives while another still plays is dropped unless the
-    // battle screen waits for one.
-    static void updateBattleCmds(const nlohmann::json& data);
+    // battle screen waits for one; a refused list that the screen waited for is reported to it.
+    // True when the list was taken for playing.
+    static bool updateBattleCmds(const nlohmann::json& data);
 
     // Builds one side from its slot entries [id, bId, star, totalExp, angry, HP, targetId].
     static void addPerson(const nlohmann::json& slots, bool isLeft);

@@ -166,6 +166,11 @@ void BattleScene::requestField() {
     NetMng::sendServerMsg(NetSendCmd::GET_NEXT_BATTLE_FIELD_INFO, {curField_});
 }
 
+void BattleScene::cmdsRefused() {
+    waiting_ = false;
+    returnToHub("field " + std::to_string(curField_) + " without a playable list");
+}
+
 void BattleScene::onFieldComplete() {
     if (BattleMng::myCamp() == -1) {
         // A replay has no next field to ask for: its playback is over.

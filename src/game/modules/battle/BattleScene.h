@@ -50,6 +50,8 @@ public:
     InterludeAnimationScene* bannerLayer() const override { return interlude_.get(); }
     bool waitsForCmds() const override { return waiting_; }
     void cmdsTaken() override { waiting_ = false; }
+    // Nothing to play and nothing more to ask for: back to the hub, as for a bad place.
+    void cmdsRefused() override;
     // A field's list was asked for.
     void awaitList() { waiting_ = true; }
 

@@ -89,6 +89,8 @@ public:
     virtual bool waitsForCmds() const = 0;
     // A list it may have waited for was taken for playing.
     virtual void cmdsTaken() {}
+    // The list it waited for was missing or not playable: no field is coming.
+    virtual void cmdsRefused() {}
 };
 
 // The battle end screen.
@@ -143,6 +145,8 @@ public:
     int firstField = 1;
     std::shared_ptr<Scene> fought;
     bool waiting = false;
+    // Lists refused while it waited.
+    int refused = 0;
     // Tests may hand playback a curtain and a banner to draw on.
     std::shared_ptr<ScreenEffectScene> curtain;
     std::shared_ptr<InterludeAnimationScene> banner;
@@ -156,6 +160,10 @@ public:
     InterludeAnimationScene* bannerLayer() const override { return banner.get(); }
     bool waitsForCmds() const override { return waiting; }
     void cmdsTaken() override { waiting = false; }
+    void cmdsRefused() override {
+        waiting = false;
+        ++refused;
+    }
 };
 
 class HeadlessEnd : public BattleEndView {

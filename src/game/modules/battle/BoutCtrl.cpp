@@ -490,6 +490,7 @@ void BoutCtrl::subCmd(const nlohmann::json& cmd, int index) {
     if (!unit || !unit->target) return;
     Monster& record = *unit->target;
     const int value = intAt(cmd, 3);
+    const bool wasDead = unit->isDead;
     switch (code) {
     case BattleConfig::CMD_TYPE_ADD_BUFF:
         unit->addBuff(value);
@@ -527,20 +528,20 @@ void BoutCtrl::subCmd(const nlohmann::json& cmd, int index) {
              static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)), BattleConfig::SIZE_NORMAL},
             0.8);
         const int before = unit->curHP();
-        const bool wasDead = unit->isDead;
         unit->curHP(
             static_cast<int>(std::clamp<std::int64_t>(std::int64_t{before} + value, INT32_MIN, INT32_MAX)));
         if (unit->curHP() != before)
             now(BattleActions::make(ActionType::BarAction, BattleConfig::BAR_HP),
                 {unit, before, unit->curHP()}, 0.1);
-        if (unit->isDead && !wasDead)
-            now(BattleActions::make(ActionType::DeadAction), {unit, index == endIndex_}, 0.8);
         break;
     }
     default:
         DebugMng::debug("unknown sub-command " + std::to_string(code), SOURCE);
         break;
     }
+    // Whichever sub-command took the last hit point, the unit dies as it would of a blow.
+    if (unit->isDead && !wasDead)
+        now(BattleActions::make(ActionType::DeadAction), {unit, index == endIndex_}, 0.8);
 }
 
 void BoutCtrl::sendEnd() {
