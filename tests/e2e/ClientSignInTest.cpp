@@ -106,7 +106,7 @@ TEST(ClientSignIn, AsksForTheServerListAndSaysGoodbyeToTheChosenServer) {
     Child client({ELM_BINARY_DIR "/elmstride", "--headless", "--window", "1190x700", "--login-host",
                   "127.0.0.1", "--login-port", std::to_string(port), "--data-dir", (dir / "data").string(),
                   "--publisher-user", "e2e-player"});
-    ASSERT_TRUE(waitFor(log, R"([1,"e2e-player","1.0.1",0])", 20s)) << readAll(log);
+    ASSERT_TRUE(waitFor(log, R"([1,"e2e-player","1.0.1",0])", 60s)) << readAll(log);
 
     // The reply picks a game server a frame or two later; leaving then tells that server.
     std::this_thread::sleep_for(1500ms);

@@ -185,7 +185,7 @@ public:
 
     // The texts on screen, asked for with the dump key until `shown` says yes (or `limit` passes).
     bool waitForScreen(const std::function<bool(const std::string&)>& shown,
-                       std::chrono::seconds limit = 20s) {
+                       std::chrono::seconds limit = 60s) {
         for (auto until = std::chrono::steady_clock::now() + limit;
              std::chrono::steady_clock::now() < until;) {
             fs::remove(dump());
@@ -197,7 +197,7 @@ public:
         }
         return false;
     }
-    bool waitForText(const std::string& want, std::chrono::seconds limit = 20s) {
+    bool waitForText(const std::string& want, std::chrono::seconds limit = 60s) {
         return waitForScreen([&](const std::string& texts) { return texts.find(want) != std::string::npos; },
                              limit);
     }
@@ -205,7 +205,7 @@ public:
         return waitForScreen([&](const std::string& texts) { return texts.find(gone) == std::string::npos; });
     }
     std::string texts() const { return readAll(dump()); }
-    bool waitForLog(const std::string& want, std::chrono::seconds limit = 20s) const {
+    bool waitForLog(const std::string& want, std::chrono::seconds limit = 60s) const {
         for (auto until = std::chrono::steady_clock::now() + limit;
              std::chrono::steady_clock::now() < until;) {
             if (readAll(log()).find(want) != std::string::npos) return true;

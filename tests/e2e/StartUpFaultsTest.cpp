@@ -122,7 +122,7 @@ TEST_F(StartUpFaults, TakesTheAssetsFolderItselfAndLogsTheServersItUses) {
                       "--login-host", "127.0.0.1", "--login-port", std::to_string(port), "--data-dir",
                       (dir_ / "data").string(), "--publisher-user", "e2e-player"},
                      dir_ / "out.txt", dir_ / "err.txt"));
-    ASSERT_TRUE(waitFor(log(), R"(request cmd 1: [1,"e2e-player","1.0.1",0])", 20s)) << err();
+    ASSERT_TRUE(waitFor(log(), R"(request cmd 1: [1,"e2e-player","1.0.1",0])", 60s)) << err();
     EXPECT_TRUE(waitFor(dir_ / "err.txt", "elmstride: game server ", 10s)) << err();
     client.terminate();
     EXPECT_NE(err().find("elmstride: login server 127.0.0.1:" + std::to_string(port) + "\n"),

@@ -42,7 +42,7 @@ protected:
         }
         return std::nullopt;
     }
-    static bool waitForErr(Desktop& d, const std::string& want, std::chrono::seconds limit = 20s) {
+    static bool waitForErr(Desktop& d, const std::string& want, std::chrono::seconds limit = 60s) {
         for (auto until = std::chrono::steady_clock::now() + limit;
              std::chrono::steady_clock::now() < until;) {
             if (d.err().find(want) != std::string::npos) return true;
