@@ -264,7 +264,7 @@ TEST_F(TestWorldTest, EveryScenarioAnswersTheRequestsOfItsFlow) {
         {"dungeon", {{8, 22}, {10, 22}, {12, 24}}},
         {"battleend", {{8, 22}, {10, 22}, {12, 24, false}, {12, 24}}},
         {"arena", {{8, 22}, {33, 22}, {12, 24}}},
-        {"social", {{46, 22}, {46, 22}, {12, 24}}},
+        {"social", {{32, 30}, {46, 22}, {46, 22}, {12, 24}}},
         {"services", {{18, 22}, {38, 22}, {14, 22}, {20, 22}, {40, 22}, {15, 22}}},
         {"tutorial", {{18, 22}, {38, 22}, {14, 22}, {20, 22}, {40, 22}, {15, 22}}},
         {"cards", {{14, 22}, {20, 22}, {40, 22}, {41, 22}}},
@@ -292,7 +292,7 @@ TEST_F(TestWorldTest, EveryScenarioAnswersTheRequestsOfItsFlow) {
             ASSERT_NE(found, replies.end()) << replies.dump();
             if (step.reply == 22) {
                 EXPECT_TRUE(found->at(1) == 1 || found->at(1) == 2) << replies.dump();
-            } else {
+            } else if (step.reply == 24) {
                 const json& list = found->at(1);
                 ASSERT_FALSE(list.empty());
                 const int last = list.back().at(0).get<int>();
