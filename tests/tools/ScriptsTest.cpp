@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -126,6 +127,85 @@ TEST_F(ScriptsTest, PlayStopsWhenTheTestWorldCannotListen) {
                   .find("client --login-host 127.0.0.1 --login-port " + std::to_string(port)),
               std::string::npos)
         << readAll(dir_ / "calls.txt");
+}
+
+// A port no world listens on now: one a world was just given and has let go again.
+int freePort(ChildProcess& world, const fs::path& dir) {
+    if (!world.start({ELM_BINARY_DIR "/tools/testworld/testworld", "--port", "0", "--fixtures",
+                      ELM_SOURCE_DIR "/tools/testworld/fixtures", "--time-limit", "30"},
+                     dir / "free-out.txt", dir / "free-err.txt"))
+        return 0;
+    int port = 0;
+    for (int i = 0; i < 400 && std::sscanf(readAll(dir / "free-out.txt").c_str(), "listening %d", &port) != 1;
+         ++i)
+        std::this_thread::sleep_for(5ms);
+    world.terminate();
+    return port;
+}
+
+// A scenario plays on a fresh data folder of its own for each run, removed afterwards, unless
+// ELMSTRIDE_DATA_DIR names one; without a scenario the player's own folder is used.
+TEST_F(ScriptsTest, PlayGivesEachScenarioRunAFreshDataFolder) {
+    const fs::path repo = playRepo(dir_);
+    // The client says which folder it got and whether anything was in it, then leaves a file there.
+    writeScript(repo / "build/elmstride",
+                "while [ $# -gt 0 ]; do [ \"$1\" = --data-dir ] && d=$2; shift; done\n"
+                "if [ -d \"$d\" ] && [ -z \"$(ls -A \"$d\")\" ]; then s=empty; else s=used; fi\n"
+                "echo \"data $d $s\" >> \"$CALLS\"\n"
+                "mkdir -p \"$d\" && touch \"$d/local.db\"\n");
+    const int port = freePort(world_, dir_);
+    ASSERT_GT(port, 0);
+    const std::string portVar = "ELMSTRIDE_TESTWORLD_PORT=" + std::to_string(port);
+    const fs::path mine = dir_ / "mine";
+    struct Case {
+        std::vector<std::string> vars;
+        std::string folder; // "" a fresh one
+    };
+    const Case cases[] = {
+        {{"ELMSTRIDE_SCENARIO=battle"}, ""},
+        {{"ELMSTRIDE_SCENARIO=battle"}, ""},
+        {{"ELMSTRIDE_SCENARIO=battle", "ELMSTRIDE_DATA_DIR=" + mine.string()}, mine.string()},
+        {{}, (dir_ / ".local/share/elmstride").string()},
+    };
+    std::vector<std::string> fresh;
+    for (const Case& c : cases) {
+        fs::remove(dir_ / "calls.txt");
+        std::vector<std::string> vars = env(portVar);
+        vars.insert(vars.end(), c.vars.begin(), c.vars.end());
+        ASSERT_EQ(run({"/bin/bash", (repo / "scripts/play").string()}, vars), 0) << readAll(dir_ / "err.txt");
+        const std::string calls = readAll(dir_ / "calls.txt");
+        const auto at = calls.find("data ");
+        ASSERT_NE(at, std::string::npos) << calls;
+        std::istringstream line(calls.substr(at + 5));
+        std::string folder, state;
+        ASSERT_TRUE(line >> folder >> state) << calls;
+        if (c.folder.empty()) {
+            EXPECT_EQ(state, "empty") << folder;
+            EXPECT_EQ(folder.find(dir_.string() + "/.local"), std::string::npos) << folder;
+            EXPECT_FALSE(fs::exists(folder)) << "removed after the run: " << folder;
+            fresh.push_back(folder);
+        } else {
+            EXPECT_EQ(folder, c.folder);
+            EXPECT_TRUE(fs::exists(fs::path(folder) / "local.db")) << "kept: " << folder;
+        }
+    }
+    ASSERT_EQ(fresh.size(), 2u);
+    EXPECT_NE(fresh[0], fresh[1]);
+}
+
+// Both READMEs name every scenario there is.
+TEST(Readmes, NameEveryScenario) {
+    const std::string top = readAll(ELM_SOURCE_DIR "/README.md");
+    const std::string world = readAll(ELM_SOURCE_DIR "/tools/testworld/README.md");
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(ELM_SOURCE_DIR "/tools/testworld/scenarios")) {
+        const std::string name = entry.path().filename().string();
+        ++count;
+        EXPECT_NE(top.find("`" + name + "`"), std::string::npos) << name << " in README.md";
+        EXPECT_NE(world.find("| `" + name + "` |"), std::string::npos)
+            << name << " in tools/testworld/README.md";
+    }
+    EXPECT_GT(count, 0);
 }
 
 TEST_F(ScriptsTest, PlayNamesTheScenariosWhenAskedForOneThatIsNotThere) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -241,6 +243,63 @@ TEST_F(TestWorldTest, EveryScenarioLoadsOverTheShippedFixtures) {
         EXPECT_EQ(world.wait(5000ms), 0) << entry.path() << readAll(dir_ / "err.txt");
     }
     EXPECT_GT(count, 0);
+}
+
+// Each scenario over the shipped fixtures answers every request of its own flow, in the flow's order,
+// with what the client needs to go on: a result of success (reply 22 with 1, or 2 for a city taken),
+// or for a field (12) a battle list, which ends the battle at the flow's last field, so that no flow
+// leaves the player stuck.
+TEST_F(TestWorldTest, EveryScenarioAnswersTheRequestsOfItsFlow) {
+    struct Step {
+        int command;
+        int reply;        // 22: success; 24: a battle list
+        bool ends = true; // a battle list ends the battle (else the client asks for the next field)
+    };
+    struct Flow {
+        const char* scenario;
+        std::vector<Step> steps;
+    };
+    const Flow flows[] = {
+        {"battle", {{12, 24}}},
+        {"dungeon", {{8, 22}, {10, 22}, {12, 24}}},
+        {"battleend", {{8, 22}, {10, 22}, {12, 24, false}, {12, 24}}},
+        {"arena", {{8, 22}, {33, 22}, {12, 24}}},
+        {"social", {{32, 30}, {46, 22}, {46, 22}, {12, 24}}},
+        {"services", {{18, 22}, {38, 22}, {14, 22}, {20, 22}, {40, 22}, {15, 22}}},
+        {"tutorial", {{18, 22}, {38, 22}, {14, 22}, {20, 22}, {40, 22}, {15, 22}}},
+        {"cards", {{14, 22}, {20, 22}, {40, 22}, {41, 22}}},
+        {"bag", {{38, 22}, {19, 22}, {22, 22}}},
+    };
+    const fs::path shipped = fs::path(ELM_SOURCE_DIR) / "tools/testworld";
+    for (const Flow& flow : flows) {
+        SCOPED_TRACE(flow.scenario);
+        ChildProcess world;
+        const fs::path out = dir_ / (std::string(flow.scenario) + "-out.txt");
+        ASSERT_TRUE(world.start({TESTWORLD, "--port", "0", "--fixtures", (shipped / "fixtures").string(),
+                                 "--fixtures", (shipped / "scenarios" / flow.scenario).string(), "--log",
+                                 log().string(), "--time-limit", "30"},
+                                out, dir_ / "err.txt"));
+        int port = 0;
+        for (int i = 0; i < 400 && std::sscanf(readAll(out).c_str(), "listening %d", &port) != 1; ++i)
+            std::this_thread::sleep_for(5ms);
+        ASSERT_GT(port, 0);
+        for (const Step& step : flow.steps) {
+            SCOPED_TRACE(step.command);
+            const json replies = post(port, {step.command, "dev-1"});
+            ASSERT_TRUE(replies.is_array());
+            const auto found = std::find_if(replies.begin(), replies.end(),
+                                            [&](const json& r) { return r.at(0) == step.reply; });
+            ASSERT_NE(found, replies.end()) << replies.dump();
+            if (step.reply == 22) {
+                EXPECT_TRUE(found->at(1) == 1 || found->at(1) == 2) << replies.dump();
+            } else if (step.reply == 24) {
+                const json& list = found->at(1);
+                ASSERT_FALSE(list.empty());
+                const int last = list.back().at(0).get<int>();
+                EXPECT_EQ(last == 5 || last == 6 || last == 7, step.ends) << list.back().dump();
+            }
+        }
+    }
 }
 
 // The shipped sign-in fixtures as the client walks them: server list, who-I-am, all user information.

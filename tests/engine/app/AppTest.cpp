@@ -1,4 +1,5 @@
 #include "engine/app/App.h"
+#include "OwnTempDir.h"
 #include "engine/core/FrameServices.h"
 #include "engine/core/Juggler.h"
 #include "engine/core/ManualClock.h"
@@ -342,11 +343,13 @@ TEST_F(AppTest, OverlayDrawsOverTheStageUntilItsTokenGoes) {
     app.runFrames(1);
     EXPECT_EQ(calls, 1);
     std::string error;
-    ASSERT_TRUE(app.saveScreenshot(::testing::TempDir() + "overlay.png", &error)) << error;
+    const OwnTempDir dir("elm-overlay");
+    const std::string shot = (dir.path() / "overlay.png").string();
+    ASSERT_TRUE(app.saveScreenshot(shot, &error)) << error;
     EXPECT_EQ(pixel(), 0xFF0000u);
 
     overlay.reset();
-    ASSERT_TRUE(app.saveScreenshot(::testing::TempDir() + "overlay.png", &error)) << error;
+    ASSERT_TRUE(app.saveScreenshot(shot, &error)) << error;
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(pixel(), 0x0000FFu);
 }

@@ -1,3 +1,4 @@
+#include "OwnTempDir.h"
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -15,9 +16,7 @@ class FileMngTest : public GameTest {
 protected:
     void SetUp() override {
         savedRoot = engine::PackagedFiles::root();
-        root = std::filesystem::temp_directory_path() /
-               ("filemng-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = ownDir.path();
         std::filesystem::create_directories(root / "assets/configs");
         engine::PackagedFiles::setRoot(root);
         DebugMng::sink() = [this](const std::string& msg, const std::string& source, int level) {
@@ -32,6 +31,7 @@ protected:
         std::ofstream(root / name, std::ios::binary) << bytes;
     }
 
+    OwnTempDir ownDir{"elm-filemng"};
     std::filesystem::path savedRoot, root;
     std::vector<std::string> notes;
 };

@@ -1,4 +1,5 @@
 #include "ItemTestSupport.h"
+#include "OwnTempDir.h"
 
 #include <filesystem>
 #include <fstream>
@@ -139,9 +140,7 @@ protected:
     void SetUp() override {
         ItemConfigTest::SetUp();
         savedRoot = engine::PackagedFiles::root();
-        root = std::filesystem::temp_directory_path() /
-               ("items-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = ownDir.path();
         std::filesystem::create_directories(root / "assets/configs");
         engine::PackagedFiles::setRoot(root);
     }
@@ -150,6 +149,7 @@ protected:
         std::filesystem::remove_all(root);
         ItemConfigTest::TearDown();
     }
+    OwnTempDir ownDir{"elm-items"};
     std::filesystem::path savedRoot, root;
 };
 

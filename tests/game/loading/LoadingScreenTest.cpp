@@ -27,7 +27,8 @@ public:
 // The real start-up over the packaged art: the loading bar passes through the six base atlases,
 // and each distinct bar position is saved as a picture for a person to look at.
 TEST(LoadingScreen, BarMovesThroughTheBaseAtlases) {
-    GameTestContext context{engine::FrameServices::RealTime{}};
+    // Frames of 17 ms on the manual clock, however fast the machine runs them.
+    GameTestContext context;
     engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
     std::vector<std::string> missing;
     DebugMng::sink() = [&missing](const std::string& msg, const std::string&, int level) {
@@ -46,7 +47,8 @@ TEST(LoadingScreen, BarMovesThroughTheBaseAtlases) {
 
     const std::filesystem::path shots = std::filesystem::path(ELM_BINARY_DIR) / "screenshots" / "loading";
     std::vector<double> rates;
-    for (int i = 0; i < 600 && !LoginUI::isPopUp(); ++i) {
+    for (int i = 0; i < 3600 && !LoginUI::isPopUp(); ++i) {
+        context.clock().advance(17);
         app.runFrames(1);
         if (!LoadingUI::isPopUp()) continue;
         double rate = LoadingUI::Myself()->rate();

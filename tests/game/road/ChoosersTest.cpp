@@ -2,6 +2,7 @@
 
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
+#include "game/common/components/NumerAlertShow.h"
 #include "game/common/components/text/MyNumTF.h"
 #include "game/common/vo/RenderHero.h"
 #include "game/manager/LangMng.h"
@@ -156,7 +157,6 @@ TEST_F(Picker, TeamCardsFollowTheHeroOrder) {
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(team.cards()[4]->isLock);
     EXPECT_TRUE(team.cards()[5]->isLock);
-    EXPECT_EQ(team.badgeCounts(), (std::vector<int>{AwardsMng::enableNum(), user->leftFreeLotteryNum()}));
     ASSERT_TRUE(team.list());
     auto cells = team.list()->listRenders();
     ASSERT_EQ(cells.size(), 6u);
@@ -171,6 +171,95 @@ TEST_F(Picker, TeamCardsFollowTheHeroOrder) {
     tapNode(*cells[3]);
     settle();
     EXPECT_TRUE(GroupChooseUI::isPopUp());
+}
+
+// A card with a hero answers like an empty open one: a tap opens the picker, a long press shows the
+// hero's tips and opens nothing.
+TEST_F(Picker, FilledCardsTapToThePickerAndHoldForTheirHeroesTips) {
+    heroes({{10001, 1, 1, 0, 1}, {10002, 2, 1, 0, 2}});
+    std::vector<int> tipped;
+    MyBaseListRender::longPressTips().push_back(
+        {[](const BaseItem&) { return true; },
+         [&](const std::shared_ptr<BaseItem>& item, bool) { tipped.push_back(item ? item->id : 0); },
+         [] { return false; }, [] {}});
+    auto& team = *GroupUI::Myself();
+    team.onShow();
+    settle();
+    const auto cells = team.list()->listRenders();
+    ASSERT_EQ(cells.size(), 6u);
+    const auto b = cells[1]->getBounds(nullptr);
+    touches->pointerDown(b.x + b.width / 2, b.y + b.height / 2);
+    frames(20);
+    touches->pointerUp(b.x + b.width / 2, b.y + b.height / 2);
+    settle();
+    EXPECT_EQ(tipped, std::vector<int>{team.cards()[1]->hero->id});
+    EXPECT_TRUE(GroupUI::isPopUp()) << "a long press is no tap";
+    tapNode(*cells[0]);
+    settle();
+    EXPECT_TRUE(GroupChooseUI::isPopUp());
+}
+
+// The sixth card is locked only without a sixth place: its mark and its tap follow the lock.
+TEST_F(Picker, TheSixthCardLocksWithFivePlacesOnly) {
+    struct Case {
+        int places;
+        bool locked;
+    };
+    for (const Case& c : {Case{5, true}, Case{6, false}}) {
+        user->numHeros = c.places;
+        heroes(bench(2));
+        auto& team = *GroupUI::Myself();
+        team.onShow();
+        settle();
+        EXPECT_EQ(team.cards()[5]->isLock, c.locked) << c.places;
+        EXPECT_FALSE(team.cards()[4]->isLock) << c.places;
+        auto sixth = std::static_pointer_cast<GroupUIRender>(team.list()->listRenders()[5]);
+        ASSERT_TRUE(sixth->mark());
+        EXPECT_EQ(sixth->mark()->texture(), AssetMng::getTexture(c.locked ? "Main_39" : "Main_38"))
+            << c.places;
+        tapNode(*sixth);
+        settle();
+        EXPECT_EQ(Alert::isPopUp(), c.locked) << c.places;
+        EXPECT_EQ(GroupChooseUI::isPopUp(), !c.locked) << c.places;
+        if (Alert::isPopUp()) Alert::Myself()->onClose();
+        SceneMng::clearAll();
+    }
+}
+
+// The badges show the claimable awards and the free draws left as figures, and hide at 0.
+TEST_F(Picker, TeamBadgesShowTheirCounts) {
+    struct Case {
+        std::vector<std::array<int, 3>> awards; // [configuration id, instance id, progress]
+        int drawsUsed;
+        std::vector<std::string> shown; // "" hidden
+    };
+    const Case cases[] = {
+        // The player's VIP level gives two free draws a day.
+        {{{90000, 1, 1}, {90001, 2, 0}, {90002, 3, 1}}, 0, {"2", "2"}},
+        {{{90001, 2, 0}}, 2, {"", ""}},
+        {{}, 1, {"", "1"}},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json rows = nlohmann::json::array();
+        for (const auto& a : c.awards)
+            rows.push_back({a[0], a[1], a[2]});
+        AwardsMng::setMyAwards(nlohmann::json::array({rows}));
+        user->freeLotteryNum = c.drawsUsed;
+        auto& team = *GroupUI::Myself();
+        team.onShow();
+        settle();
+        // Two backgrounds, then the two figures over them.
+        ASSERT_EQ(team.badges()->numChildren(), 4u);
+        std::vector<std::string> shown;
+        for (int i = 0; i < 2; ++i) {
+            auto figure = std::dynamic_pointer_cast<MyNumTF>(team.badges()->childAt(i + 2));
+            ASSERT_TRUE(figure);
+            EXPECT_EQ(team.badges()->childAt(i)->visible(), figure->visible()) << i;
+            shown.push_back(figure->visible() ? figure->text() : "");
+        }
+        EXPECT_EQ(shown, c.shown) << c.drawsUsed;
+        SceneMng::clearAll();
+    }
 }
 
 // The feeding screen, which the chooser returns to.

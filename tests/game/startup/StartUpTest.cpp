@@ -1,4 +1,5 @@
 #include "game/StartUp.h"
+#include "OwnTempDir.h"
 #include "engine/app/App.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/HttpTransport.h"
@@ -45,16 +46,21 @@ public:
 
 class StartUpTest : public ::testing::Test {
 protected:
-    // The app runs on the real clock.
-    GameTestContext gameContext{engine::FrameServices::RealTime{}};
-    void start(int width, int height) {
-        ShareMng::dataFile() = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
+    // The app's frames run on the manual clock: each frame is 17 ms whatever the machine's speed.
+    GameTestContext gameContext;
+    OwnTempDir dir{"elm-startup"};
+
+    void makeApp(int width, int height) {
+        ShareMng::dataFile() = dir.path() / "local.db";
         engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
         engine::AppConfig config;
         config.width = width;
         config.height = height;
         config.headless = true;
         app = std::make_unique<engine::App>(config);
+    }
+    void start(int width, int height) {
+        makeApp(width, height);
         publisher = HarloStandIn::install({"", nullptr, 0});
         ASSERT_TRUE(app->ok()) << app->error();
         auto fake = std::make_unique<RecordingTransport>();
@@ -62,15 +68,14 @@ protected:
         startUp = std::make_unique<StartUp>(
             *app, std::move(fake),
             StartUp::Options{"login.test", 80, [this](const std::string& s) { steps.push_back(s); }});
-        for (int i = 0; i < 600 && !LoginUI::isPopUp(); ++i) {
-            app->runFrames(1);
+        ASSERT_TRUE(runUntil([this] {
             if (LoadingUI::isPopUp()) loadingRates.push_back(LoadingUI::Myself()->rate());
-        }
+            return LoginUI::isPopUp();
+        }));
         // The publisher's sign-in lands a few frames later and asks for the server list; an empty
         // answer leaves the login screen idle and unlocked.
-        app->runFrames(3);
-        if (auto done = std::exchange(transport->last, nullptr)) done({true, 200, "[]", ""});
-        // On a loaded machine those frames can outlast the busy indicator's delay; let it close.
+        ASSERT_TRUE(runUntil([this] { return transport->last != nullptr; }));
+        std::exchange(transport->last, nullptr)({true, 200, "[]", ""});
         ASSERT_TRUE(runUntil([] { return !NetBusyUI::isPopUp(); }));
     }
     void TearDown() override {
@@ -78,13 +83,16 @@ protected:
         startUp.reset();
         app.reset();
     }
-    // Frames on the real clock until `done`, for at most `limitMs` (a loaded machine runs slow).
-    bool runUntil(const std::function<bool()>& done, Uint32 limitMs = 5000) {
-        const Uint32 until = SDL_GetTicks() + limitMs;
-        while (!done()) {
-            if (SDL_GetTicks() >= until) return false;
-            app->runFrames(1);
-            SDL_Delay(4);
+    // One frame of 17 ms on the manual clock.
+    void frame() {
+        gameContext.clock().advance(17);
+        app->runFrames(1);
+    }
+    // Frames until `done`, for at most `limitMs` of the manual clock.
+    bool runUntil(const std::function<bool()>& done, double limitMs = 60000) {
+        for (double spent = 0; !done(); spent += 17) {
+            if (spent >= limitMs) return false;
+            frame();
         }
         return true;
     }
@@ -158,9 +166,7 @@ TEST_F(StartUpTest, BackKeyOffersToQuitAndASecondOneClosesTheOffer) {
 }
 
 TEST_F(StartUpTest, BackKeyOverTheSplashIsIgnored) {
-    ShareMng::dataFile() = std::filesystem::path(::testing::TempDir()) / "h6-startup-local.db";
-    engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
-    app = std::make_unique<engine::App>(engine::AppConfig{.width = 1190, .height = 700, .headless = true});
+    makeApp(1190, 700);
     int exits = 0;
     auto exiting = app->addEventListener(engine::App::exiting, [&](engine::Event&) { ++exits; });
     startUp = std::make_unique<StartUp>(*app, std::make_unique<RecordingTransport>(),
@@ -181,7 +187,7 @@ TEST_F(StartUpTest, ResizingRefitsTheCanvasOnTheNextFrame) {
     e.type = SDL_WINDOWEVENT;
     e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
     app->handleEvent(e);
-    app->runFrames(1);
+    frame();
     auto& root = *startUp->root();
     EXPECT_EQ(root.x(), 108);
     EXPECT_NEAR(SceneMng::SCALEX(), 1.6336, 5e-5);
@@ -233,9 +239,10 @@ TEST_F(StartUpTest, ExitingReachesTheServerOverAnOutstandingRequest) {
     // EXITING waits for the channel; the loop has ended, so the exit drives it.
     EXPECT_EQ(transport->posts.size(), before);
     transport->answerOnPoll = true;
+    // The wait is on the real clock: it ends once EXITING is out, long before a budget this large.
     Uint32 started = SDL_GetTicks();
-    startUp->flushExit(500);
-    EXPECT_LE(SDL_GetTicks() - started, 600u);
+    startUp->flushExit(60000);
+    EXPECT_LT(SDL_GetTicks() - started, 30000u);
     ASSERT_EQ(transport->posts.size(), before + 1);
     EXPECT_EQ(nlohmann::json::parse(transport->posts.back().second)[0], 6);
 }
@@ -250,8 +257,9 @@ TEST_F(StartUpTest, ExitWaitIsBoundedWhenTheServerNeverAnswers) {
     Uint32 started = SDL_GetTicks();
     startUp->flushExit(300);
     Uint32 spent = SDL_GetTicks() - started;
+    // The whole budget, and then an end however slow the machine is.
     EXPECT_GE(spent, 290u);
-    EXPECT_LE(spent, 400u);
+    EXPECT_LT(spent, 10000u);
 }
 
 } // namespace

@@ -13,9 +13,11 @@
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/items/User.h"
 #include "game/manager/AuctionMng.h"
+#include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/group/GroupUI.h"
 #include "game/modules/tips/UserTips.h"
 #include "game/modules/world/WorldUI.h"
 #include "game/net/ServerTimeMng.h"
@@ -52,11 +54,19 @@ TEST(WorldShot, HubOfASamplePlayer) {
              press(touches, "copyBtn");
              WorldUI::Myself()->get<MyBtn>("jjcBtn")->setSelected(true);
          }},
+        // As after sign-in: the team screen over the hub, three heroes in the line-up.
+        {"hub_team",
+         [](engine::TouchProcessor&) {
+             HeroMng::setAllHeros(nlohmann::json::array(
+                 {{{10001, 1, 1, 0, 1}, {10002, 2, 2, 1500, 2}, {10005, 3, 1, 300, 3}}}));
+             GroupUI::Myself()->onShow();
+         }},
     };
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         for (const Shot& shot : shots) {
             GameTestContext context;
             PackagedArt art;
+            art.loadCardArt();
             loadSampleItemConfig();
             ShotStage stage(w, h);
             ASSERT_TRUE(stage.ok()) << stage.error();

@@ -10,6 +10,7 @@
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/Alert/SystemSetUI.h"
+#include "game/modules/group/GroupUI.h"
 #include "game/modules/tips/UserTips.h"
 
 namespace {
@@ -375,6 +376,28 @@ TEST_F(WorldTest, MainLayoutGivesEveryButtonAndKeepsNumbersUntouchable) {
     EXPECT_TRUE(hub->btns0 == nullptr && hub->btns1 == nullptr);
     EXPECT_FALSE(hub->badges()->touchable());
     EXPECT_TRUE(notes.empty());
+}
+
+// With the team screen over it, as after every sign-in, each hub button still takes its own touch,
+// and the settings open from the hub.
+TEST_F(WorldTest, EveryButtonIsReachableOverTheTeamScreen) {
+    ScreenLinks::get().groupUI = [] { return GroupUI::Myself(); };
+    signIn();
+    auto hub = showHub();
+    frames(60);
+    ASSERT_TRUE(GroupUI::isPopUp());
+    for (const char* name : {"silverAddBtn", "goldAddBtn", "vigAddBtn", "vipBtn", "mainBtn", "jjcBtn",
+                             "baraBtn", "auctionBtn", "pocketBtn", "copyBtn", "systemBtn"}) {
+        auto btn = hub->get<MyBtn>(name);
+        const auto b = btn->getBounds(nullptr);
+        const engine::DisplayObject* hit = frames_.stage().hitTest({b.x + b.width / 2, b.y + b.height / 2});
+        while (hit && hit != btn.get())
+            hit = hit->parent();
+        EXPECT_EQ(hit, btn.get()) << name;
+    }
+    tap("systemBtn");
+    EXPECT_TRUE(SystemSetUI::isPopUp());
+    EXPECT_FALSE(Alert::isPopUp()) << "no VIP prompt of the team screen's sixth card";
 }
 
 TEST_F(WorldTest, MissingPictureStopsTheLayoutWithANote) {

@@ -1,6 +1,7 @@
 #include "game/modules/group/GroupUIRender.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Rect.h"
 #include "game/common/components/CardShow.h"
 #include "game/common/items/Monster.h"
 #include "game/common/vo/RenderHero.h"
@@ -34,6 +35,12 @@ void GroupUIRender::draw() {
                    : AssetMng::getImg("Main_38", 205, 385, this, 42, 42, mark_);
     if (emptyFrame_) emptyFrame_->setVisible(true);
     if (mark_) mark_->setVisible(true);
+}
+
+engine::DisplayObject* GroupUIRender::hitTest(engine::Point local) {
+    if (!visible() || !touchable()) return nullptr;
+    if (auto* hit = TouchedBaseSprite::hitTest(local)) return hit;
+    return engine::Rect{0, 0, WIDTH, HEIGHT}.contains(local) ? this : nullptr;
 }
 
 void GroupUIRender::onRenderClick() {

@@ -19,6 +19,8 @@ public:
 
     void draw() override;
     void onRenderClick() override;
+    // The whole card takes touches: a hero's face draws on a layer that takes none.
+    engine::DisplayObject* hitTest(engine::Point local) override;
 
     std::shared_ptr<RenderHero> renderHero() const;
     const std::shared_ptr<engine::Image>& emptyFrame() const { return emptyFrame_; }
