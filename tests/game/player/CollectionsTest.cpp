@@ -203,6 +203,23 @@ TEST_F(PlayerTest, NameOrderWithPrefixesAndEqualNames) {
         EXPECT_EQ(Sort::compareNames(c.a, c.b), c.order) << c.a << " / " << c.b;
 }
 
+// Two records alike but for one key, with the answers of the general and the feeding order.
+template <class Record> struct OneKey {
+    const char* what;
+    Record first, second;
+    int order, feeding;
+};
+template <class Record>
+void expectOrders(const std::vector<OneKey<Record>>& cases, int (*order)(const Record&, const Record&),
+                  int (*feeding)(const Record&, const Record&)) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(order(c.first, c.second), c.order) << c.what;
+        EXPECT_EQ(order(c.second, c.first), -c.order) << c.what;
+        EXPECT_EQ(feeding(c.first, c.second), c.feeding) << c.what;
+        EXPECT_EQ(feeding(c.second, c.first), -c.feeding) << c.what;
+    }
+}
+
 // Records alike but for one key: the hero and prop orders put the greater first, the feeding orders
 // the smaller; equal names leave the keys after them to decide.
 TEST_F(PlayerTest, RecordsThatDifferInOneKey) {
@@ -215,24 +232,12 @@ TEST_F(PlayerTest, RecordsThatDifferInOneKey) {
         h.setLevel(level);
         return h;
     };
-    struct Heroes {
-        const char* what;
-        Hero first, second;
-        int order, feeding;
-    };
-    const Heroes heroes[] = {
-        {"holes only", hero("青锋", 1, 3, 10), hero("青锋", 1, 1, 10), -1, 1},
-        {"level only", hero("青锋", 1, 2, 20), hero("青锋", 1, 2, 10), -1, 1},
-        {"a name and its prefix", hero("青锋剑", 1, 0, 1), hero("青锋", 1, 0, 1), -1, -1},
-        {"equal names, star", hero("青锋", 3, 0, 1), hero("青锋", 2, 0, 1), -1, 1},
-        {"alike in every key", hero("青锋", 2, 2, 9), hero("青锋", 2, 2, 9), 0, 0},
-    };
-    for (const Heroes& c : heroes) {
-        EXPECT_EQ(Sort::sortHero(c.first, c.second), c.order) << c.what;
-        EXPECT_EQ(Sort::sortHero(c.second, c.first), -c.order) << c.what;
-        EXPECT_EQ(Sort::sortSwallowedHero(c.first, c.second), c.feeding) << c.what;
-        EXPECT_EQ(Sort::sortSwallowedHero(c.second, c.first), -c.feeding) << c.what;
-    }
+    expectOrders<Hero>({{"holes only", hero("青锋", 1, 3, 10), hero("青锋", 1, 1, 10), -1, 1},
+                        {"level only", hero("青锋", 1, 2, 20), hero("青锋", 1, 2, 10), -1, 1},
+                        {"a name and its prefix", hero("青锋剑", 1, 0, 1), hero("青锋", 1, 0, 1), -1, -1},
+                        {"equal names, star", hero("青锋", 3, 0, 1), hero("青锋", 2, 0, 1), -1, 1},
+                        {"alike in every key", hero("青锋", 2, 2, 9), hero("青锋", 2, 2, 9), 0, 0}},
+                       Sort::sortHero, Sort::sortSwallowedHero);
     auto prop = [](std::string name, int level) {
         Prop p;
         p.type = Prop::EQUIP;
@@ -241,20 +246,10 @@ TEST_F(PlayerTest, RecordsThatDifferInOneKey) {
         p.setLevel(level);
         return p;
     };
-    struct Props {
-        const char* what;
-        Prop first, second;
-        int order, feeding;
-    };
-    const Props props[] = {
-        {"level only", prop("玄甲", 5), prop("玄甲", 3), -1, 1},
-        {"a name and its prefix", prop("玄甲衣", 3), prop("玄甲", 3), -1, -1},
-        {"alike", prop("玄甲", 3), prop("玄甲", 3), 0, 0},
-    };
-    for (const Props& c : props) {
-        EXPECT_EQ(Sort::sortProp(c.first, c.second), c.order) << c.what;
-        EXPECT_EQ(Sort::sortSwallowedProp(c.first, c.second), c.feeding) << c.what;
-    }
+    expectOrders<Prop>({{"level only", prop("玄甲", 5), prop("玄甲", 3), -1, 1},
+                        {"a name and its prefix", prop("玄甲衣", 3), prop("玄甲", 3), -1, -1},
+                        {"alike", prop("玄甲", 3), prop("玄甲", 3), 0, 0}},
+                       Sort::sortProp, Sort::sortSwallowedProp);
 }
 
 TEST_F(PlayerTest, NonTransitivePropOrderEndsSafely) {
