@@ -33,14 +33,16 @@ void BesiegeCityMng::init() {
     State& s = state();
     if (!s.bound) {
         s.bound = true;
-        for (auto& city : s.cities)
-            city = std::make_shared<JJCVO>();
         s.replies.push_back(
             NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CITY_CAPUTURED_INFO,
                                        [](const nlohmann::json& data) { updateCities(data); }));
         s.replies.push_back(NetMng::registerReceiveCmd(
             NetReceiveCmd::UPDATE_CITY_RECORD, [](const nlohmann::json& data) { updateRecord(data); }));
     }
+    // The holders and the experience were those of the previous sign-in: the next reply 34 tells.
+    for (auto& city : s.cities)
+        city = std::make_shared<JJCVO>();
+    s.curExp = -1;
     s.records.clear();
     for (const auto& array : ShareMng::storedArrays(BESIEGE_CITY))
         add(array);

@@ -31,8 +31,8 @@ public:
     };
     static Screens& screens();
 
-    // Every sign-in: the first call makes the empty cities and binds replies 34 and 35, later ones
-    // empty the events; then the stored events of the chosen server come back.
+    // Every sign-in: the first call binds replies 34 and 35; each empties the cities, the
+    // experience and the events, then the stored events of the chosen server come back.
     static void init();
 
     static const std::array<std::shared_ptr<JJCVO>, CITY_NUM>& cityInfo();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 
@@ -101,7 +102,11 @@ std::optional<int> ConfigMng::getItemBeSoldSilver(const Prop& prop) {
 }
 
 std::optional<int> ConfigMng::getItemBeEnhancedCost(const Prop& prop) {
-    return wholePrice(prop.level() * at(ITEM_ENHANCED_QUALITY_RATIO, prop.quality - 1));
+    const double ratio = at(ITEM_ENHANCED_QUALITY_RATIO, prop.quality - 1);
+    if (std::isnan(ratio)) return std::nullopt;
+    // In whole tenths: the real product slips below the whole price (50 x 137.7 gives 6884.99...).
+    const std::int64_t tenths = std::llround(ratio * 10);
+    return NumUtil::toInt32(static_cast<double>(static_cast<std::int64_t>(prop.level()) * tenths / 10));
 }
 
 int ConfigMng::getBuySilverCost() {
@@ -151,10 +156,6 @@ std::optional<int> ConfigMng::getBarathrumDownRatio(int level) {
 
 std::optional<int> ConfigMng::getStarLevelUpCost(int star) {
     return priceAt(STAR_LEVLE_UP_COST, star - 2);
-}
-
-int ConfigMng::getRobGraveCost() {
-    return 20 * (player().goldStopRobGraveCount + 1);
 }
 
 int ConfigMng::getCityOccupedExpRate(int index) {
@@ -247,26 +248,26 @@ void ConfigMng::guideVigourGuy() {
         return;
     }
     const int cost = getBuyVigourCost();
-    const int n = user->buyVigourNum + 1;
-    const double goldAfter = user->gold - cost;
     std::weak_ptr<User> asked = user;
     Alert::Myself()->showAlert(
-        Alert::YES_ALERT, LangMng::fillS(LangMng::BUY_VIGOUR_COST, std::to_string(cost)),
-        [asked, cost, n, goldAfter] {
+        Alert::YES_ALERT, LangMng::fillS(LangMng::BUY_VIGOUR_COST, std::to_string(cost)), [asked, cost] {
             auto buyer = asked.lock();
             if (!buyer) return;
             if (cost > buyer->gold) {
                 guideGoldBuy(cost);
                 return;
             }
-            NetMng::sendServerMsg(NetSendCmd::BUY_VIGOUR, {n}, [asked, n, goldAfter](int state) {
-                // A later sign-in replaced the record: the purchase was not its.
-                if (state != NetState::SET_SUCCESS || asked.lock() != UserMng::bindUser()) return;
-                MusicMng::playEffect(MusicMng::BUY_VIGOUR);
-                ScreenLinks::tell(ScreenLinks::get().notice, LangMng::BUY_SUCCESS);
-                UserMng::update({2, goldAfter});
-                UserMng::update({16, n});
-            });
+            NetMng::sendServerMsg(
+                NetSendCmd::BUY_VIGOUR, {buyer->buyVigourNum + 1}, [asked, cost](int state) {
+                    auto bought = asked.lock();
+                    // A later sign-in replaced the record: the purchase was not its.
+                    if (state != NetState::SET_SUCCESS || !bought || bought != UserMng::bindUser()) return;
+                    MusicMng::playEffect(MusicMng::BUY_VIGOUR);
+                    ScreenLinks::tell(ScreenLinks::get().notice, LangMng::BUY_SUCCESS);
+                    // From the record as it stands now: updates may have come while the dialog was up.
+                    UserMng::update({2, bought->gold - cost});
+                    UserMng::update({16, bought->buyVigourNum + 1});
+                });
         });
 }
 

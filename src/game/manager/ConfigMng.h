@@ -74,7 +74,6 @@ public:
     static std::optional<int> getBarathrumUpRatio(int level = -1);
     static std::optional<int> getBarathrumDownRatio(int level = -1);
     static std::optional<int> getStarLevelUpCost(int star);
-    static int getRobGraveCost();
     static int getCityOccupedExpRate(int index);
     static void setHeroLevel(double totalExp, int quality, Hero& hero);
     static void setPropLevel(double totalExp, int quality, Prop& prop);

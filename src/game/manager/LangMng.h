@@ -126,7 +126,8 @@ public:
         "天数:", "s:", "s:", "达到等级:", "天数:", "累计:", "单笔充值"};
     static const std::array<const char*, 27> CHAT_TIPS;
     // Each is followed by the item's name, "*" and the amount, except the last.
-    static constexpr std::array<const char*, 8> ROB_GRAVE_TIP = {
+    // The last three tell losses of gold, of honour and of any other find.
+    static constexpr std::array<const char*, 11> ROB_GRAVE_TIP = {
         "在墓穴中发现一只僵尸,把僵尸卖给商人做展览获得",
         "墓穴中鬼气森森,您受到惊吓,减少",
         "在墓穴中闻到万年线香的味道,神清气爽,增加",
@@ -134,7 +135,10 @@ public:
         "在墓穴中发现一些碎陶片,卖给考古系学生获得",
         "您触发陷阱膝盖中箭,治好花费",
         "墓穴中有一个宝箱,用土制雷管炸开后获得",
-        "你千辛万苦闯进墓穴,却发现大小盗洞无数,墓穴中已清洁溜溜,你一无所获！"};
+        "你千辛万苦闯进墓穴,却发现大小盗洞无数,墓穴中已清洁溜溜,你一无所获！",
+        "墓穴中窜出一只僵尸,您慌忙逃走,丢失",
+        "盗墓之事被人揭发,您声名扫地,失去",
+        "墓穴突然塌方,您仓皇逃出,丢失"};
     static constexpr std::array<const char*, 7> FORBIDDEN_CITY_NAMES = {"东城", "西城", "东宫", "南宫",
                                                                         "西宫", "北宫", "皇宫"};
     static constexpr std::array<const char*, 4> BESIEGE_CITY_TIP = {"你获得了经验值", "你被*击败了，*占领了*",

@@ -42,18 +42,20 @@ void PropMng::attach(const std::shared_ptr<Prop>& prop, int owner, bool isAdd) {
     }
 }
 
+int PropMng::heldOwner(const Prop& prop, int owner) {
+    if (owner <= 0 || HeroMng::getHeroById(owner)) return owner;
+    DebugMng::debug("无主Prop:" + prop.name + " id:" + std::to_string(prop.id) +
+                        " ownerId:" + std::to_string(owner),
+                    "PropMng");
+    return FREE;
+}
+
 void PropMng::add(const nlohmann::json& element, bool notice) {
     auto prop = ItemMng::getItemByBId<Prop>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
     if (!prop) return;
     prop->id = NumUtil::toInt32(ItemConst::jsonReal(element, 1));
     prop->setTotalExp(ItemConst::jsonReal(element, 2));
-    int owner = NumUtil::toInt32(ItemConst::jsonReal(element, 3));
-    if (owner > 0 && !HeroMng::getHeroById(owner)) {
-        DebugMng::debug("无主Prop:" + prop->name + " id:" + std::to_string(prop->id) +
-                            " ownerId:" + std::to_string(owner),
-                        "PropMng");
-        owner = FREE;
-    }
+    const int owner = heldOwner(*prop, NumUtil::toInt32(ItemConst::jsonReal(element, 3)));
     prop->ownerId = owner;
     prop->isLocked = ShareMng::getLock(std::to_string(prop->id));
     state().append(prop);
@@ -73,7 +75,8 @@ void PropMng::update(const nlohmann::json& data) {
         }
         prop->setTotalExp(ItemConst::jsonReal(element, 2));
         const int from = prop->ownerId;
-        const int to = NumUtil::toInt32(ItemConst::jsonReal(element, 3));
+        // A hero the client does not hold cannot list it: it is free, as on adding.
+        const int to = heldOwner(*prop, NumUtil::toInt32(ItemConst::jsonReal(element, 3)));
         if (from == to) return;
         // The prop leaves its old owner's list before it joins the new one.
         attach(prop, from, false);

@@ -42,5 +42,7 @@ private:
     };
     static State& state();
     static void add(const nlohmann::json& element, bool notice);
+    // The owner, or free when it names a hero the collection does not hold (logged).
+    static int heldOwner(const Prop& prop, int owner);
     static void attach(const std::shared_ptr<Prop>& prop, int owner, bool isAdd);
 };

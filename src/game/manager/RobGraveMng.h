@@ -59,7 +59,9 @@ public:
     // Handler of reply 33: [[record arrays]].
     static void updateGraveInfo(const nlohmann::json& data, bool store = true);
 
-    // The count the next gold stop sends (1 on a new server day) and its price.
+    // The count the next gold stop sends (1 on a new server day) and its price. The price follows
+    // the count sent, not the stored count + 1: on a new day the server counts from 1 again, and
+    // yesterday's count would charge the player for stops of a day already over.
     static int stopCount();
     static int stopPrice() { return GOLD_PER_STOP * stopCount(); }
     // The server's date today, "YYYY-MM-DD".

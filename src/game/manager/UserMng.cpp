@@ -20,6 +20,7 @@
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/modules/Alert/Alert.h"
+#include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/ServerTimeMng.h"
@@ -30,6 +31,21 @@ constexpr const char* RENDER_TIMER = "UserMng.render";
 
 std::string twoDigits(int value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
+}
+
+bool isNumber(const nlohmann::json& value) {
+    return value.is_number() && std::isfinite(value.get<double>());
+}
+
+// Whether a change carries the value its field takes: the place is text (null for none), the
+// vigour a pair of numbers, every other stored field a number. Codes that store nothing take any.
+bool fits(int code, const nlohmann::json& change) {
+    if (code == 0 || code == 5 || code < 0 || code > 32) return true;
+    if (change.size() < 2) return false;
+    const nlohmann::json& value = change[1];
+    if (code == 13) return value.is_string() || value.is_null();
+    if (code == 3) return value.is_array() && value.size() >= 2 && isNumber(value[0]) && isNumber(value[1]);
+    return isNumber(value);
 }
 
 bool holds(const std::vector<int>& flags, std::initializer_list<int> codes) {
@@ -105,6 +121,11 @@ void UserMng::update(const nlohmann::json& change) {
     User* user = s.user.get();
     if (!user || !change.is_array() || change.empty()) return;
     const int code = NumUtil::toInt32(ItemConst::jsonReal(change, 0));
+    if (!isNumber(change[0]) || !fits(code, change)) {
+        // Stored, a value that is no number would stop the regeneration and the countdown.
+        DebugMng::debug("UPDATE_USER entry skipped: " + change.dump(), "UserMng", DebugMng::ERROR);
+        return;
+    }
     const nlohmann::json value = change.size() > 1 ? change[1] : nlohmann::json();
     const double real = ItemConst::jsonReal(change, 1);
     const int integer = NumUtil::toInt32(real);

@@ -275,6 +275,31 @@ TEST_F(PocketScreen, PurchasesRefusedLocally) {
     EXPECT_EQ(Alert::Myself()->text(), LangMng::POCKET_BUY_TIP);
 }
 
+// Exactly the price in gold buys twelve places; one less offers the payment for the price.
+TEST_F(PocketScreen, ExactlyThePriceInGoldBuysThePlaces) {
+    struct Case {
+        int gold;
+        bool buys;
+    };
+    for (Case c : {Case{119, false}, {120, true}, {121, true}}) {
+        signIn(c.gold);
+        const std::size_t sent = transport.posts.size();
+        PocketMng::unlock();
+        Alert::Myself()->answer("yesBtn");
+        if (c.buys) {
+            ASSERT_EQ(transport.posts.size(), sent + 1) << c.gold;
+            EXPECT_EQ(commands().back(), NetSendCmd::BUYT_POCKET) << c.gold;
+            answerLast(FAILED);
+        } else {
+            EXPECT_EQ(transport.posts.size(), sent) << c.gold;
+            ASSERT_TRUE(Alert::isPopUp()) << c.gold;
+            EXPECT_EQ(Alert::Myself()->text(), LangMng::fillS(LangMng::GOLD_NOT_ENOUGH, "120")) << c.gold;
+            Alert::Myself()->answer("returnBtn");
+        }
+        SceneMng::clearAll();
+    }
+}
+
 TEST_F(PocketScreen, BackShowsTheTeamScreen) {
     auto ui = open();
     EXPECT_TRUE(ui->onReturn());

@@ -9,8 +9,10 @@
 #include "game/com/harlo/HarloSDKAne.h"
 #include "game/com/harlo/HarloStandIn.h"
 #include "game/common/components/MyBtn.h"
+#include "game/common/components/MyJump.h"
 #include "game/common/components/MyTextArea.h"
 #include "game/common/components/text/MyLabel.h"
+#include "game/common/components/text/MyNumTF.h"
 #include "game/common/items/User.h"
 #include "game/manager/BesiegeCityMng.h"
 #include "game/manager/ChatMng.h"
@@ -28,6 +30,7 @@
 #include "game/platformHarlo/PlatHarloCmd.h"
 #include "game/platformHarlo/PlatHarloMng.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include <unistd.h>
@@ -212,6 +215,103 @@ TEST_F(LoginFlow, ARebuiltLoginScreenKeepsTheChosenServerUnlessTheListNamesAnoth
     LoginUI::Myself()->getServerList();
     reply(json::array({json::array({2, 1, json::array({server(1), server(2, "127.0.0.2", 9002)})})}));
     EXPECT_EQ(UserMng::curServer()->index, 1);
+}
+
+// A later list that names no server takes the chosen one as it now stands (address, port, name),
+// or lets it go when the list no longer holds it: the start never goes to a stale address.
+TEST_F(LoginFlow, ALaterListUpdatesOrDropsTheChosenServer) {
+    struct Case {
+        const char* what;
+        json servers;
+        int chosen; // 0: none
+        std::string host;
+        int port;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"moved", json::array({server(1, "127.0.0.9", 9009), server(2, "127.0.0.2", 9002)}), 1, "127.0.0.9",
+         9009, "服1"},
+        {"renamed", json::array({json::array({1, "新名", 1, "127.0.0.1", 9001}), server(2)}), 1, "127.0.0.1",
+         9001, "新名"},
+        {"dropped: the last", json::array({server(2, "127.0.0.2", 9002), server(3, "127.0.0.3", 9003)}), 3,
+         "127.0.0.3", 9003, "服3"},
+        {"dropped, nothing usable left", json::array({server(1, "a/b")}), 0, "", 0, ""},
+    };
+    LoginUI& ui = ready();
+    for (const Case& c : cases) {
+        ui.getServerList();
+        reply(json::array({json::array({2, 1, json::array({server(1), server(2, "127.0.0.2", 9002)})})}));
+        ASSERT_EQ(UserMng::curServer()->index, 1) << c.what;
+        ui.getServerList();
+        reply(json::array({json::array({2, 0, c.servers})}));
+        if (c.chosen == 0) {
+            EXPECT_FALSE(UserMng::curServer()) << c.what;
+            EXPECT_EQ(ui.uiState(), 1) << c.what;
+            EXPECT_FALSE(ui.button("startBtn")->visible()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(UserMng::curServer()) << c.what;
+        EXPECT_EQ(UserMng::curServer()->index, c.chosen) << c.what;
+        EXPECT_EQ(UserMng::curServer()->name, c.name) << c.what;
+        EXPECT_EQ(NetMng::subRequest()->host(), c.host) << c.what;
+        EXPECT_EQ(NetMng::subRequest()->port(), c.port) << c.what;
+        EXPECT_EQ(ui.uiState(), 2) << c.what;
+    }
+}
+
+// An open server list takes the rows of a list that arrives meanwhile, so a row chooses what it
+// shows.
+TEST_F(LoginFlow, AnOpenServerListTakesTheNewRows) {
+    LoginUI& ui = ready();
+    ui.showServeList();
+    ui.getServerList();
+    reply(json::array({json::array({2, 0, json::array({server(3, "127.0.0.3", 9003), server(1)})})}));
+    ASSERT_TRUE(ui.serveList()->parent());
+    ASSERT_EQ(ui.serveList()->rows().size(), 2u);
+    EXPECT_EQ(ui.serveList()->rows()[0]->text(), "3区  服3  空闲");
+    ui.serveList()->choose(0);
+    EXPECT_EQ(UserMng::curServer()->index, 3);
+    EXPECT_EQ(NetMng::subRequest()->host(), "127.0.0.3");
+}
+
+// Eight servers a page: every server of a long list can be reached, by the arrows or a swipe, and
+// a row on a later page chooses its own server.
+TEST_F(LoginFlow, ALongServerListPages) {
+    LoginUI& ui = signedIn();
+    json servers = json::array();
+    for (int i = 1; i <= 12; ++i)
+        servers.push_back(server(i, "127.0.0." + std::to_string(i), 9000 + i));
+    reply(json::array({json::array({2, 1, servers})}));
+    ui.showServeList();
+    ServeList& list = *ui.serveList();
+    ASSERT_EQ(list.rows().size(), 8u);
+    EXPECT_EQ(list.pageLab()->text(), "1/2");
+    // Every row of the page lies on the canvas.
+    for (const auto& row : list.rows()) {
+        const auto bounds = row->getBounds(root.get());
+        EXPECT_LE(bounds.y + bounds.height, SceneMng::stageHeight) << row->text();
+    }
+    // A swipe to the left turns to the next page.
+    const auto first = list.rows()[0]->getBounds(nullptr);
+    const double x = first.x + first.width / 2, y = first.y + first.height / 2;
+    touches->pointerDown(x, y);
+    for (int i = 1; i <= 10; ++i)
+        touches->pointerMove(x - 20 * i, y);
+    touches->pointerUp(x - 200, y);
+    frames(1);
+    ASSERT_EQ(list.jump()->curPage, 2);
+    ASSERT_EQ(list.rows().size(), 4u);
+    EXPECT_EQ(list.rows()[3]->text(), "12区  服12  空闲");
+    EXPECT_TRUE(ui.serveList()->parent());
+    list.jump()->turnLeft(false);
+    EXPECT_EQ(list.rows()[0]->text(), "1区  服1  空闲");
+    list.jump()->turnRight(false);
+    const auto last = list.rows()[3]->getBounds(nullptr);
+    tap(last.x + last.width / 2, last.y + last.height / 2);
+    EXPECT_FALSE(ui.serveList()->parent());
+    EXPECT_EQ(UserMng::curServer()->index, 12);
+    EXPECT_EQ(NetMng::subRequest()->port(), 9012);
+    EXPECT_EQ(std::count(sounds->played.begin(), sounds->played.end(), "assets/mp3/49.mp3"), 1);
 }
 
 TEST_F(LoginFlow, NoticeIsStoredAsReceivedAndItsIdSentBack) {

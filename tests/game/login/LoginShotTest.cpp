@@ -27,6 +27,16 @@ TEST(LoginShot, EachStateDrawn) {
         {"login_ready", [](LoginUI&) {}},
         {"login_servers", [](LoginUI& ui) { ui.showServeList(); }},
         {"login_nickname", [](LoginUI&) { NickNameApplyAlertUI::Myself()->onShow(); }},
+        // More servers than a page holds: the first eight, the arrow and the page label.
+        {"login_many_servers",
+         [](LoginUI& ui) {
+             json servers = json::array();
+             for (int i = 1; i <= 12; ++i)
+                 servers.push_back(json::array(
+                     {i, "服务器" + std::to_string(i), i % 3 == 0 ? 1 : 0, "127.0.0.1", 9000 + i}));
+             ui.setServerList(json::array({1, servers}));
+             ui.showServeList();
+         }},
     };
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         for (const auto& [name, show] : shots) {

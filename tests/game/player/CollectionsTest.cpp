@@ -101,6 +101,24 @@ TEST_F(PlayerTest, PropsFollowTheirOwners) {
     EXPECT_EQ(ids(PropMng::getPropsByType(0, 0)), (std::vector<int>{1}));
 }
 
+// Moved to a hero the client does not hold, a prop is freed as on adding: it leaves its old
+// owner's list and stays in the bag instead of vanishing from every list.
+TEST_F(PlayerTest, APropMovedToAHeroNotHeldIsFreed) {
+    auto user = signIn();
+    HeroMng::setAllHeros(wrap({{10001, 7, 1, 0, 1}}));
+    PropMng::setMyProps(wrap({{30101, 1, 0, 7}, {30102, 2, 0, 0}, {30103, 3, 0, -1}}));
+    auto hero7 = HeroMng::getHeroById(7);
+    ASSERT_EQ(hero7->props().size(), 1u);
+    ASSERT_EQ(user->props().size(), 1u);
+    for (int id : {1, 2, 3}) {
+        PropMng::update({1, {{30100 + id, id, 0, 42}}});
+        EXPECT_EQ(PropMng::getPropById(id)->ownerId, -1) << id;
+    }
+    EXPECT_TRUE(hero7->props().empty());
+    EXPECT_TRUE(user->props().empty());
+    EXPECT_EQ(ids(PropMng::getPropsByType(Prop::EQUIP, 1)).size(), 3u);
+}
+
 TEST_F(PlayerTest, BoxesAwardsAndScenes) {
     signIn();
     BoxMng::setMyBoxes(wrap({{140001, 1}, {140006, 2}}));
@@ -166,6 +184,72 @@ TEST_F(PlayerTest, ComparatorKeysInOrder) {
     // One hour apart, and far beyond what 32 bits of milliseconds hold.
     EXPECT_LT(Sort::sortJJCRecord(Record{NOW + 3600000.0}, Record{double(NOW)}), 0);
     EXPECT_GT(Sort::sortJJCRecord(Record{0}, Record{1e13}), 0);
+}
+
+// Names by UTF-16 units: a name comes before the longer name it begins, equal names tie.
+TEST_F(PlayerTest, NameOrderWithPrefixesAndEqualNames) {
+    struct Case {
+        std::string a, b;
+        int order;
+    };
+    for (const Case& c : {Case{"ab", "abc", -1},
+                          {"abc", "ab", 1},
+                          {"ab", "ab", 0},
+                          {"", "a", -1},
+                          {"", "", 0},
+                          {"b", "ab", 1},
+                          {"青锋", "青锋剑", -1},
+                          {"青锋剑", "青锋", 1}})
+        EXPECT_EQ(Sort::compareNames(c.a, c.b), c.order) << c.a << " / " << c.b;
+}
+
+// Two records alike but for one key, with the answers of the general and the feeding order.
+template <class Record> struct OneKey {
+    const char* what;
+    Record first, second;
+    int order, feeding;
+};
+template <class Record>
+void expectOrders(const std::vector<OneKey<Record>>& cases, int (*order)(const Record&, const Record&),
+                  int (*feeding)(const Record&, const Record&)) {
+    for (const auto& c : cases) {
+        EXPECT_EQ(order(c.first, c.second), c.order) << c.what;
+        EXPECT_EQ(order(c.second, c.first), -c.order) << c.what;
+        EXPECT_EQ(feeding(c.first, c.second), c.feeding) << c.what;
+        EXPECT_EQ(feeding(c.second, c.first), -c.feeding) << c.what;
+    }
+}
+
+// Records alike but for one key: the hero and prop orders put the greater first, the feeding orders
+// the smaller; equal names leave the keys after them to decide.
+TEST_F(PlayerTest, RecordsThatDifferInOneKey) {
+    auto hero = [](std::string name, int star, int holes, int level) {
+        Hero h;
+        h.quality = 2;
+        h.name = std::move(name);
+        h.setStar(star);
+        h.holes = holes;
+        h.setLevel(level);
+        return h;
+    };
+    expectOrders<Hero>({{"holes only", hero("青锋", 1, 3, 10), hero("青锋", 1, 1, 10), -1, 1},
+                        {"level only", hero("青锋", 1, 2, 20), hero("青锋", 1, 2, 10), -1, 1},
+                        {"a name and its prefix", hero("青锋剑", 1, 0, 1), hero("青锋", 1, 0, 1), -1, -1},
+                        {"equal names, star", hero("青锋", 3, 0, 1), hero("青锋", 2, 0, 1), -1, 1},
+                        {"alike in every key", hero("青锋", 2, 2, 9), hero("青锋", 2, 2, 9), 0, 0}},
+                       Sort::sortHero, Sort::sortSwallowedHero);
+    auto prop = [](std::string name, int level) {
+        Prop p;
+        p.type = Prop::EQUIP;
+        p.quality = 2;
+        p.name = std::move(name);
+        p.setLevel(level);
+        return p;
+    };
+    expectOrders<Prop>({{"level only", prop("玄甲", 5), prop("玄甲", 3), -1, 1},
+                        {"a name and its prefix", prop("玄甲衣", 3), prop("玄甲", 3), -1, -1},
+                        {"alike", prop("玄甲", 3), prop("玄甲", 3), 0, 0}},
+                       Sort::sortProp, Sort::sortSwallowedProp);
 }
 
 TEST_F(PlayerTest, NonTransitivePropOrderEndsSafely) {

@@ -60,6 +60,33 @@ TEST_F(PlayerTest, PricesAndTheirTables) {
     EXPECT_EQ(ConfigMng::getCityOccupedExpRate(6), 3);
 }
 
+// The enhancing price is exact at every level, also where the real product falls just short of
+// the whole price (50 x 137.7 is 6884.999... in binary).
+TEST_F(PlayerTest, EnhancingPriceIsExactAtEveryLevel) {
+    struct Case {
+        int quality, level, cost;
+    };
+    for (Case c : {Case{1, 10, 697},
+                   {2, 5, 688},
+                   {4, 1, 302},
+                   {2, 50, 6885},
+                   {2, 90, 12393},
+                   {2, 100, 13770},
+                   {3, 30, 8007},
+                   {3, 50, 13345},
+                   {3, 60, 16014},
+                   {3, 90, 24021},
+                   {3, 100, 26690},
+                   {1, 0, 0}}) {
+        Prop equip;
+        equip.type = Prop::EQUIP;
+        equip.quality = c.quality;
+        equip.setLevel(c.level);
+        EXPECT_EQ(ConfigMng::getItemBeEnhancedCost(equip), c.cost)
+            << "quality " << c.quality << " level " << c.level;
+    }
+}
+
 TEST_F(PlayerTest, CountersPriceTodaysPurchases) {
     auto user = signIn(userArray(50, 100, NOW, 12, 0));
     struct Case {
@@ -92,8 +119,6 @@ TEST_F(PlayerTest, CountersPriceTodaysPurchases) {
     EXPECT_EQ(ConfigMng::getBarathrumCost(0), 0);
     EXPECT_EQ(ConfigMng::getBarathrumCost(2), 500);
     EXPECT_EQ(ConfigMng::getBarathrumCost(7), 20000);
-    user->goldStopRobGraveCount = 2;
-    EXPECT_EQ(ConfigMng::getRobGraveCost(), 60);
 }
 
 TEST_F(PlayerTest, HeroLevelRuleClampsQualityAndIgnoresBadTotals) {

@@ -2,6 +2,7 @@
 
 #include "game/common/items/Vip.h"
 #include "game/manager/JJCMng.h"
+#include "game/net/DebugMng.h"
 
 TEST_F(PlayerTest, SignInArrayFillsTheRecord) {
     auto user = signIn(userArray(50, 40, NOW + 1000, 12, 150, "50001_2_1"));
@@ -66,6 +67,59 @@ TEST_F(PlayerTest, EveryUpdateCodeWritesItsField) {
     UserMng::update({99, 5});
     EXPECT_EQ(UserMng::updateFlags().size(), std::size(cases) + 3);
     EXPECT_EQ(UserMng::updateFlags().back(), 99);
+}
+
+// A change whose value is missing or of the wrong kind is skipped and logged; stored, it would make
+// a field NaN (the vigour clock would stop, its countdown stuck at 00:00).
+TEST_F(PlayerTest, AChangeWithoutAUsableValueIsSkipped) {
+    std::vector<std::string> logged;
+    DebugMng::sink() = [&](const std::string& msg, const std::string&, int level) {
+        if (level == DebugMng::ERROR) logged.push_back(msg);
+    };
+    auto user = signIn(userArray(50, 100, NOW + 130000.0));
+    user->silver = 500;
+    user->gold = 380;
+    user->curRobGraveTime = -1;
+    const nlohmann::json bad[] = {
+        {1, "900"},
+        {2},
+        {2, nullptr},
+        {3, nlohmann::json::array({40, nullptr})},
+        {3, nlohmann::json::array({40})},
+        {3, 40},
+        {4, true},
+        {6, nlohmann::json::array({7})},
+        {7, "13"},
+        {13, 5},
+        {13},
+        {31, nullptr},
+        {"2", 900},
+        {nullptr, 900},
+    };
+    for (const auto& change : bad) {
+        logged.clear();
+        UserMng::update(change);
+        EXPECT_EQ(logged.size(), 1u) << change.dump();
+    }
+    EXPECT_EQ(user->silver, 500);
+    EXPECT_EQ(user->gold, 380);
+    EXPECT_EQ(user->curVigour, 50);
+    EXPECT_EQ(user->totalVigour, 100);
+    EXPECT_EQ(user->nextVigourTime, NOW + 130000.0);
+    EXPECT_EQ(user->curExp, userArray()[6].get<double>());
+    EXPECT_EQ(user->level(), 12);
+    EXPECT_EQ(user->inPlace, "");
+    EXPECT_EQ(user->curRobGraveTime, -1);
+    EXPECT_TRUE(UserMng::updateFlags().empty());
+    EXPECT_TRUE(calls.empty());
+    // The clock runs on: five minutes later the point has come and the next one counts down.
+    now += 300000;
+    UserMng::render();
+    EXPECT_EQ(user->curVigour, 51);
+    EXPECT_EQ(user->nextMin + ":" + user->nextSec, "02:10");
+    // A null place is the hub, as the empty one.
+    UserMng::update({13, nullptr});
+    EXPECT_EQ(calls.back(), "showHub");
 }
 
 TEST_F(PlayerTest, CurrencyGainsShowTheirNotices) {

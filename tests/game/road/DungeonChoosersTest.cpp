@@ -250,6 +250,43 @@ TEST_F(SceneChooser, OpenedSceneOnTheNextPageTurnsThePageOnce) {
     EXPECT_FALSE(sixth->enable);
 }
 
+// The scene that opens the last page has no scene after it: just opened, it still turns the page
+// once (5 scenes seen from page 1, 9 from page 2), and a list that ends with the page shown has no
+// page to turn to. Neither reads past the list.
+TEST_F(SceneChooser, TheSceneThatOpensTheLastPage) {
+    struct Case {
+        int count;
+        int open; // scenes open from the first
+        int page;
+        int after;
+    };
+    const Case cases[] = {
+        {5, 5, 1, 2}, {9, 9, 2, 3}, {8, 8, 2, 2}, {4, 4, 1, 1}, {5, 4, 1, 1}, {9, 6, 1, 1},
+    };
+    int bId = 59101;
+    for (const Case& c : cases) {
+        std::vector<std::shared_ptr<Scene>> list;
+        for (int i = 0; i < c.count; ++i) {
+            auto scene = std::make_shared<Scene>();
+            scene->bId = bId++;
+            scene->sort = i + 1;
+            scene->id = i < c.open ? 100 + i : 0;
+            list.push_back(scene);
+        }
+        auto& chooser = *CopyChooseUI::Myself();
+        CopyChooseUI::reset();
+        chooser.show(list);
+        settle();
+        for (int p = 1; p < c.page; ++p)
+            chooser.jump()->turnRight(false);
+        ASSERT_EQ(chooser.curPage(), c.page);
+        fightAndReturn(0);
+        EXPECT_EQ(chooser.curPage(), c.after) << c.count << " scenes, " << c.open << " open";
+        SceneMng::clearAll();
+        settle();
+    }
+}
+
 // Shown by the mid-layer switch before any list was given: an empty page.
 TEST_F(SceneChooser, WithoutAnyListShowsAnEmptyPage) {
     SceneMng::addMidUI(CopyChooseUI::Myself());

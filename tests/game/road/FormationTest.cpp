@@ -11,6 +11,7 @@
 #include "game/modules/copy/CopyIntoUI.h"
 #include "game/modules/copy/CopyIntoUIRender.h"
 #include "game/modules/copy/CopyUI.h"
+#include "game/net/NetSendCmd.h"
 
 namespace {
 
@@ -195,6 +196,32 @@ TEST_F(Formation, ArenaAndCitySkipTheVigourAndBagChecks) {
         EXPECT_EQ(Alert::isPopUp() && Alert::Myself()->text() == LangMng::BUY_VIGOUR_TIP, c.vigourAlert)
             << c.scene;
         EXPECT_EQ(PocketFullAlert::isPopUp(), c.bagAlert) << c.scene;
+        SceneMng::clearAll();
+    }
+}
+
+// Exactly the vigour a scene costs enters it; one less asks to buy vigour and sends nothing.
+TEST_F(Formation, ExactlyTheVigourASceneCostsEntersIt) {
+    const int cost = ItemMng::getItemByBId<Scene>(50001, false)->requiredVigour;
+    ASSERT_GT(cost, 0);
+    struct Case {
+        int spare;
+        bool enters;
+    };
+    for (Case c : {Case{-1, false}, {0, true}, {1, true}}) {
+        user->curVigour = cost + c.spare;
+        const std::size_t sent = transport.posts.size();
+        open(50001);
+        start();
+        EXPECT_EQ(Alert::isPopUp() && Alert::Myself()->text() == LangMng::BUY_VIGOUR_TIP, !c.enters)
+            << c.spare;
+        if (c.enters) {
+            ASSERT_EQ(transport.posts.size(), sent + 1) << c.spare;
+            EXPECT_EQ(commands().back(), NetSendCmd::INTO_BATTLE) << c.spare;
+            answerLast(FAILED);
+        } else {
+            EXPECT_EQ(transport.posts.size(), sent) << c.spare;
+        }
         SceneMng::clearAll();
     }
 }

@@ -19,6 +19,7 @@ using nlohmann::json;
 
 constexpr int GOLD = 2;
 constexpr int SILVER_COUNT = 14;
+constexpr int VIGOUR_COUNT = 16;
 constexpr int VIP_EXP = 8;
 
 // The silver dialog ("Buy2.ui"), the gold packages ("Buy.ui") and the VIP screen ("VIP.ui").
@@ -132,6 +133,40 @@ TEST_F(Shop, APurchaseOfAnEarlierSignInIsDropped) {
     frames(1);
     EXPECT_EQ(user->silver, 52000);
     EXPECT_EQ(user->buySilverNum, 2);
+}
+
+// A vigour purchase takes its price from the gold and counts from the count the record holds when
+// the reply comes, so updates that came while the dialog was up or the request was out are kept.
+TEST_F(Shop, VigourPurchaseAppliesToTheRecordAsTheReplyFindsIt) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> whileAsked, whileSent;
+        int sent;
+        double gold;
+        int count;
+    };
+    const Case cases[] = {
+        {"nothing in between", {}, {}, 1, 330, 1},
+        {"gold while the dialog is up", {{GOLD, 1380}}, {}, 1, 1330, 1},
+        {"gold while the request is out", {}, {{GOLD, 1380}}, 1, 1330, 1},
+        {"a count while the dialog is up", {{VIGOUR_COUNT, 1}}, {}, 2, 330, 2},
+        {"a count while the request is out", {}, {{VIGOUR_COUNT, 1}}, 1, 330, 2},
+    };
+    for (const Case& c : cases) {
+        signIn(userWith({{3, 50}, {4, 100}, {GOLD, 380}, {VIGOUR_COUNT, 0}}));
+        ConfigMng::guideVigourGuy();
+        ASSERT_EQ(alertText(), LangMng::fillS(LangMng::BUY_VIGOUR_COST, "50")) << c.what;
+        for (const auto& change : c.whileAsked)
+            UserMng::update({change.first, change.second});
+        Alert::Myself()->answer("yesBtn");
+        EXPECT_EQ(lastBody(), json::array({21, "p1", c.sent})) << c.what;
+        for (const auto& change : c.whileSent)
+            UserMng::update({change.first, change.second});
+        answerLast(OK);
+        EXPECT_EQ(user->gold, c.gold) << c.what;
+        EXPECT_EQ(user->buyVigourNum, c.count) << c.what;
+        SceneMng::clearAll();
+    }
 }
 
 // Seven packages make three pages of 3, 3 and 1; a cell shows its picture, gold and yuan; buying

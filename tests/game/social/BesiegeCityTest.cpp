@@ -81,6 +81,20 @@ TEST_F(BesiegeCity, EntriesFillAndEmptyTheCities) {
     EXPECT_TRUE(list[0]->empty());
 }
 
+// A sign-in forgets the cities and the experience of the one before; the map waits for reply 34.
+TEST_F(BesiegeCity, EverySignInForgetsTheCitiesAndTheExperience) {
+    BesiegeCityMng::updateCities(json::array({NOW - 300000.0, cities(3)}));
+    ASSERT_EQ(BesiegeCityMng::curExp(), 600);
+    ASSERT_TRUE(BesiegeCityMng::isOwnCity(3));
+    BesiegeCityMng::init();
+    EXPECT_EQ(BesiegeCityMng::curExp(), -1);
+    for (const auto& city : BesiegeCityMng::cityInfo()) {
+        EXPECT_TRUE(city->empty());
+        EXPECT_FALSE(city->name.has_value());
+    }
+    EXPECT_FALSE(BesiegeCityMng::isOwnCity(3));
+}
+
 struct Event {
     json array;
     std::string text;

@@ -36,8 +36,11 @@ const std::string END = "<br>";
 const Outcome OUTCOMES[] = {
     {{1, 100003, 20},
      "在墓穴中发现一只僵尸,把僵尸卖给商人做展览获得<font color='#ff9900'>金子*20</font>" + END},
-    {{1, -100003, 5},
-     "在墓穴中发现一只僵尸,把僵尸卖给商人做展览获得<font color='#ff9900'>金子*5</font>" + END},
+    // Losses of gold, honour or another find say lost, not obtained.
+    {{1, -100003, 5}, "墓穴中窜出一只僵尸,您慌忙逃走,丢失<font color='#ff9900'>金子*5</font>" + END},
+    {{1, 100003, -5}, "墓穴中窜出一只僵尸,您慌忙逃走,丢失<font color='#ff9900'>金子*5</font>" + END},
+    {{1, -100005, 30}, "盗墓之事被人揭发,您声名扫地,失去<font color='#9900ff'>荣誉*30</font>" + END},
+    {{1, -100007, 2}, "墓穴突然塌方,您仓皇逃出,丢失<font color='#00cc00'>墓砖*2</font>" + END},
     {{1, -100001, 3}, "墓穴中鬼气森森,您受到惊吓,减少<font color='#00cc00'>活力*3</font>" + END},
     {{1, 100001, 3}, "在墓穴中闻到万年线香的味道,神清气爽,增加<font color='#00cc00'>活力*3</font>" + END},
     {{1, 100005, 50}, "在墓穴中发现失传的洛阳铲,公布于世后获得<font color='#9900ff'>荣誉*50</font>" + END},
@@ -183,6 +186,8 @@ TEST_F(RobGrave, AStopOnTheSameDayCountsOnAndANewDayStartsAtOne) {
         else
             ShareMng::setGeneral("lastRobGraveDate", c.lastDate);
         auto user = signIn(static_cast<double>(NOW - 1000), c.counter);
+        // The price is that of the count sent.
+        EXPECT_EQ(RobGraveMng::stopPrice(), 20 * c.count) << c.what;
         const std::size_t before = transport.posts.size();
         RobGraveMng::endRob(true);
         flush();

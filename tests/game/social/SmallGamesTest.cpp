@@ -1,5 +1,8 @@
 #include "SocialFixture.h"
 
+#include "engine/display/TouchProcessor.h"
+#include "game/common/components/MyBtn.h"
+#include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
 #include "game/common/components/text/MyNumTF.h"
 #include "game/common/items/Copy.h"
@@ -27,9 +30,8 @@ TEST_F(SmallGames, TheChooserListsTheSideGamesAndTakesTouchesOnceTheyHaveSlidIn)
     EXPECT_TRUE(ui.touchable());
     ASSERT_EQ(ui.list()->dataProvider().size(), 2u);
     EXPECT_EQ(std::any_cast<std::shared_ptr<Copy>>(ui.list()->dataProvider()[0])->bId, 4981);
-    EXPECT_EQ(ui.pageCount(), 1);
-    ui.showPage(5);
-    EXPECT_EQ(ui.page(), 0);
+    EXPECT_EQ(ui.maxPage(), 1);
+    EXPECT_EQ(ui.pageLab()->text(), "1/1");
     // Level 30 opens both.
     EXPECT_EQ(cell(0)->stateTF()->text(), "K");
     EXPECT_TRUE(cell(1)->enable);
@@ -88,6 +90,54 @@ TEST_F(SmallGames, BackGoesToTheTeamScreenWhenThereIsOne) {
     frames(40, 17);
     EXPECT_TRUE(asked);
     EXPECT_FALSE(SmallGamesChooseUI::isPopUp());
+}
+
+// Six side games: two pages, turned by a swipe and the arrows as in the other lists, and the chooser
+// opens again at the page last shown.
+class ManySmallGames : public SmallGames {
+protected:
+    std::string extraItems() const override {
+        std::string more;
+        for (int i = 3; i <= 6; ++i)
+            more += "\n498" + std::to_string(i) + "_4:#名称:游戏" + std::to_string(i) +
+                    "##等级:1##场景:50025##类型:4##排序:" + std::to_string(i) +
+                    "##开放时间:0##形象:copy9##名字形象:copy9#\n";
+        return more;
+    }
+};
+
+TEST_F(ManySmallGames, TheChooserPagesAndSwipes) {
+    frames_->stage().addChild(root);
+    engine::TouchProcessor touches(frames_->stage());
+    auto& ui = *SmallGamesChooseUI::Myself();
+    SceneMng::addMidUI(SmallGamesChooseUI::Myself());
+    frames(40, 17);
+    ASSERT_EQ(ui.pageLab()->text(), "1/2");
+    EXPECT_EQ(ui.list()->dataProvider().size(), 4u);
+    EXPECT_TRUE(ui.find<MyBtn>("rightBtn")->visible());
+    EXPECT_FALSE(ui.find<MyBtn>("leftBtn")->visible());
+    // A swipe to the left across a card turns to the next page.
+    const auto card = cell(1)->getBounds(nullptr);
+    const double x = card.x + card.width / 2, y = card.y + card.height / 2;
+    touches.pointerDown(x, y);
+    for (int i = 1; i <= 10; ++i)
+        touches.pointerMove(x - 30 * i, y);
+    touches.pointerUp(x - 300, y);
+    frames(1);
+    EXPECT_EQ(ui.pageLab()->text(), "2/2");
+    ASSERT_EQ(ui.list()->dataProvider().size(), 2u);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<Copy>>(ui.list()->dataProvider()[1])->bId, 4986);
+    EXPECT_FALSE(RobGraveUI::isPopUp()); // the swipe was no tap
+    EXPECT_TRUE(ui.find<MyBtn>("leftBtn")->visible());
+    // Closed and opened again: the page last shown.
+    EXPECT_TRUE(ui.onReturn());
+    frames(40, 17);
+    ASSERT_FALSE(SmallGamesChooseUI::isPopUp());
+    SceneMng::addMidUI(SmallGamesChooseUI::Myself());
+    frames(40, 17);
+    EXPECT_EQ(ui.curPage(), 2);
+    ui.jump()->turnLeft(false);
+    EXPECT_EQ(std::any_cast<std::shared_ptr<Copy>>(ui.list()->dataProvider()[0])->bId, 4981);
 }
 
 } // namespace

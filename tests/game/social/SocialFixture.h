@@ -47,7 +47,7 @@ protected:
         ShareMng::dataFile() = dir / "local.db";
         ShareMng::initUDID();
         ShareMng::UDID("player-1");
-        loadSampleItemConfig();
+        loadSampleItemConfig(extraItems());
         UserMng::init();
         CopyMng::init();
         CopyMng::setMyScenes(nlohmann::json::array({nlohmann::json::array()}));
@@ -55,6 +55,9 @@ protected:
         signIn();
         ScreenLinks::get().notice = [this](const std::string& text) { notices.push_back(text); };
     }
+    // More records for a fixture that needs them.
+    virtual std::string extraItems() const { return ""; }
+
     void TearDown() override {
         frames_.reset();
         ShareMng::close();

@@ -42,13 +42,14 @@ std::string RobGraveVO::toString() const {
         return std::string(tips[7]) + RichName::coloured(ConfigConst::COLOR_CHAT_USER, "") + "<br>";
     const int id = std::abs(itemId_);
     const bool gain = isDecrease > 0;
-    const char* opening = tips[6];
+    // A loss says lost, whatever was lost.
+    const char* opening = gain ? tips[6] : tips[10];
     if (id == ConfigConst::GOLD)
-        opening = tips[0];
+        opening = gain ? tips[0] : tips[8];
     else if (id == ConfigConst::VIGOUR)
         opening = gain ? tips[2] : tips[1];
     else if (id == ConfigConst::HONOUR)
-        opening = tips[3];
+        opening = gain ? tips[3] : tips[9];
     else if (id == ConfigConst::SILVER)
         opening = !gain ? tips[5] : num <= SMALL_SILVER ? tips[4] : tips[6];
     std::string found;

@@ -34,6 +34,7 @@
 #include "game/platformHarlo/PlatHarloMng.h"
 #include "game/utils/NumUtil.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -185,13 +186,25 @@ void LoginUI::setServerList(const nlohmann::json& data) {
             if (named != 0 && server->index == named) chosen = *server;
         }
     }
-    // The first list of the run picks its last server when it names none; a later one keeps the
-    // server chosen before unless it names another.
-    if (!chosen && !UserMng::curServer() && !servers_.empty()) chosen = servers_.back();
+    // A later list that names none keeps the server chosen before as this list has it now (its
+    // address or name may have changed), or lets it go when the list no longer holds it.
+    if (!chosen && UserMng::curServer()) {
+        const int index = UserMng::curServer()->index;
+        auto kept = std::find_if(servers_.begin(), servers_.end(),
+                                 [index](const ServerVO& server) { return server.index == index; });
+        if (kept != servers_.end())
+            chosen = *kept;
+        else
+            UserMng::curServer(std::nullopt);
+    }
+    // With none chosen, the last server of the list.
+    if (!chosen && !servers_.empty()) chosen = servers_.back();
     if (chosen) UserMng::curServer(*chosen);
+    if (serveList_ && serveList_->parent()) showServeList(true);
     if (!UserMng::curServer()) {
         // Nothing to sign in to: the enter button asks again.
         DebugMng::debug("the server list holds no usable server", "LoginUI", DebugMng::ERROR);
+        setUiState(1);
         return;
     }
     setUiState(2);
@@ -211,10 +224,11 @@ void LoginUI::resetServer(int position) {
     }
 }
 
-void LoginUI::showServeList() {
-    if (!serveList_ || serveList_->parent()) return;
+void LoginUI::showServeList(bool refresh) {
+    if (!serveList_ || (serveList_->parent() && !refresh)) return;
+    // An open list takes the new rows, so a row never chooses by a position of the old list.
     serveList_->setServers(servers_, [this](int position) { resetServer(position); });
-    addChild(serveList_);
+    if (!serveList_->parent()) addChild(serveList_);
 }
 
 void LoginUI::setNotice(const nlohmann::json& data) {

@@ -53,8 +53,9 @@ public:
     // A position in the list chooses that server (-1 keeps the chosen one); the server button and
     // the game-server channel follow the chosen server.
     void resetServer(int position = -1);
-    // Opens the server list over the screen; open already, nothing happens.
-    void showServeList();
+    // Opens the server list over the screen; open already, nothing happens unless `refresh` asks
+    // for the rows of the list held now.
+    void showServeList(bool refresh = false);
     // Reply 3: [notice id or null, notice text or null].
     void setNotice(const nlohmann::json& data);
     // The start button: command 2 to the chosen server; without one, nothing.

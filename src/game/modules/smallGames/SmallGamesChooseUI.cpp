@@ -1,7 +1,7 @@
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
 
 #include "game/common/components/MyBtn.h"
-#include "game/common/components/MyList.h"
+#include "game/common/components/MyJump.h"
 #include "game/common/items/Copy.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/BesiegeCityMng.h"
@@ -12,16 +12,10 @@
 #include "game/modules/smallGames/BesiegeCityUI.h"
 #include "game/modules/smallGames/SmallGamesChooseUIRender.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace {
 
-constexpr int LIST_Y = 150;
-constexpr int GAP = 24;
-constexpr double CARD_SCALE = 0.9;
-constexpr int CELL_W = static_cast<int>(SmallGamesChooseUIRender::WIDTH * CARD_SCALE);
-constexpr int CELL_H = static_cast<int>(SmallGamesChooseUIRender::HEIGHT * CARD_SCALE);
+constexpr PagedListUI::Grid GRID{
+    1, 4, SmallGamesChooseUIRender::WIDTH, SmallGamesChooseUIRender::HEIGHT, 24, 0, 150, 0.9, true};
 
 } // namespace
 
@@ -34,66 +28,21 @@ void SmallGamesChooseUI::connect() {
 }
 
 void SmallGamesChooseUI::initialize() {
-    // The cards' slide is the screen's own entry and exit.
-    preventDefaultEffect = true;
     AssetMng::loadTmpTextureAtlas("smallGames", true);
-    generateUI("game.ui");
-    list_ = MyList::getMyList(595, LIST_Y, 1, PAGE_SIZE, CELL_W, CELL_H, GAP, 0,
-                              MyList::renderOf<SmallGamesChooseUIRender>(), this, true, false, true);
-    for (const auto& cell : list_->listRenders())
-        cell->setScale(CARD_SCALE);
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { back(); }));
-    tokens_.push_back(list_->addEventListener(MyUIEvent::LIST_ADD_EFFECT_COMPLETE,
-                                              [this](engine::Event&) { setTouchable(true); }));
-    tokens_.push_back(list_->addEventListener(MyUIEvent::LIST_REMOVE_EFFECT_COMPLETE, [this](engine::Event&) {
-        if (!leaving_) return;
-        auto keep = shared_from_this();
-        auto recall = std::exchange(recall_, {});
-        onClose();
-        if (recall) recall();
-    }));
-}
-
-int SmallGamesChooseUI::pageCount() const {
-    const auto count = static_cast<int>(CopyMng::getMyCopysByType(Copy::SMALL_GAME).size());
-    return std::max(1, (count + PAGE_SIZE - 1) / PAGE_SIZE);
-}
-
-void SmallGamesChooseUI::showPage(int page) {
-    const auto& copys = CopyMng::getMyCopysByType(Copy::SMALL_GAME);
-    page_ = std::clamp(page, 0, pageCount() - 1);
-    std::vector<std::any> shown;
-    for (std::size_t i = static_cast<std::size_t>(page_) * PAGE_SIZE;
-         i < copys.size() && shown.size() < static_cast<std::size_t>(PAGE_SIZE); ++i)
-        shown.emplace_back(copys[i]);
-    list_->setDataProvider(std::move(shown));
+    buildPaged("game.ui", GRID, MyList::renderOf<SmallGamesChooseUIRender>(), false);
+    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
 }
 
 void SmallGamesChooseUI::onStage() {
-    BaseUI::onStage();
-    leaving_ = false;
-    recall_ = nullptr;
-    showPage(page_);
-    setTouchable(false);
-    list_->showOutInEffect(true);
+    copys_ = CopyMng::getMyCopysByType(Copy::SMALL_GAME);
+    PagedListUI::onStage();
+    resetPager(jump() ? jump()->lastPage() : 1);
 }
 
-void SmallGamesChooseUI::onDelayClose(std::function<void()> recall) {
-    if (!isPopUp()) return;
-    setTouchable(false);
-    leaving_ = true;
-    recall_ = std::move(recall);
-    list_->showOutInEffect(false);
-}
-
-void SmallGamesChooseUI::back() {
+bool SmallGamesChooseUI::onReturn() {
     if (const auto& group = ScreenLinks::get().groupUI)
         SceneMng::addMidUI(group());
     else
         onDelayClose();
-}
-
-bool SmallGamesChooseUI::onReturn() {
-    back();
     return true;
 }

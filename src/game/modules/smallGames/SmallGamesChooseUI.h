@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/core/Token.h"
-#include "game/common/display/BaseUI.h"
+#include "game/common/display/PagedListUI.h"
 
 #include <memory>
 #include <vector>
 
-class MyList;
+class Copy;
 
-// The side-game chooser: the side-game dungeons, four a page in one row. It takes no touch until
-// its cards have slid in, and slides them out before it closes.
-class SmallGamesChooseUI : public BaseUI {
+// The side-game chooser: the side-game dungeons, four a page in one row, paged by the arrows and
+// swipes like the other lists and opening at the page last shown. It takes no touch until its cards
+// have slid in, and slides them out before it closes.
+class SmallGamesChooseUI : public PagedListUI {
 public:
     static constexpr int PAGE_SIZE = 4;
 
@@ -23,28 +24,18 @@ public:
     // for a city's siege (its start and its way back to the map).
     static void connect();
 
-    // Shows page `page` (clamped).
-    void showPage(int page);
-    int page() const { return page_; }
-    int pageCount() const;
     bool onReturn() override;
-    // Slides the cards out, then closes.
-    void onDelayClose(std::function<void()> recall = {}) override;
-
-    const std::shared_ptr<MyList>& list() const { return list_; }
 
 protected:
     void initialize() override;
     void onStage() override;
+    std::size_t itemCount() const override { return copys_.size(); }
+    std::any itemAt(std::size_t index) const override { return copys_[index]; }
 
 private:
     friend class BaseUI;
-    SmallGamesChooseUI() : BaseUI(MID_LAYER) {}
-    void back();
+    SmallGamesChooseUI() : PagedListUI(PAGE_SIZE) {}
 
-    std::shared_ptr<MyList> list_;
-    int page_ = 0;
-    bool leaving_ = false;
-    std::function<void()> recall_;
+    std::vector<std::shared_ptr<Copy>> copys_;
     std::vector<engine::Token> tokens_;
 };
