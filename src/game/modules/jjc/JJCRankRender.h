@@ -3,10 +3,12 @@
 #include "game/common/display/MyBaseListRender.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
+class Image;
 class Sprite;
-}
+} // namespace engine
 class MyLabel;
 class MyNumTF;
 
@@ -17,6 +19,9 @@ public:
     static constexpr double SCALE = 0.8;
     static constexpr int WIDTH = 192; // 240 at 0.8
     static constexpr int HEIGHT = 320;
+    // The faces "jjc_portrait_0" to "jjc_portrait_5".
+    static constexpr int PORTRAITS = 6;
+    static std::string portraitOf(int id);
 
     void draw() override;
     void onRenderClick() override;
@@ -35,4 +40,6 @@ private:
     std::shared_ptr<engine::Sprite> content_;
     std::shared_ptr<MyLabel> name_;
     std::shared_ptr<MyNumTF> rank_, level_, vip_;
+    std::shared_ptr<engine::Image> portrait_;
+    std::string portraitName_ = portraitOf(0);
 };
