@@ -30,6 +30,7 @@ public:
     const std::shared_ptr<MyNumTF>& rankTF() const { return rank_; }
     const std::shared_ptr<MyNumTF>& levelTF() const { return level_; }
     const std::shared_ptr<MyNumTF>& vipTF() const { return vip_; }
+    const std::shared_ptr<engine::Image>& portrait() const { return portrait_; }
 
 protected:
     friend class BaseSprite;
