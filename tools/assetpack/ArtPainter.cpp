@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <numbers>
@@ -74,7 +75,21 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
     error_.clear();
     Canvas c(cmd.width, cmd.height);
     bool trim = false;
-    if (cmd.kind == "panel") {
+    if ((cmd.kind == "panel" || cmd.kind == "hint") && cmd.params.contains("place")) {
+        // `place="x y w h"`: drawn in that part of the picture, the rest left clear.
+        int px = 0, py = 0, pw = 0, ph = 0;
+        if (std::sscanf(cmd.param("place").c_str(), "%d %d %d %d", &px, &py, &pw, &ph) != 4 || pw <= 0 ||
+            ph <= 0) {
+            if (error) *error = "line " + std::to_string(cmd.line) + ": place wants \"x y w h\"";
+            return false;
+        }
+        Canvas part(pw, ph);
+        if (cmd.kind == "panel")
+            panel(cmd, part);
+        else
+            hint(cmd, part);
+        c.draw(part, px, py);
+    } else if (cmd.kind == "panel") {
         panel(cmd, c);
     } else if (cmd.kind == "button") {
         button(cmd, out);
@@ -146,21 +161,31 @@ void ArtPainter::panel(const ArtCommand& cmd, Canvas& c) {
     c.fill(Canvas::roundRect(fx, fy, fw, fh, radius - 2), face.scaled(1.18), face.scaled(0.8));
     c.fill(Canvas::roundRect(fx, fy, fw, fh / 2, radius - 2), face.scaled(1.4).withAlpha(0.3),
            face.withAlpha(0));
-    if (fw > 24 && fh > 24)
+    // `inner=0` leaves out the fine inner line (a board whose cells reach close to its rim).
+    if (fw > 24 && fh > 24 && cmd.param("inner", "1") != "0")
         c.fill(Canvas::minus(Canvas::roundRect(fx + 8, fy + 8, fw - 16, fh - 16, radius - 4),
                              Canvas::roundRect(fx + 10, fy + 10, fw - 20, fh - 20, radius - 5)),
                border.withAlpha(0.45));
+    int band = 0;
     if (cmd.params.contains("title")) {
-        const int band = std::min(64, static_cast<int>(h / 5));
+        band = cmd.intParam("band", std::min(64, static_cast<int>(h / 5)));
         c.fill(Canvas::roundRect(fx, fy, fw, band, radius - 2), border.scaled(0.85), border.scaled(0.6));
         text_.drawCentred(c, cmd.param("title"), textStyle(cmd, band * 2 / 3), static_cast<int>(x),
                           static_cast<int>(fy), static_cast<int>(w), band);
     }
-    // A label centred on the whole face (banners and plates that are one picture).
-    if (cmd.params.contains("label"))
+    if (!cmd.params.contains("label")) return;
+    if (band == 0) {
+        // A label centred on the whole face (banners and plates that are one picture), or on its
+        // left `labelw` pixels (a caption beside a figure drawn over the plate).
+        const int labelW = cmd.intParam("labelw", static_cast<int>(fw) - 16);
         text_.drawCentred(c, cmd.param("label"), textStyle(cmd, static_cast<int>(fh * 0.55)),
-                          static_cast<int>(fx) + 8, static_cast<int>(fy), static_cast<int>(fw) - 16,
-                          static_cast<int>(fh));
+                          static_cast<int>(fx) + 8, static_cast<int>(fy), labelW, static_cast<int>(fh));
+        return;
+    }
+    // Under a title: the lines (split at "|") one under another, clear of the inner line.
+    constexpr int PAD = 28;
+    drawLines(c, cmd, static_cast<int>(fx) + PAD, static_cast<int>(fy) + band + PAD / 2,
+              static_cast<int>(fw) - 2 * PAD, static_cast<int>(fh) - band - PAD, 40);
 }
 
 // Four pictures: NAME_up (a shaded body on a darker base that gives it depth), NAME_over (pressed:
@@ -209,8 +234,8 @@ void ArtPainter::frame(const ArtCommand& cmd, Canvas& c) {
     c.fill(Canvas::minus(outer, inner), ink);
     const auto bandOuter = Canvas::roundRect(2, 2, w - 4, h - 4, r - 1);
     const auto bandInner = Canvas::roundRect(edge, edge, w - 2 * edge, h - 2 * edge, r - 2);
-    c.fill(Canvas::minus(bandOuter, bandInner), band);
-    c.fill(Canvas::above(Canvas::minus(bandOuter, bandInner), h / 2), Color{255, 255, 255, 50});
+    // Lit from above, fading down without a seam.
+    c.fill(Canvas::minus(bandOuter, bandInner), band.scaled(1.2), band.scaled(0.85));
     const double gem = std::max(edge * 1.6, 8.0);
     for (const auto& [gx, gy] : {std::pair{edge / 2, edge / 2},
                                  {w - edge / 2, edge / 2},
@@ -383,11 +408,29 @@ void ArtPainter::figure(const ArtCommand& cmd, Canvas& c) {
     spec.rays = cmd.params.contains("aura") ? 4 + 2 * std::clamp(cmd.intParam("aura", 0), 0, 12) : 0;
     spec.bust = cmd.param("bust") == "1";
     if (!error_.empty()) return;
-    if (!paintFigure(spec, c)) {
+    // `place="x y w h"`: the figure drawn small in one part of its picture, the rest left clear.
+    int px = 0, py = 0, pw = c.width(), ph = c.height();
+    if (cmd.params.contains("place") &&
+        (std::sscanf(cmd.param("place").c_str(), "%d %d %d %d", &px, &py, &pw, &ph) != 4 || pw <= 0 ||
+         ph <= 0)) {
+        error_ = "line " + std::to_string(cmd.line) + ": place wants \"x y w h\"";
+        return;
+    }
+    // `plate=COLOUR`: a gold-rimmed plate filling the picture under the figure (a token or badge).
+    if (cmd.params.contains("plate")) {
+        const double r = std::min(c.width(), c.height()) / 2.0;
+        c.fill(Canvas::roundRect(0, 0, c.width(), c.height(), r), spec.ink);
+        c.fill(Canvas::roundRect(2, 2, c.width() - 4, c.height() - 4, r - 2), spec.trim.scaled(1.2),
+               spec.trim.scaled(0.7));
+        c.fill(Canvas::roundRect(5, 5, c.width() - 10, c.height() - 10, r - 5), color(cmd, "plate", ""));
+    }
+    Canvas part(pw, ph);
+    if (!paintFigure(spec, part)) {
         error_ = "line " + std::to_string(cmd.line) + ": unknown figure shape \"" + spec.shape +
                  "\" (one of " + figureShapes() + ")";
         return;
     }
+    c.draw(part, px, py);
     if (cmd.params.contains("letter"))
         text_.drawCentred(c, cmd.param("letter"), textStyle(cmd, c.height() * 3 / 10), 0, 0, c.width(),
                           c.height());
@@ -409,15 +452,16 @@ void ArtPainter::figure(const ArtCommand& cmd, Canvas& c) {
 void ArtPainter::ribbon(const ArtCommand& cmd, Canvas& c) {
     const Color face = color(cmd, "fill", "panel"), line = color(cmd, "border", "gold");
     const int w = c.width(), h = c.height(), edge = std::max(2, h / 28);
+    const double fade = cmd.intParam("fade", 22) / 100.0; // the share of the width each end fades over
     for (int x = 0; x < w; ++x) {
-        const double t = std::min(x, w - 1 - x) / (w * 0.22);
-        const double fade = std::clamp(t, 0.0, 1.0);
+        const double t = std::min(x, w - 1 - x) / (w * fade);
+        const double alpha = std::clamp(t, 0.0, 1.0);
         for (int y = 0; y < h; ++y) {
             const bool rim = y < edge * 2 || y >= h - edge * 2;
             const bool gold = (y >= edge && y < edge * 2) || (y >= h - edge * 2 && y < h - edge);
             if (rim && !gold) continue;
             const double shade = 1 - 0.35 * std::abs(y - h / 2.0) / (h / 2.0);
-            c.blend(x, y, gold ? line : face.scaled(shade), fade);
+            c.blend(x, y, gold ? line : face.scaled(shade), alpha);
         }
     }
 }
@@ -526,8 +570,9 @@ void ArtPainter::pointer(const ArtCommand& cmd, Canvas& c) {
     }
     // Tip at the left edge, a broad head and a shaft to the right.
     const bool right = cmd.param("dir", "left") == "right";
+    // The head takes the middle half of the height, so a target near an edge keeps it on screen.
     const auto arrow = [&](double inset) {
-        const double l = 6 + inset, r = w - 6 - inset, t = 10 + inset, b = h - 10 - inset;
+        const double l = 6 + inset, r = w - 6 - inset, t = h * 0.24 + inset, b = h * 0.76 - inset;
         const double neck = l + (r - l) * 0.48, shaft = (b - t) * 0.22;
         std::vector<std::pair<double, double>> points = {{l, cy},         {neck, t},       {neck, cy - shaft},
                                                          {r, cy - shaft}, {r, cy + shaft}, {neck, cy + shaft},
@@ -544,21 +589,25 @@ void ArtPainter::pointer(const ArtCommand& cmd, Canvas& c) {
 
 // Lines of text (split at "|") centred one under the other, each shrunk to fit its band.
 void ArtPainter::hint(const ArtCommand& cmd, Canvas& c) {
+    const int pad = cmd.intParam("pad", 18);
+    drawLines(c, cmd, pad, pad, c.width() - 2 * pad, c.height() - 2 * pad, 38);
+}
+
+// The `text` (or `label`) lines split at "|", in equal bands of the box, each shrunk to fit.
+void ArtPainter::drawLines(Canvas& c, const ArtCommand& cmd, int x, int y, int w, int h, int size) {
     std::vector<std::string> lines;
-    const std::string text = cmd.param("text");
+    const std::string text = cmd.param(cmd.params.contains("text") ? "text" : "label");
     for (std::size_t at = 0;;) {
         const std::size_t bar = text.find('|', at);
         lines.push_back(text.substr(at, bar == std::string::npos ? std::string::npos : bar - at));
         if (bar == std::string::npos) break;
         at = bar + 1;
     }
-    const int pad = cmd.intParam("pad", 18);
-    const int band = (c.height() - 2 * pad) / static_cast<int>(lines.size());
-    TextStyle style = textStyle(cmd, 38);
+    const int band = h / static_cast<int>(lines.size());
+    TextStyle style = textStyle(cmd, size);
     style.size = std::min(style.size, band * 4 / 5);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        text_.drawCentred(c, lines[i], style, pad, pad + static_cast<int>(i) * band, c.width() - 2 * pad,
-                          band);
+        text_.drawCentred(c, lines[i], style, x, y + static_cast<int>(i) * band, w, band);
 }
 
 } // namespace assetpack

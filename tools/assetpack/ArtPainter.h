@@ -45,6 +45,7 @@ private:
     void prop(const ArtCommand& cmd, Canvas& c);
     void pointer(const ArtCommand& cmd, Canvas& c);
     void hint(const ArtCommand& cmd, Canvas& c);
+    void drawLines(Canvas& c, const ArtCommand& cmd, int x, int y, int w, int h, int size);
 
     const Palette& palette_;
     TextPainter& text_;

@@ -170,6 +170,20 @@ void ArtPainter::ground(const ArtCommand& cmd, Canvas& c) {
             const double v = std::clamp(dx * dx + dy * dy - 0.45, 0.0, 1.0);
             c.blend(x, y, Color{0, 0, 0, 255}, v * 0.75);
         }
+    // `medal=Y`: a dark plate in a gold frame centred at (middle, Y), the seat of a portrait drawn on
+    // top; `medalr` is half its inner side.
+    if (cmd.params.contains("medal")) {
+        const double my = cmd.intParam("medal", 0), r = cmd.intParam("medalr", 64), cx = w / 2.0;
+        const Color gold = color(cmd, "trim", "gold"), ink = color(cmd, "ink", "ink");
+        const auto square = [&](double half, double dy = 0) {
+            return Canvas::roundRect(cx - half, my - half + dy, 2 * half, 2 * half, half / 5);
+        };
+        c.fill(square(r + 10, 5), Color{0, 0, 0, 120});
+        c.fill(square(r + 8), ink);
+        c.fill(square(r + 6), gold.scaled(1.25), gold.scaled(0.7));
+        c.fill(square(r + 1), ink);
+        c.fill(square(r), glow.withAlpha(0.3), skyBottom.scaled(0.35));
+    }
 }
 
 // A prop standing on the ground: a boulder, a pine, a banner pole, a torch or a gravestone, with

@@ -1,5 +1,6 @@
 #include "ArenaFixture.h"
 
+#include "engine/display/Image.h"
 #include "game/common/components/IconLevelShow.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
@@ -12,6 +13,7 @@
 #include "game/modules/copy/CopyIntoUI.h"
 #include "game/modules/jjc/JJCBuyChallengeUI.h"
 #include "game/modules/jjc/JJCExchangeRender.h"
+#include "game/modules/jjc/JJCRankRender.h"
 #include "game/modules/jjc/JJCRecordRender.h"
 #include "game/modules/jjc/JJCRewardsUI.h"
 #include "game/modules/jjc/JJCTipUI.h"
@@ -124,6 +126,24 @@ TEST_F(ArenaScreen, AnEmptyChallengeListOffersToJoin) {
     EXPECT_FALSE(ui->chaTip()->visible());
     EXPECT_EQ(ui->rankTF()->text(), "1520/3000");
     EXPECT_EQ(ui->pageLab()->text(), "1/2");
+}
+
+// Opponents side by side wear different faces, each picked by the player's id.
+TEST_F(ArenaScreen, NeighbouringOpponentsShowDifferentFaces) {
+    auto ui = open(JJCUI::CHALLENGE);
+    answerLast(answer(numbered(28, rankReply(4))));
+    const auto rows = ui->rankList()->listRenders();
+    ASSERT_EQ(rows.size(), 4u);
+    std::vector<const engine::Texture*> faces;
+    for (const auto& row : rows) {
+        auto rank = std::dynamic_pointer_cast<JJCRankRender>(row);
+        ASSERT_TRUE(rank && rank->portrait() && rank->portrait()->texture());
+        faces.push_back(rank->portrait()->texture().get());
+    }
+    for (std::size_t i = 1; i < faces.size(); ++i)
+        EXPECT_NE(faces[i], faces[i - 1]) << i;
+    EXPECT_EQ(JJCRankRender::portraitOf(100), JJCRankRender::portraitOf(100 + JJCRankRender::PORTRAITS));
+    EXPECT_EQ(JJCRankRender::portraitOf(-5), "jjc_portrait_1");
 }
 
 TEST_F(ArenaScreen, ChallengesLeftNeverShowBelowNothing) {

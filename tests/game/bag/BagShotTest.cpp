@@ -65,6 +65,12 @@ TEST(BagShot, EachScreenDrawn) {
              SceneMng::addMidUI(PocketUI::Myself());
              PocketUI::Myself()->selectTab(3);
          }},
+        {"bag_empty_tab",
+         [] {
+             PropMng::setMyProps(json::array({json::array()}));
+             SceneMng::addMidUI(PocketUI::Myself());
+             PocketUI::Myself()->selectTab(2);
+         }},
         {"sell",
          [] {
              SceneMng::addMidUI(SellUI::Myself());

@@ -109,6 +109,22 @@ TEST_F(PocketScreen, CounterPagesAndTabs) {
     EXPECT_EQ(ui->tabData().size() % 8, 0u);
 }
 
+// A tab without items says so; the all tab always has its cells.
+TEST_F(PocketScreen, AnEmptyTabSaysSo) {
+    heroes(manyHeroes(3));
+    auto ui = open();
+    const auto tip = ui->find("emptyTip");
+    ASSERT_TRUE(tip);
+    struct Tab {
+        int tab;
+        bool saysEmpty;
+    };
+    for (const Tab& t : {Tab{1, false}, Tab{2, true}, Tab{3, true}, Tab{0, false}}) {
+        ui->selectTab(t.tab);
+        EXPECT_EQ(tip->visible(), t.saysEmpty) << t.tab;
+    }
+}
+
 TEST_F(PocketScreen, SelectAllTakesTheRecordsOfThePageOnly) {
     heroes(manyHeroes(11));
     auto ui = open();

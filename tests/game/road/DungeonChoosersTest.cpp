@@ -87,21 +87,25 @@ TEST_F(DungeonChooser, PagesAndAnEmptyTab) {
     EXPECT_TRUE(ui.touchable());
     EXPECT_EQ(ui.pageLab()->text(), "1/2");
     EXPECT_EQ(ui.list()->dataProvider().size(), 4u);
+    ASSERT_TRUE(ui.find("emptyTip"));
+    EXPECT_FALSE(ui.find("emptyTip")->visible());
     EXPECT_TRUE(ui.get<MyBtn>("rightBtn")->visible());
     EXPECT_FALSE(ui.get<MyBtn>("leftBtn")->visible());
     ui.jump()->turnRight(false);
     EXPECT_EQ(ui.pageLab()->text(), "2/2");
     EXPECT_EQ(ui.list()->dataProvider().size(), 3u);
     EXPECT_FALSE(cell(3)->visible());
-    // No activity dungeon is open: no cards, "1/1", no arrows.
+    // No activity dungeon is open: no cards, "1/1", no arrows, a caption that says so.
     ui.tab()->setSelectedIndex(2);
     EXPECT_EQ(ui.pageLab()->text(), "1/1");
     EXPECT_TRUE(ui.list()->dataProvider().empty());
+    EXPECT_TRUE(ui.find("emptyTip")->visible());
     EXPECT_FALSE(ui.get<MyBtn>("rightBtn")->visible());
     EXPECT_FALSE(ui.get<MyBtn>("leftBtn")->visible());
     // The remembered page comes back, clamped, on the normal tab.
     ui.tab()->setSelectedIndex(0);
     EXPECT_EQ(ui.pageLab()->text(), "1/2");
+    EXPECT_FALSE(ui.find("emptyTip")->visible());
 }
 
 // A dungeon card: a boss shows its icon and flag; a dungeon above the player's level is grey and

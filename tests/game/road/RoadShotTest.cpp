@@ -8,6 +8,7 @@
 #include "game/SampleItems.h"
 #include "game/ShotStage.h"
 #include "game/com/timer/IntervalTimer.h"
+#include "game/common/components/MyTab.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Scene.h"
@@ -80,6 +81,11 @@ struct Shot {
 TEST(RoadShot, EachScreen) {
     const Shot shots[] = {
         {"dungeons", [] { CopyUI::Myself()->onShow(); }},
+        {"dungeons_empty_tab",
+         [] {
+             CopyUI::Myself()->onShow();
+             CopyUI::Myself()->tab()->setSelectedIndex(2);
+         }},
         {"scenes",
          [] { CopyChooseUI::Myself()->show(ItemMng::getItemByBId<Scene>(50004, false)->copy()->scenes()); }},
         {"formation",

@@ -37,7 +37,7 @@ constexpr const char* FIRE_CLIP = "卡牌裂魂";
 constexpr const char* BUTTONS[] = {"baraBtn", "bara10Btn", "sbaraBtn"};
 // The price texts, centred under their buttons; the chances after their captions.
 constexpr double LAB_X[] = {984, 760, 536};
-constexpr double LAB_Y = 640;
+constexpr double LAB_Y = 624;
 constexpr double CHANCE_X = 212;
 constexpr double UP_Y = 545;
 constexpr double DOWN_Y = 617;

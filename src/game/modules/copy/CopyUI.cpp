@@ -72,6 +72,8 @@ void CopyUI::reset() {
     readLists();
     const int selected = tab_ ? std::clamp(tab_->selectedIndex(), 0, 2) : 0;
     current_ = lists_[static_cast<std::size_t>(selected)];
+    // A tab with no dungeons says so rather than showing an empty plate.
+    if (const auto tip = find("emptyTip")) tip->setVisible(current_.empty());
     resetPager(jump() ? jump()->lastPage() : 1);
 }
 

@@ -3,10 +3,12 @@
 #include "game/common/display/MyBaseListRender.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
+class Image;
 class Sprite;
-}
+} // namespace engine
 class MyLabel;
 class MyNumTF;
 
@@ -17,6 +19,9 @@ public:
     static constexpr double SCALE = 0.8;
     static constexpr int WIDTH = 192; // 240 at 0.8
     static constexpr int HEIGHT = 320;
+    // The faces "jjc_portrait_0" to "jjc_portrait_5".
+    static constexpr int PORTRAITS = 6;
+    static std::string portraitOf(int id);
 
     void draw() override;
     void onRenderClick() override;
@@ -25,6 +30,7 @@ public:
     const std::shared_ptr<MyNumTF>& rankTF() const { return rank_; }
     const std::shared_ptr<MyNumTF>& levelTF() const { return level_; }
     const std::shared_ptr<MyNumTF>& vipTF() const { return vip_; }
+    const std::shared_ptr<engine::Image>& portrait() const { return portrait_; }
 
 protected:
     friend class BaseSprite;
@@ -35,4 +41,6 @@ private:
     std::shared_ptr<engine::Sprite> content_;
     std::shared_ptr<MyLabel> name_;
     std::shared_ptr<MyNumTF> rank_, level_, vip_;
+    std::shared_ptr<engine::Image> portrait_;
+    std::string portraitName_ = portraitOf(0);
 };

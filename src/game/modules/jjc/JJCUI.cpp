@@ -32,7 +32,7 @@ constexpr int CENTRE_X = 595;
 constexpr int PAGE_LAB_X = 592;
 constexpr int FIGURE_Y = 640;
 constexpr int LEFT_X = 248;
-constexpr int RANK_X = 872;
+constexpr int RANK_X = 864;
 constexpr int REWARDS_X = 95;
 constexpr int REWARDS_Y = 114;
 

@@ -72,6 +72,7 @@ void PocketUI::initialize() {
     allBtn_ = get<MyBtn>("allBtn");
     if (allBtn_) allBtn_->isToggled = true;
     allTip_ = find("allTip");
+    emptyTip_ = find("emptyTip");
     useBtn_ = get<MyBtn>("useBtn");
     lockBtn_ = get<MyBtn>("lockBtn");
     unlockBtn_ = get<MyBtn>("unlockBtn");
@@ -149,6 +150,7 @@ void PocketUI::show() {
         data_ = allData_;
     else
         data_.assign(lists[tab]->begin(), lists[tab]->end());
+    if (emptyTip_) emptyTip_->setVisible(data_.empty());
     for (const auto& item : tabItems())
         PocketMng::setSelected(*item, false);
     checkLockState();

@@ -89,5 +89,7 @@ private:
     std::shared_ptr<MyTab> tab_;
     std::shared_ptr<MyBtn> allBtn_, useBtn_, lockBtn_, unlockBtn_, backBtn_;
     std::shared_ptr<engine::DisplayObject> allTip_;
+    // "Nothing here yet" on a tab with no items.
+    std::shared_ptr<engine::DisplayObject> emptyTip_;
     std::vector<engine::Token> tokens_;
 };

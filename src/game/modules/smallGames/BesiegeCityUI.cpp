@@ -21,10 +21,10 @@ constexpr double CITY_POINTS[7][2] = {{940, 265}, {80, 265}, {740, 265}, {280, 2
 // The experience plate and the event plate of the layout.
 constexpr int EXP_X = 1010;
 constexpr int EXP_Y = 32;
-constexpr int TEXT_X = 24;
+constexpr int TEXT_X = 36;
 constexpr int TEXT_Y = 480;
-constexpr int TEXT_W = 440;
-constexpr int TEXT_H = 196;
+constexpr int TEXT_W = 416;
+constexpr int TEXT_H = 196; // four whole rows of size 30
 
 } // namespace
 
