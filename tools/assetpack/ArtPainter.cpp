@@ -224,6 +224,22 @@ void ArtPainter::frame(const ArtCommand& cmd, Canvas& c) {
         c.fill(shapeOf("diamond", gx - gem / 2 - 1, gy - gem / 2 - 1, gem + 2, gem + 2), ink);
         c.fill(shapeOf("diamond", gx - gem / 2, gy - gem / 2, gem, gem), band.scaled(1.4));
     }
+    // `label`: lines split at `|`, centred on the opening (what an empty slot takes).
+    if (cmd.params.contains("label")) {
+        std::vector<std::string> lines;
+        std::string rest = cmd.param("label");
+        for (std::size_t at; (at = rest.find('|')) != std::string::npos; rest.erase(0, at + 1))
+            lines.push_back(rest.substr(0, at));
+        lines.push_back(rest);
+        const int lineH =
+            static_cast<int>(std::min(40.0, (h - 4 * edge) / static_cast<double>(lines.size())));
+        int y = static_cast<int>(h / 2 - lineH * static_cast<double>(lines.size()) / 2);
+        for (const std::string& line : lines) {
+            text_.drawCentred(c, line, textStyle(cmd, lineH * 3 / 4), static_cast<int>(edge) + 4, y,
+                              static_cast<int>(w - 2 * edge) - 8, lineH);
+            y += lineH;
+        }
+    }
     // `check=1`: a ticked green badge on the top-left corner (a chosen cell).
     if (cmd.param("check") == "1") {
         const double d = std::min(w, h) / 4.5;
