@@ -240,16 +240,6 @@ void ArtPainter::frame(const ArtCommand& cmd, Canvas& c) {
             y += lineH;
         }
     }
-    // `check=1`: a ticked green badge on the top-left corner (a chosen cell).
-    if (cmd.param("check") == "1") {
-        const double d = std::min(w, h) / 4.5;
-        c.fill(shapeOf("circle", 2, 2, d + 4, d + 4), ink);
-        c.fill(shapeOf("circle", 4, 4, d, d), color(cmd, "checkfill", "confirm").scaled(1.2),
-               color(cmd, "checkfill", "confirm").scaled(0.8));
-        TextStyle style = textStyle(cmd, static_cast<int>(d * 0.7));
-        style.outline = 2;
-        text_.drawCentred(c, "√", style, 4, 4, static_cast<int>(d), static_cast<int>(d));
-    }
 }
 
 // A simple shape with an outline and an optional letter.
