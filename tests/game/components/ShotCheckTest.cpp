@@ -22,6 +22,17 @@ std::shared_ptr<engine::TextField> text(double x, double y, double w, double h, 
     return tf;
 }
 
+// A text, a plate `width` wide over it from the left, and a second text on the plate.
+std::function<void(engine::Sprite&)> textUnderAPlate(double width) {
+    return [width](engine::Sprite& s) {
+        s.addChild(text(100, 100, 200, 50, "银子"));
+        auto plate = engine::Quad::create(width, 100, 0x223344);
+        plate->setPosition(80, 80);
+        s.addChild(plate);
+        s.addChild(text(110, 105, 200, 50, "金子"));
+    };
+}
+
 struct Case {
     const char* name;
     std::function<void(engine::Sprite&)> build;
@@ -70,24 +81,8 @@ TEST(ShotCheck, EachFaultIsFoundAndNothingElse) {
              s.addChild(text(110, 105, 200, 50, "金子"));
          },
          {Check::TextApart}},
-        {"text under a plate",
-         [](engine::Sprite& s) {
-             s.addChild(text(100, 100, 200, 50, "银子"));
-             auto plate = engine::Quad::create(300, 100, 0x223344);
-             plate->setPosition(80, 80);
-             s.addChild(plate);
-             s.addChild(text(110, 105, 200, 50, "金子"));
-         },
-         {}},
-        {"text partly under a plate",
-         [](engine::Sprite& s) {
-             s.addChild(text(100, 100, 200, 50, "银子"));
-             auto plate = engine::Quad::create(150, 100, 0x223344);
-             plate->setPosition(80, 80);
-             s.addChild(plate);
-             s.addChild(text(110, 105, 200, 50, "金子"));
-         },
-         {Check::TextApart}},
+        {"text under a plate", textUnderAPlate(300), {}},
+        {"text partly under a plate", textUnderAPlate(100), {Check::TextApart}},
     };
     GameTestContext context;
     PackagedArt art;
