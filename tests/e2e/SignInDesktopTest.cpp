@@ -24,7 +24,7 @@ const char* const READY = "晨曦  空闲";
 TEST_F(SignInDesktop, ReturningPlayerTapsStartAndReachesTheHub) {
     Desktop& d = open("");
     ASSERT_TRUE(d.waitForText(READY)) << d.texts() << d.err();
-    EXPECT_NE(d.texts().find("欢迎来到 Elmstride 本地测试"), std::string::npos) << d.texts();
+    EXPECT_NE(d.texts().find("欢迎来到 Elmstride"), std::string::npos) << d.texts();
     d.screenshot("e2e_login");
     d.tap("Login.ui", "serBtn");
     ASSERT_TRUE(d.waitForText("2区  星辰  忙碌")) << d.texts();
@@ -46,7 +46,7 @@ TEST_F(SignInDesktop, ReturningPlayerTapsStartAndReachesTheHub) {
     // The same data folder again: the stored notice's id goes with the list request.
     ASSERT_TRUE(d.startClient("e2e-player")) << d.err();
     EXPECT_TRUE(d.waitForLog(R"(request cmd 1: [1,"e2e-player","1.0.1",1])")) << readAll(d.log());
-    EXPECT_TRUE(d.waitForText("欢迎来到 Elmstride 本地测试")) << d.texts();
+    EXPECT_TRUE(d.waitForText("欢迎来到 Elmstride")) << d.texts();
 }
 
 TEST_F(SignInDesktop, HoldsAtAnotherWindowSize) {

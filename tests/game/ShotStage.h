@@ -6,9 +6,11 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "game/Index.h"
+#include "game/ShotCheck.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/display/BaseUI.h"
 #include "game/manager/SceneMng.h"
+#include "game/net/DebugMng.h"
 #include "game/net/ServerTimeMng.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +19,22 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 // A headless window of a screen size with the canvas fitted to it as the client fits it: the
 // screen layers on the fitted root, text drawn at the screen's resolution, the interval timer on
-// its stage. `shoot` writes build/screenshots/NAME_WxH.png for a person to look at. Open it inside
-// the test's game context.
+// its stage. `shoot` writes build/screenshots/NAME_WxH.png for a person to look at and fails on what
+// a player would see as broken (see ShotCheck.h). Open it inside the test's game context.
 class ShotStage {
 public:
+    // A check known to fail on one picture ("NAME_WxH") until its screen is mended; it must fail
+    // there, so a mended screen has its entry removed.
+    struct KnownFault {
+        std::string picture;
+        shotcheck::Check check;
+    };
+
     // `Unscaled`: the root at the window's corner at scale 1, text at scale 1, for a test that lays
     // out its own picture.
     enum class Root { Fitted, Unscaled };
@@ -42,8 +53,17 @@ public:
         }
         app_.stage().addChild(root_);
         SceneMng::init(root_);
+        canvas_ = root == Root::Fitted
+                      ? engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight}
+                      : engine::Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
+        sinkBefore_ = DebugMng::sink();
+        DebugMng::sink() = [this](const std::string& msg, const std::string& source, int level) {
+            if (msg.find("缺失") != std::string::npos) missing_.push_back(msg); // a picture not found
+            if (sinkBefore_) sinkBefore_(msg, source, level);
+        };
     }
     ~ShotStage() {
+        DebugMng::sink() = sinkBefore_;
         engine::TextField::setContentScale(1);
         if (clockSet_) engine::setWallClock(nullptr);
     }
@@ -73,12 +93,44 @@ public:
                     ui->setScale(1);
                 }
     }
+    // What was reported missing since the last call.
+    std::vector<std::string> takeMissingPictures() { return std::exchange(missing_, {}); }
+    // One entry for each screen size the shot tests draw at.
+    static std::vector<KnownFault>
+    atBothSizes(const std::vector<std::pair<std::string, shotcheck::Check>>& faults) {
+        std::vector<KnownFault> out;
+        for (const auto& [name, check] : faults)
+            for (const char* size : {"_1190x700", "_2160x1080"})
+                out.push_back({name + size, check});
+        return out;
+    }
+    // Checks expected to fail, until their screens are mended.
+    void setKnownFaults(std::vector<KnownFault> known) { known_ = std::move(known); }
     // Runs `frames` frames of `frameMs` on the test's clock, then writes the picture at `path`; a
-    // picture that could not be written fails the test.
+    // picture that could not be written, or any fault the checks find on it, fails the test.
     void shoot(const std::string& name, engine::ManualClock& clock, int frames = 40, double frameMs = 17) {
         app_.frameStep().runFrames(clock, frames, frameMs);
         std::string error;
         EXPECT_TRUE(app_.saveScreenshot(path(name), &error)) << error;
+        check(name);
+    }
+    // The checks alone, on what is on the stage now.
+    void check(const std::string& name) {
+        const std::string picture = name + "_" + std::to_string(width_) + "x" + std::to_string(height_);
+        const auto faults = shotcheck::inspect(*root_, {canvas_}, takeMissingPictures());
+        auto known = [&](shotcheck::Check check) {
+            return std::any_of(known_.begin(), known_.end(),
+                               [&](const KnownFault& k) { return k.picture == picture && k.check == check; });
+        };
+        for (const shotcheck::Fault& fault : faults)
+            if (!known(fault.check))
+                ADD_FAILURE() << picture << ": " << shotcheck::checkName(fault.check) << ": " << fault.what;
+        for (const KnownFault& k : known_)
+            if (k.picture == picture &&
+                std::none_of(faults.begin(), faults.end(),
+                             [&](const shotcheck::Fault& f) { return f.check == k.check; }))
+                ADD_FAILURE() << picture << ": \"" << shotcheck::checkName(k.check)
+                              << "\" passes now: remove it from the known faults";
     }
     // build/screenshots/NAME_WxH.png
     std::string path(const std::string& name) const {
@@ -99,5 +151,9 @@ private:
     engine::App app_;
     Index::Fit fit_;
     std::shared_ptr<engine::Sprite> root_;
+    engine::Rect canvas_;
+    std::vector<std::string> missing_;
+    DebugMng::Sink sinkBefore_;
+    std::vector<KnownFault> known_;
     bool clockSet_ = false;
 };

@@ -98,8 +98,10 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
     } else if (cmd.kind == "icon") {
         icon(cmd, c);
     } else if (cmd.kind == "text") {
-        text_.drawCentred(c, cmd.param("text"), textStyle(cmd, cmd.height * 2 / 3), 0, 0, c.width(),
-                          c.height());
+        // `pad=P` keeps the text P pixels in from either side (clear of marks at a face's corners).
+        const int pad = std::clamp(cmd.intParam("pad", 0), 0, c.width() / 3);
+        text_.drawCentred(c, cmd.param("text"), textStyle(cmd, cmd.height * 2 / 3), pad, 0,
+                          c.width() - 2 * pad, c.height());
     } else if (cmd.kind == "gradient") {
         gradient(cmd, c);
     } else if (cmd.kind == "spinner") {
@@ -141,11 +143,14 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
 
 // A bordered plate: dark outline, border band, face shading down from a top highlight, a fine inner
 // line, an optional title band, an optional `label` over the face; `shadow=S` keeps S pixels round the plate
-// for a soft drop shadow.
+// for a soft drop shadow; `dock=right` runs the plate on past the picture's right side (a drawer
+// docked to the canvas's edge: no rim or corners there).
 void ArtPainter::panel(const ArtCommand& cmd, Canvas& c) {
     const double m = cmd.intParam("shadow", 0);
-    const double w = c.width() - 2 * m, h = c.height() - 2 * m;
     const double edge = cmd.intParam("edge", 4), radius = cmd.intParam("radius", 14);
+    const double shownW = c.width() - 2 * m;
+    const double w = shownW + (cmd.param("dock") == "right" ? m + radius + edge + 8 : 0),
+                 h = c.height() - 2 * m;
     const Color ink = color(cmd, "ink", "ink"), border = color(cmd, "border", "border");
     const Color face = color(cmd, "fill", "panel");
     // Stacked faint black plates (black: the shadow falls on dimmed screens too), darkest under the
@@ -171,7 +176,7 @@ void ArtPainter::panel(const ArtCommand& cmd, Canvas& c) {
         band = cmd.intParam("band", std::min(64, static_cast<int>(h / 5)));
         c.fill(Canvas::roundRect(fx, fy, fw, band, radius - 2), border.scaled(0.85), border.scaled(0.6));
         text_.drawCentred(c, cmd.param("title"), textStyle(cmd, band * 2 / 3), static_cast<int>(x),
-                          static_cast<int>(fy), static_cast<int>(w), band);
+                          static_cast<int>(fy), static_cast<int>(shownW), band);
     }
     if (!cmd.params.contains("label")) return;
     if (band == 0) {
@@ -243,6 +248,22 @@ void ArtPainter::frame(const ArtCommand& cmd, Canvas& c) {
                                  {w - edge / 2, h - edge / 2}}) {
         c.fill(shapeOf("diamond", gx - gem / 2 - 1, gy - gem / 2 - 1, gem + 2, gem + 2), ink);
         c.fill(shapeOf("diamond", gx - gem / 2, gy - gem / 2, gem, gem), band.scaled(1.4));
+    }
+    // `label`: lines split at `|`, centred on the opening (what an empty slot takes).
+    if (cmd.params.contains("label")) {
+        std::vector<std::string> lines;
+        std::string rest = cmd.param("label");
+        for (std::size_t at; (at = rest.find('|')) != std::string::npos; rest.erase(0, at + 1))
+            lines.push_back(rest.substr(0, at));
+        lines.push_back(rest);
+        const int lineH =
+            static_cast<int>(std::min(40.0, (h - 4 * edge) / static_cast<double>(lines.size())));
+        int y = static_cast<int>(h / 2 - lineH * static_cast<double>(lines.size()) / 2);
+        for (const std::string& line : lines) {
+            text_.drawCentred(c, line, textStyle(cmd, lineH * 3 / 4), static_cast<int>(edge) + 4, y,
+                              static_cast<int>(w - 2 * edge) - 8, lineH);
+            y += lineH;
+        }
     }
 }
 

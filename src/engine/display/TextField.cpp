@@ -177,6 +177,11 @@ int TextField::fontSizeUsed() {
     return block_.usedSize();
 }
 
+const TextLayoutResult& TextField::layout() {
+    block_.setResolution(static_cast<float>(sharedContentScale));
+    return block_.layout();
+}
+
 void TextField::draw(RenderSupport& support, const RenderState& state) {
     block_.setResolution(static_cast<float>(sharedContentScale));
     const std::vector<GlyphQuad>& quads = block_.quads();

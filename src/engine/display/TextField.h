@@ -63,6 +63,8 @@ public:
     Rect textBounds();
     // The size drawn at after shrinking to fit.
     int fontSizeUsed();
+    // The lines and glyphs as laid out, in screen pixels (the box times the content scale).
+    const TextLayoutResult& layout();
 
 protected:
     TextField(double width, double height, std::string_view text, const TextFormat& format);

@@ -6,6 +6,7 @@
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -145,7 +146,18 @@ bool TextInput::handleEvent(const SDL_Event& event) {
 }
 
 SDL_FPoint TextInput::caretPoint(const TextLayoutResult& layout, std::size_t index) const {
-    if (layout.lines.empty()) return {TextLayout::gutter, TextLayout::gutter};
+    if (layout.lines.empty()) {
+        // An empty field puts its caret where the first letter will stand, not at the box's corner.
+        const float w = static_cast<float>(view_.w), h = static_cast<float>(view_.h);
+        const float size = static_cast<float>(format_.size);
+        const float x = format_.hAlign == HAlign::Center  ? std::round(w / 2)
+                        : format_.hAlign == HAlign::Right ? w - TextLayout::gutter
+                                                          : TextLayout::gutter;
+        const float y = format_.vAlign == VAlign::Center   ? std::round((h - size) / 2)
+                        : format_.vAlign == VAlign::Bottom ? h - TextLayout::gutter - size
+                                                           : TextLayout::gutter;
+        return {x, y};
+    }
     const LaidLine* line = &layout.lines.front();
     for (const LaidLine& l : layout.lines)
         if (l.begin <= index) line = &l;

@@ -44,10 +44,9 @@ bool canBreakBefore(char32_t prev, char32_t cur) {
     return utf8::isCjk(prev) || utf8::isCjk(cur);
 }
 
-std::vector<Line> breakLines(const std::vector<Char>& chars, int size, float maxWidth, bool wrap,
-                             TextMeasure& measure) {
-    std::vector<Line> lines;
-    if (chars.empty()) return lines;
+// Greedy breaking of one paragraph (no newline inside) at `maxWidth`.
+void breakParagraph(const std::vector<Char>& chars, std::size_t from, std::size_t to, int size,
+                    float maxWidth, bool wrap, TextMeasure& measure, std::vector<Line>& lines) {
     auto close = [&](std::size_t begin, std::size_t end) {
         std::size_t e = end;
         while (e > begin && isSpace(chars[e - 1].cp))
@@ -57,17 +56,10 @@ std::vector<Line> breakLines(const std::vector<Char>& chars, int size, float max
             w += measure.advance(chars[k].cp, size);
         lines.push_back({begin, e, end, w});
     };
-    std::size_t lineStart = 0, lastBreak = 0, i = 0;
+    std::size_t lineStart = from, lastBreak = from, i = from;
     float width = 0;
-    while (i < chars.size()) {
+    while (i < to) {
         const char32_t cp = chars[i].cp;
-        if (isNewline(cp)) {
-            close(lineStart, i);
-            i += cp == '\r' && i + 1 < chars.size() && chars[i + 1].cp == '\n' ? 2 : 1;
-            lineStart = lastBreak = i;
-            width = 0;
-            continue;
-        }
         if (wrap && i > lineStart && canBreakBefore(chars[i - 1].cp, cp)) lastBreak = i;
         const float adv = measure.advance(cp, size);
         if (wrap && !isSpace(cp) && i > lineStart && width + adv > maxWidth) {
@@ -81,8 +73,67 @@ std::vector<Line> breakLines(const std::vector<Char>& chars, int size, float max
         width += adv;
         ++i;
     }
-    // A final newline leaves an empty last line, as in a text editor.
-    close(lineStart, chars.size());
+    close(lineStart, to);
+}
+
+// Letters of a line, punctuation and spaces not counted.
+int letters(const std::vector<Char>& chars, const Line& line) {
+    int n = 0;
+    for (std::size_t k = line.begin; k < line.end; ++k)
+        if (!isSpace(chars[k].cp) && !closes(chars[k].cp) && !opens(chars[k].cp)) ++n;
+    return n;
+}
+
+// A wrapped paragraph that ends in a line of one or two letters under a full one reads as a stray.
+bool endsLonely(const std::vector<Char>& chars, const std::vector<Line>& lines, std::size_t first) {
+    const std::size_t n = lines.size() - first;
+    return n >= 2 && letters(chars, lines.back()) <= 2 && letters(chars, lines[lines.size() - 2]) >= 4;
+}
+
+// A line that ends inside a Latin word (a word wider than the line).
+bool splitsWord(const std::vector<Char>& chars, const std::vector<Line>& lines) {
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        const std::size_t at = lines[i].stop;
+        if (at > 0 && at < chars.size() && !canBreakBefore(chars[at - 1].cp, chars[at].cp)) return true;
+    }
+    return false;
+}
+
+std::vector<Line> breakLines(const std::vector<Char>& chars, int size, float maxWidth, bool wrap,
+                             TextMeasure& measure) {
+    std::vector<Line> lines;
+    if (chars.empty()) return lines;
+    std::size_t from = 0;
+    while (true) {
+        std::size_t to = from;
+        while (to < chars.size() && !isNewline(chars[to].cp))
+            ++to;
+        const std::size_t first = lines.size();
+        breakParagraph(chars, from, to, size, maxWidth, wrap, measure, lines);
+        if (wrap && endsLonely(chars, lines, first)) {
+            // Narrow this paragraph a step at a time while it keeps its line count, until its last
+            // line takes a few letters from the line above.
+            const std::size_t count = lines.size() - first;
+            const float step = std::max(1.0f, measure.advance(U'\u4E00', size) / 2);
+            for (float w = maxWidth - step; w > maxWidth * 0.6f; w -= step) {
+                std::vector<Line> trial;
+                breakParagraph(chars, from, to, size, w, wrap, measure, trial);
+                if (trial.size() != count || splitsWord(chars, trial)) break;
+                if (!endsLonely(chars, trial, 0)) {
+                    lines.resize(first);
+                    lines.insert(lines.end(), trial.begin(), trial.end());
+                    break;
+                }
+            }
+        }
+        if (to >= chars.size()) break;
+        // A final newline leaves an empty last line, as in a text editor.
+        from = to + (chars[to].cp == '\r' && to + 1 < chars.size() && chars[to + 1].cp == '\n' ? 2 : 1);
+        if (from >= chars.size()) {
+            lines.push_back({from, from, from, 0});
+            break;
+        }
+    }
     return lines;
 }
 

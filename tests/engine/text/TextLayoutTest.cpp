@@ -47,23 +47,28 @@ TEST_P(Wrapping, BreaksWhereExpected) {
     EXPECT_EQ(lines(run(GetParam().text, f, GetParam().width)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Wrapping,
-                         testing::Values(
-                             // Chinese breaks between any two characters: 3 of 10 px fit in 34 - 4.
-                             WrapCase{"chinese", "一二三四五六七", 34, {"一二三", "四五六", "七"}},
-                             WrapCase{"exactFit", "一二三", 34, {"一二三"}},
-                             WrapCase{"oneOver", "一二三", 33, {"一二", "三"}},
-                             WrapCase{"latinWords", "ab cd ef", 29, {"ab cd", "ef"}},
-                             WrapCase{"spacesDontOverflow", "abcdef   gh", 34, {"abcdef", "gh"}},
-                             WrapCase{"longWordByCharacter", "abcdefghijk", 24, {"abcd", "efgh", "ijk"}},
-                             WrapCase{"mixed", "你好world再见", 44, {"你好", "world再", "见"}},
-                             WrapCase{"latinThenChinese", "ab一二三", 24, {"ab一", "二三"}},
-                             // Closing punctuation stays with the character before it.
-                             WrapCase{"punctuation", "一二三，四", 34, {"一二", "三，四"}},
-                             WrapCase{"newlines", "一\n二\r三\r\n四", 100, {"一", "二", "三", "四"}},
-                             WrapCase{"emptyLines", "a\n\nb\n", 100, {"a", "", "b", ""}},
-                             WrapCase{"narrowerThanOneChar", "一二", 8, {"一", "二"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Wrapping,
+    testing::Values(
+        // Chinese breaks between any two characters: 3 of 10 px fit in 34 - 4.
+        WrapCase{"chinese", "一二三四五六七", 34, {"一二三", "四五六", "七"}},
+        WrapCase{"exactFit", "一二三", 34, {"一二三"}}, WrapCase{"oneOver", "一二三", 33, {"一二", "三"}},
+        WrapCase{"latinWords", "ab cd ef", 29, {"ab cd", "ef"}},
+        WrapCase{"spacesDontOverflow", "abcdef   gh", 34, {"abcdef", "gh"}},
+        WrapCase{"longWordByCharacter", "abcdefghijk", 24, {"abcd", "efgh", "ijk"}},
+        WrapCase{"mixed", "你好world再见", 44, {"你好", "world再", "见"}},
+        WrapCase{"latinThenChinese", "ab一二三", 24, {"ab一", "二三"}},
+        // Closing punctuation stays with the character before it.
+        WrapCase{"punctuation", "一二三，四", 34, {"一二", "三，四"}},
+        WrapCase{"newlines", "一\n二\r三\r\n四", 100, {"一", "二", "三", "四"}},
+        WrapCase{"emptyLines", "a\n\nb\n", 100, {"a", "", "b", ""}},
+        WrapCase{"narrowerThanOneChar", "一二", 8, {"一", "二"}},
+        // A last line of one or two letters under a full line takes some of it.
+        WrapCase{"noLonelyTail", "一二三四五六七", 64, {"一二三四", "五六七"}},
+        WrapCase{"noLonelyPunctuated", "一二三四五六七。", 64, {"一二三四", "五六七。"}},
+        WrapCase{"eachParagraph", "一二三四五六七\n一二", 64, {"一二三四", "五六七", "一二"}},
+        WrapCase{"neverSplitsAWordForIt", "abcdefgh ok", 44, {"abcdefgh", "ok"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextLayout, NoWrapKeepsOneLinePerParagraph) {
     TextFormat f;

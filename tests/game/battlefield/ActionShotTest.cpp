@@ -25,12 +25,21 @@ nlohmann::json skillField() {
                                   {2, 14, -1, {2}, {-240}}});
 }
 
+// Battle-screen layout faults the checks find while that screen is being mended elsewhere: each
+// must still fail; remove an entry once its picture passes.
+const std::vector<ShotStage::KnownFault> KNOWN_LAYOUT_FAULTS = ShotStage::atBothSizes({
+    {"battle_skill_flight", shotcheck::Check::OnCanvas},
+    {"battle_skill_blow", shotcheck::Check::OnCanvas},
+    {"battle_critical_bite", shotcheck::Check::OnCanvas},
+});
+
 // The battle screen in the middle of a skill, at its blow and at a critical bite, played by the
 // real actions, at both screen sizes, saved for a person to look at.
 TEST(ActionShot, SkillInFlightAndItsBlow) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         BattleStage stage(w, h);
         ASSERT_TRUE(stage.ok()) << stage.canvas.error();
+        stage.canvas.setKnownFaults(KNOWN_LAYOUT_FAULTS);
         BattleStage::signIn(BattleStage::fieldPlayer());
         ASSERT_TRUE(stage.enter());
         const auto& scene = BattleScene::Myself();

@@ -16,7 +16,7 @@ namespace {
 
 using Images = Components;
 
-// "panel_small" is 480 x 300, "alert_panel" 868 x 548.
+// "panel_small" is 480 x 300, "alert_panel" 868 x 454.
 TEST_F(Images, IsMadeAtItsPlaceAndSize) {
     auto img = MyImage::getMyImage(10, 20, root.get(), "panel_small", 240, -1);
     EXPECT_EQ(img->parent(), root.get());
@@ -114,7 +114,7 @@ TEST_F(Images, AFractionOutlivesANewTexture) {
     EXPECT_NEAR(natural->width(), 192, 1e-9);
     natural->setData("alert_panel");
     EXPECT_NEAR(natural->width(), 347.2, 1e-4); // float vertices
-    EXPECT_NEAR(natural->height(), 548, 1e-9);
+    EXPECT_NEAR(natural->height(), 454, 1e-9);
 }
 
 TEST_F(Images, AMissingTextureIsReportedAndKeepsTheDrawing) {

@@ -34,6 +34,13 @@ nlohmann::json list(nlohmann::json rows = nlohmann::json::array()) {
     return nlohmann::json::array({rows});
 }
 
+// Tutorial-overlay layout faults the checks find while that overlay is being mended elsewhere: each
+// must still fail; remove an entry once its picture passes.
+const std::vector<ShotStage::KnownFault> KNOWN_LAYOUT_FAULTS = ShotStage::atBothSizes({
+    {"guide_first_fight", shotcheck::Check::OnCanvas},
+    {"guide_gift_box", shotcheck::Check::OnCanvas},
+});
+
 // The hub as the tutorial leads a player from it, at both screen sizes, saved for a person to look
 // at: the first fight (word 0 on the dungeon button over the team screen), the awards step on the
 // team screen, and the gift box step on the hub's bag button.
@@ -68,6 +75,7 @@ TEST(GuideShot, OverlayOverTheHub) {
             loadSampleItemConfig();
             ShotStage stage(w, h);
             ASSERT_TRUE(stage.ok()) << stage.error();
+            stage.setKnownFaults(KNOWN_LAYOUT_FAULTS);
             stage.setWallClock(SAMPLE_NOW);
             std::filesystem::remove_all(dir);
             ShareMng::dataFile() = dir / "local.db";

@@ -6,8 +6,11 @@
 #include "game/manager/LangMng.h"
 #include "game/modules/Alert/PocketFullAlert.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/lottery/LotterEffectUIRender.h"
 #include "game/modules/lottery/LotteryEffectUI.h"
 #include "game/services/ServicesFixture.h"
+
+#include <optional>
 
 namespace {
 
@@ -258,6 +261,31 @@ TEST_F(Lottery, ManyItemsShowTheGrid) {
         shown += cell->visible() ? 1 : 0;
     EXPECT_EQ(shown, 10);
     EXPECT_EQ(HeroMng::getHerosByType(0).size(), 12u);
+}
+
+// However many items a draw shows, their faces stand centred on the grid's middle (595, 300).
+TEST_F(Lottery, ShownFacesCentreOnTheGrid) {
+    for (int count : {2, 5, 7, 10}) {
+        auto& ui = open();
+        json items = json::array();
+        for (int i = 0; i < count; ++i)
+            items.push_back({10001, 200 + 20 * count + i});
+        ui.onRecall(json::array({1, items}));
+        animate();
+        auto& fx = effect();
+        std::optional<engine::Rect> shown;
+        for (const auto& cell : fx.grid()->listRenders())
+            if (cell->visible()) {
+                const engine::Rect r = cell->getTransformationMatrix(&fx).transformRect(
+                    {0, 0, LotterEffectUIRender::WIDTH, LotterEffectUIRender::HEIGHT});
+                shown = shown ? shown->united(r) : r;
+            }
+        ASSERT_TRUE(shown) << count;
+        EXPECT_NEAR(shown->x + shown->width / 2, 595, 1) << count;
+        EXPECT_NEAR(shown->y + shown->height / 2, 300, 1) << count;
+        tapBtn(fx.yesBtn());
+        animate();
+    }
 }
 
 // Every way the overlay goes mid-animation stops the timer, puts the root back, unlocks and adds

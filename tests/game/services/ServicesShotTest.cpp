@@ -55,6 +55,7 @@ TEST(ServicesShot, EachScreen) {
         {"lottery", [] { SceneMng::addMidUI(LotteryUI::Myself()); }},
         {"lottery_opening", [] { drawResult(json::parse(R"([[10001,77]])")); }, 46},
         {"lottery_card", [] { drawResult(json::parse(R"([[10001,77]])")); }, 110},
+        {"lottery_pair", [] { drawResult(json::parse(R"([[100003,20],[10001,70]])")); }, 110},
         {"lottery_grid",
          [] {
              drawResult(json::parse(R"([[100002,800],[100003,20],[10001,70],[10002,71],[10003,72],

@@ -67,9 +67,10 @@ void LotteryEffectUI::initialize() {
     gridHolder_ = engine::Sprite::create();
     gridHolder_->setPosition(SceneMng::stageWidth / 2.0, GRID_Y);
     addChild(gridHolder_);
-    grid_ = MyList::getMyList(0, 0, GRID_ROWS, GRID_COLUMNS, LotterEffectUIRender::WIDTH,
-                              LotterEffectUIRender::HEIGHT, GRID_GAP, GRID_GAP,
-                              MyList::renderOf<LotterEffectUIRender>(), gridHolder_.get(), true, true);
+    // A short draw centres its filled cells on that middle instead of leaving them in the corner.
+    grid_ = MyList::getMyList(
+        0, 0, GRID_ROWS, GRID_COLUMNS, LotterEffectUIRender::WIDTH, LotterEffectUIRender::HEIGHT, GRID_GAP,
+        GRID_GAP, MyList::renderOf<LotterEffectUIRender>(), gridHolder_.get(), true, true, true, true);
     if (grid_) grid_->setDragged(false);
     // However the overlay leaves (its close, a cleared layer), the scene is handed back whole.
     tokens_.push_back(addEventListener(engine::eventType::removed, [this](engine::Event& e) {
