@@ -96,6 +96,25 @@ std::size_t liveTextureRoots() {
     return liveRoots.size();
 }
 
+TextureBytes textureBytesHeld() {
+    TextureBytes held;
+    for (const TextureRoot* root : liveRoots) {
+        held.cpu += root->cpuBytes();
+        held.uploaded += root->uploadedBytes();
+    }
+    return held;
+}
+
+std::size_t TextureRoot::cpuBytes() const {
+    return surface_ ? static_cast<std::size_t>(surface_->h) * static_cast<std::size_t>(surface_->pitch) : 0;
+}
+
+std::size_t TextureRoot::uploadedBytes() const {
+    const std::size_t whole =
+        upload_ ? static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) : 0;
+    return (whole + partPixels_) * 4;
+}
+
 std::shared_ptr<TextureRoot> TextureRoot::fromSurface(const SDL_Surface& surface) {
     SDL_Surface* rgba =
         SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0);

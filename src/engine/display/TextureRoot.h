@@ -67,6 +67,10 @@ public:
     // SDL_RENDER_TARGETS_RESET and SDL_RENDER_DEVICE_RESET).
     static void restoreAll();
 
+    // The four-byte pixels this texture holds on the CPU and in uploads.
+    std::size_t cpuBytes() const;
+    std::size_t uploadedBytes() const;
+
 private:
     struct Part {
         ColorFilter filter;
