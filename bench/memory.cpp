@@ -20,6 +20,7 @@
 #include "game/manager/UserMng.h"
 #include "game/modules/battle/BattleEndUI.h"
 #include "game/modules/battle/BattleScene.h"
+#include "game/modules/battle/BattleTopUI.h"
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/world/WorldUI.h"
@@ -148,6 +149,20 @@ struct Road {
             bytes += static_cast<std::size_t>(root->width()) * static_cast<std::size_t>(root->height()) * 4;
         return bytes;
     }
+    // The atlases whose pixels or upload are there, with how many screens on show hold each.
+    static void tellAtlases() {
+        std::string line = "  atlases held:";
+        for (const auto& file :
+             std::filesystem::directory_iterator(std::string(ELM_BINARY_DIR) + "/" + AssetMng::ATLAS_PATH)) {
+            const std::string name = file.path().stem().string();
+            pugi::xml_node description = ItemMng::getXMLConfig(name + ".xml");
+            const auto& texture =
+                AssetMng::getTexture(description.child("SubTexture").attribute("name").value());
+            if (texture && texture->root().loaded())
+                line += " " + name + "(" + std::to_string(AssetMng::holders(name)) + ")";
+        }
+        std::printf("%s\n", line.c_str());
+    }
     double report(const std::string& step) {
         const std::size_t rss = residentBytes();
         const auto held = engine::textureBytesHeld();
@@ -254,9 +269,11 @@ void BM_ClientMemory(benchmark::State& state) {
             }
             road.frames(60);
             const double hub = road.report("hub");
+            Road::tellAtlases();
             road.peak = 0;
             tour(road, false);
             const double back1 = road.report("back at the hub");
+            Road::tellAtlases();
             tour(road, true);
             const double back2 = road.report("back at the hub again");
             const double tourPeak = road.peak / MB;
@@ -269,6 +286,7 @@ void BM_ClientMemory(benchmark::State& state) {
             backToHub(road);
             road.frames(60);
             const double afterBattle = road.report("hub after the battle");
+            Road::tellAtlases();
             state.counters["login_MB"] = atLogin;
             state.counters["hub_MB"] = hub;
             state.counters["peak_MB"] = std::max(tourPeak, road.peak / MB);
