@@ -39,6 +39,7 @@
 #include <iostream>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <sys/wait.h>
@@ -160,6 +161,16 @@ struct Road {
                 AssetMng::getTexture(description.child("SubTexture").attribute("name").value());
             if (texture && texture->root().loaded())
                 line += " " + name + "(" + std::to_string(AssetMng::holders(name)) + ")";
+        }
+        std::printf("%s\n", line.c_str());
+        line = "  on the layers:";
+        for (const auto& layer : {SceneMng::baseLayer(), SceneMng::midLayer(), SceneMng::tipLayer(),
+                                  SceneMng::topLayer(), SceneMng::superLayer()}) {
+            for (int i = 0; layer && i < layer->numChildren(); ++i) {
+                const auto& child = layer->childAt(i);
+                line += std::string(" ") + typeid(*child).name() + (child->visible() ? "" : "(hidden)");
+            }
+            line += " |";
         }
         std::printf("%s\n", line.c_str());
     }
