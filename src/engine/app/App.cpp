@@ -1,12 +1,17 @@
 #include "engine/app/App.h"
 
 #include "engine/display/Redraw.h"
+#include "engine/display/TextureRoot.h"
 #include "engine/render/Screenshot.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -25,6 +30,11 @@ double msBetween(RealClock::time_point from, RealClock::time_point to) {
 App::App(const AppConfig& config)
     : stage_(Stage::create(std::max(1, config.width), std::max(1, config.height))),
       step_(std::make_unique<FrameStep>(*stage_)), frameMs_(1000.0 / std::max(1, config.frameRate)) {
+#if defined(__GLIBC__)
+    // Pictures are large and come and go with their screens: each is mapped on its own, so what a
+    // screen lets go returns to the system instead of staying in the heap.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
+#endif
     if (config.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
         // The window surface stays plain memory: no GL context is loaded for a headless run.
@@ -157,6 +167,7 @@ void App::draw() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     overlays_.each([&](const Overlay& overlay) { overlay.draw(renderer_); });
     drawnRevision_ = redrawRevision();
+    TextureRoot::frameDrawn();
 }
 
 bool App::saveScreenshot(const std::string& path, std::string* error) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -31,6 +32,7 @@ SDL_Surface* decode(std::span<const std::uint8_t> bytes, std::string* error) {
 // A copy of `rect` of the pixels with the filter applied; RGBA32 stores bytes R, G, B, A in memory
 // order.
 SDL_Surface* filtered(SDL_Surface* source, const SDL_Rect& rect, ColorFilter filter) {
+    if (!source) return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!out) return nullptr;
     SDL_LockSurface(source);
@@ -53,6 +55,17 @@ SDL_Surface* filtered(SDL_Surface* source, const SDL_Rect& rect, ColorFilter fil
     }
     SDL_UnlockSurface(out);
     SDL_UnlockSurface(source);
+    return out;
+}
+
+// A copy of `rect` of RGBA32 pixels.
+SDL_Surface* cropped(const SDL_Surface& source, const SDL_Rect& rect) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) return nullptr;
+    for (int y = 0; y < rect.h; ++y)
+        std::memcpy(static_cast<Uint8*>(out->pixels) + y * out->pitch,
+                    static_cast<const Uint8*>(source.pixels) + (rect.y + y) * source.pitch + rect.x * 4,
+                    static_cast<std::size_t>(rect.w) * 4);
     return out;
 }
 
@@ -96,6 +109,25 @@ std::size_t liveTextureRoots() {
     return liveRoots.size();
 }
 
+TextureBytes textureBytesHeld() {
+    TextureBytes held;
+    for (const TextureRoot* root : liveRoots) {
+        held.cpu += root->cpuBytes();
+        held.uploaded += root->uploadedBytes();
+    }
+    return held;
+}
+
+std::size_t TextureRoot::cpuBytes() const {
+    return surface_ ? static_cast<std::size_t>(surface_->h) * static_cast<std::size_t>(surface_->pitch) : 0;
+}
+
+std::size_t TextureRoot::uploadedBytes() const {
+    const std::size_t whole =
+        upload_ ? static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) : 0;
+    return (whole + partPixels_) * 4;
+}
+
 std::shared_ptr<TextureRoot> TextureRoot::fromSurface(const SDL_Surface& surface) {
     SDL_Surface* rgba =
         SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), SDL_PIXELFORMAT_RGBA32, 0);
@@ -123,13 +155,114 @@ SDL_Renderer* TextureRoot::renderer() {
 
 SDL_Texture* TextureRoot::sdlTexture() {
     if (!currentRenderer) return nullptr;
+    used_ = true;
     if (upload_ && !uploadStale_) return upload_;
+    if (!surface_ && !refill()) return nullptr;
     if (!upload_)
         upload_ = uploadNew(*surface_);
     else
         SDL_UpdateTexture(upload_, nullptr, surface_->pixels, surface_->pitch);
     uploadStale_ = false;
+    if (upload_ && !keepPixels_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
     return upload_;
+}
+
+void TextureRoot::setKeepPixels(bool keep) {
+    keepPixels_ = keep;
+    if (!keep && upload_ && !uploadStale_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+}
+
+void TextureRoot::unload() {
+    // Without a source nothing could bring the pixels back.
+    if (!source_) return;
+    dropUploads();
+    SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    idleUnload_ = false;
+    requestRedraw();
+}
+
+void TextureRoot::prepare() {
+    idleUnload_ = false;
+    // Made ready, not drawn: a frame that does not draw it still finds it unused.
+    const bool used = used_;
+    sdlTexture();
+    used_ = used;
+}
+
+void TextureRoot::frameDrawn() {
+    for (TextureRoot* root : liveRoots) {
+        if (root->idleUnload_ && !root->used_) root->unload();
+        root->used_ = false;
+    }
+}
+
+bool TextureRoot::refill() {
+    auto bytes = source_ ? source_() : nullptr;
+    SDL_Surface* rgba = bytes ? decode(*bytes, nullptr) : nullptr;
+    if (!rgba) return false;
+    SDL_FreeSurface(surface_);
+    surface_ = rgba;
+    width_ = rgba->w;
+    height_ = rgba->h;
+    return true;
+}
+
+// The upload copied onto a target texture of the rectangle's size and read back.
+SDL_Surface* TextureRoot::readBack(const SDL_Rect& rect) {
+    SDL_Texture* from = sdlTexture();
+    if (!from) return nullptr;
+    SDL_Renderer* r = currentRenderer;
+    SDL_Texture* target =
+        SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rect.w, rect.h);
+    SDL_Surface* out =
+        target ? SDL_CreateRGBSurfaceWithFormat(0, rect.w, rect.h, 32, SDL_PIXELFORMAT_RGBA32) : nullptr;
+    if (!out) {
+        if (target) SDL_DestroyTexture(target);
+        return nullptr;
+    }
+    // What the frame being drawn set on its target comes back afterwards.
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_Rect viewport, clip;
+    SDL_RenderGetViewport(r, &viewport);
+    SDL_RenderGetClipRect(r, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(r);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(from, &mode);
+    bool read = SDL_SetRenderTarget(r, target) == 0;
+    if (read) {
+        SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+        read = SDL_RenderCopy(r, from, &rect, nullptr) == 0 &&
+               SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch) == 0;
+        SDL_SetTextureBlendMode(from, mode);
+        SDL_SetRenderTarget(r, previous);
+        SDL_RenderSetViewport(r, &viewport);
+        SDL_RenderSetClipRect(r, clipped ? &clip : nullptr);
+    }
+    SDL_DestroyTexture(target);
+    if (!read) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    return out;
+}
+
+SDL_Surface* TextureRoot::pixelsOf(const SDL_Rect& rect) {
+    if (SDL_Surface* cells = readBack(rect)) return cells;
+    // No target textures on this renderer: the whole picture decoded once more, for its cells.
+    auto bytes = source_ ? source_() : nullptr;
+    SDL_Surface* whole = bytes ? decode(*bytes, nullptr) : nullptr;
+    if (!whole) return nullptr;
+    SDL_Surface* cells =
+        whole->w >= rect.x + rect.w && whole->h >= rect.y + rect.h ? cropped(*whole, rect) : nullptr;
+    SDL_FreeSurface(whole);
+    return cells;
 }
 
 TextureRoot::FilteredPart TextureRoot::filteredPart(ColorFilter filter, float u0, float v0, float u1,
@@ -144,7 +277,13 @@ TextureRoot::FilteredPart TextureRoot::filteredPart(ColorFilter filter, float u0
     const auto pixels = static_cast<std::size_t>(rect.w) * static_cast<std::size_t>(rect.h);
     if (partPixels_ + pixels > static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_))
         dropParts();
-    SDL_Surface* copy = filtered(surface_, rect, filter);
+    SDL_Surface* copy = nullptr;
+    if (surface_) {
+        copy = filtered(surface_, rect, filter);
+    } else if (SDL_Surface* cells = pixelsOf(rect)) {
+        copy = filtered(cells, {0, 0, rect.w, rect.h}, filter);
+        SDL_FreeSurface(cells);
+    }
     if (!copy) return {};
     SDL_Texture* upload = uploadNew(*copy);
     SDL_FreeSurface(copy);
@@ -169,8 +308,9 @@ void TextureRoot::markPixelsChanged() {
 
 void TextureRoot::restoreAll() {
     for (TextureRoot* root : std::vector<TextureRoot*>(liveRoots)) {
+        const bool held = root->loaded();
         root->dropUploads();
-        if (auto restore = root->restore_) restore();
+        if (auto restore = root->restore_; held && restore) restore();
     }
     requestRedraw();
 }

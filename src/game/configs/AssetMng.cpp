@@ -7,6 +7,7 @@
 #include "engine/display/TextField.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureAtlas.h"
+#include "engine/display/TextureRoot.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/text/TextInput.h"
 #include "game/GameContext.h"
@@ -113,6 +114,7 @@ void AssetMng::init() {
     s.clearAtlases();
     s.clearPictures();
     s.cach.clear();
+    s.holds.clear();
     s.step.reset();
     ItemMng::pictureConfig() = [](const pugi::xml_node& pic) { initPictureConfig(pic); };
 }
@@ -185,9 +187,10 @@ void AssetMng::initPictureConfig(const pugi::xml_node& pic) {
     }
 }
 
-bool AssetMng::buildAtlas(const std::string& name, std::vector<std::uint8_t> bytes, const std::string& xml) {
+bool AssetMng::buildAtlas(const std::string& name, std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                          bool cached, const std::string& xml) {
     std::string error;
-    auto texture = engine::Texture::fromBytes(bytes, &error);
+    auto texture = engine::Texture::fromBytes(*bytes, &error);
     if (!texture) {
         FileMng::reportUnusable(ATLAS_PATH + name + ".atf", "texture unreadable: " + error);
         return false;
@@ -207,8 +210,18 @@ bool AssetMng::buildAtlas(const std::string& name, std::vector<std::uint8_t> byt
         if (!fresh || !alive->reload(*fresh, &error))
             DebugMng::debug(name + " texture restore failed" + error, SOURCE, DebugMng::ERROR);
     });
+    // The renderer's copy is what draws: the decoded pixels go once uploaded. When they are needed
+    // again (a colour filter's cells where the renderer cannot give them back, a new renderer, or
+    // the atlas let go) they come from the bytes kept in memory, or the file for an atlas not cached.
+    if (!cached) bytes.reset();
+    texture->root().setSource([name, bytes]() -> std::shared_ptr<const std::vector<std::uint8_t>> {
+        if (bytes) return bytes;
+        auto file = readTexture(ATLAS_PATH + name + ".atf");
+        return file ? std::make_shared<const std::vector<std::uint8_t>>(std::move(*file)) : nullptr;
+    });
+    texture->root().setKeepPixels(false);
     // Uploaded with the loading, so the first frame that shows the atlas does not pay for it.
-    texture->root().sdlTexture();
+    texture->root().prepare();
     state().setAtlas(name, std::move(atlas));
     return true;
 }
@@ -217,7 +230,7 @@ bool AssetMng::addTextureAtlas(const std::string& name, double rate, std::functi
                                bool cached) {
     State& s = state();
     double start = engine::monotonicClock().nowMs();
-    std::vector<std::uint8_t> bytes;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
     std::string xml;
     bool found = false;
     if (auto hit = s.cach.find(name); cached && hit != s.cach.end()) {
@@ -230,7 +243,7 @@ bool AssetMng::addTextureAtlas(const std::string& name, double rate, std::functi
         if (file && description) {
             std::ostringstream out;
             description.print(out, "", pugi::format_raw);
-            bytes = std::move(*file);
+            bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*file));
             xml = out.str();
             found = true;
             if (cached) s.cach[name] = Cached{bytes, xml};
@@ -244,9 +257,9 @@ bool AssetMng::addTextureAtlas(const std::string& name, double rate, std::functi
     }
     DebugMng::debug("get " + name + " cost: " + elapsed(start), SOURCE);
 
-    auto build = [name, found, bytes = std::move(bytes), xml = std::move(xml), recall = std::move(recall),
-                  start]() mutable {
-        if (found && buildAtlas(name, std::move(bytes), xml))
+    auto build = [name, found, cached, bytes = std::move(bytes), xml = std::move(xml),
+                  recall = std::move(recall), start]() mutable {
+        if (found && buildAtlas(name, std::move(bytes), cached, xml))
             DebugMng::debug("add" + name + " cost: " + elapsed(start), SOURCE);
         if (recall) recall();
     };
@@ -286,6 +299,11 @@ void AssetMng::loadUIStep(std::size_t i, double startMs, std::function<void()> o
 }
 
 void AssetMng::loadTmpTextureAtlas(const std::string& src, bool cached, std::function<void()> recall) {
+    // A screen's own atlas keeps its compressed bytes, so it can be let go while the screen is away.
+    if (auto& builds = state().builds; !builds.empty()) {
+        cached = true;
+        if (std::ranges::find(builds.back(), src) == builds.back().end()) builds.back().push_back(src);
+    }
     if (state().atlases.count(src)) {
         if (recall) recall();
         return;
@@ -300,6 +318,63 @@ void AssetMng::disposeTmpTextureAtlas(const std::string& src) {
 
 void AssetMng::dispose() {
     state().clearAtlases();
+}
+
+bool AssetMng::releasable(const std::string& name) {
+    if (name == "loading" || std::ranges::find(BASEUI_RES, name) != BASEUI_RES.end()) return false;
+    return state().cach.count(name) > 0;
+}
+
+void AssetMng::beginScreenBuild() {
+    state().builds.emplace_back();
+}
+
+std::vector<std::string> AssetMng::endScreenBuild() {
+    State& s = state();
+    if (s.builds.empty()) return {};
+    std::vector<std::string> names = std::move(s.builds.back());
+    s.builds.pop_back();
+    // A screen built and not shown yet holds nothing: what it loaded goes unless it comes on show.
+    for (const auto& name : names)
+        if (auto atlas = s.atlases.find(name);
+            atlas != s.atlases.end() && !s.holds.count(name) && releasable(name))
+            atlas->second->texture()->root().unloadWhenIdle();
+    return names;
+}
+
+void AssetMng::holdAtlases(const std::vector<std::string>& names) {
+    State& s = state();
+    for (const auto& name : names) {
+        ++s.holds[name];
+        if (auto atlas = s.atlases.find(name); atlas != s.atlases.end()) {
+            engine::TextureRoot& root = atlas->second->texture()->root();
+            if (root.loaded()) {
+                root.keep();
+                continue;
+            }
+            const double start = engine::monotonicClock().nowMs();
+            root.prepare();
+            DebugMng::debug("rebuilt " + name + " cost: " + elapsed(start), SOURCE);
+        } else if (s.cach.count(name))
+            // Let go of the store meanwhile (a disposal): registered again from memory.
+            addTextureAtlas(name, -1, {}, true);
+    }
+}
+
+void AssetMng::releaseAtlases(const std::vector<std::string>& names) {
+    State& s = state();
+    for (const auto& name : names) {
+        auto held = s.holds.find(name);
+        if (held == s.holds.end() || --held->second > 0) continue;
+        s.holds.erase(held);
+        if (auto atlas = s.atlases.find(name); atlas != s.atlases.end() && releasable(name))
+            atlas->second->texture()->root().unloadWhenIdle();
+    }
+}
+
+int AssetMng::holders(const std::string& name) {
+    auto held = state().holds.find(name);
+    return held == state().holds.end() ? 0 : held->second;
 }
 
 const std::shared_ptr<Picture>& AssetMng::getPicture(std::string_view fileName) {

@@ -55,6 +55,20 @@ public:
     static void disposeTmpTextureAtlas(const std::string& src);
     static void dispose();
 
+    // A screen's own atlases: the temporary atlases its build asks for are noted between these two
+    // calls (nested builds note theirs apart), the names come back from the end.
+    static void beginScreenBuild();
+    static std::vector<std::string> endScreenBuild();
+    // A screen came on show: its atlases are made ready for its first frame (rebuilt from their
+    // bytes in memory where they were let go). When the last screen on show holding a cached atlas
+    // goes, its pixels are let go after the first drawn frame that no longer shows any of them; the
+    // atlas stays registered and its compressed bytes stay in the cache. The base atlases and
+    // "loading" keep their fixed lives.
+    static void holdAtlases(const std::vector<std::string>& names);
+    static void releaseAtlases(const std::vector<std::string>& names);
+    // How many screens on show hold the atlas.
+    static int holders(const std::string& name);
+
     // The stored record or texture (an empty pointer when there is none), valid until the table
     // changes: copy it to keep it.
     static const std::shared_ptr<Picture>& getPicture(std::string_view fileName);
@@ -100,7 +114,7 @@ public:
 
 private:
     struct Cached {
-        std::vector<std::uint8_t> bytes;
+        std::shared_ptr<const std::vector<std::uint8_t>> bytes;
         std::string xml;
     };
     struct State {
@@ -136,6 +150,10 @@ private:
         std::uint64_t generation = 0;
         // By atlas name; holds the texture file's bytes and the atlas description.
         std::unordered_map<std::string, Cached> cach;
+        // The atlases each screen being built asks for, the innermost build last.
+        std::vector<std::vector<std::string>> builds;
+        // By atlas name: the screens on show that hold it.
+        std::unordered_map<std::string, int> holds;
         engine::Token step;
         void clearPictures();
         void setAtlas(const std::string& name, std::shared_ptr<engine::TextureAtlas> atlas);
@@ -145,7 +163,10 @@ private:
     static State& state();
     static bool addTextureAtlas(const std::string& name, double rate, std::function<void()> recall,
                                 bool cached);
-    static bool buildAtlas(const std::string& name, std::vector<std::uint8_t> bytes, const std::string& xml);
+    static bool buildAtlas(const std::string& name, std::shared_ptr<const std::vector<std::uint8_t>> bytes,
+                           bool cached, const std::string& xml);
+    // A cached atlas outside the fixed lives: its pixels may go while no screen on show holds it.
+    static bool releasable(const std::string& name);
     static void loadUIStep(std::size_t i, double startMs, std::function<void()> onComplete);
     // `texture` is read before the image is added (whose listeners may change the tables).
     static std::shared_ptr<engine::Image> placeImg(const std::shared_ptr<engine::Texture>& texture, int x,

@@ -3,6 +3,9 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureRoot.h"
+#include "engine/display/Stage.h"
+#include "engine/render/Batcher.h"
+#include "game/common/display/BaseUI.h"
 #include "engine/text/TextInput.h"
 #include "game/FrameFixture.h"
 #include "game/GameContext.h"
@@ -67,7 +70,7 @@ protected:
         std::string config = "<root>";
         int n = 0;
         for (const char* atlas :
-             {"loading", "renderRes", "cards", "beff1", "beff2", "base", "effect", "map1"}) {
+             {"loading", "renderRes", "cards", "beff1", "beff2", "base", "effect", "map1", "team", "equip"}) {
             std::string name = atlas;
             files["assets/atf/pc/" + name + ".atf"] = png(80, 8);
             config += atlasEntry(name, {name + "_a", name + "_b", "shared_" + std::to_string(n++)});
@@ -352,6 +355,127 @@ TEST_F(Assets, NativeFieldsArePlacedOnTheScreen) {
     EXPECT_TRUE(ori->editable());
     SceneMng::SCALEX() = 1;
     SceneMng::SCALEY() = 1;
+}
+
+// A screen whose build asks for the atlases named when it is made, and shows the first one's
+// first region.
+class ArtProbe : public BaseUI {
+public:
+    static std::shared_ptr<ArtProbe> make(std::vector<std::string> atlases) {
+        next() = std::move(atlases);
+        return create<ArtProbe>();
+    }
+
+protected:
+    void initialize() override {
+        BaseUI::initialize();
+        for (const auto& atlas : next())
+            AssetMng::loadTmpTextureAtlas(atlas);
+        AssetMng::getImg(next().front() + "_a", 0, 0, this, 0, 0);
+    }
+
+private:
+    friend class BaseUI;
+    ArtProbe() : BaseUI(MID_LAYER) {}
+    static std::vector<std::string>& next() {
+        static std::vector<std::string> names;
+        return names;
+    }
+};
+
+// The atlas store with screens shown on a software renderer, frames drawn as the app draws them.
+class ScreenArt : public Assets {
+protected:
+    void SetUp() override {
+        Assets::SetUp();
+        target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        engine::TextureRoot::setRenderer(renderer);
+        batcher = std::make_unique<engine::Batcher>(renderer);
+        stage = engine::Stage::create(64, 64);
+        stage->addChild(root);
+    }
+    void TearDown() override {
+        stage.reset();
+        engine::TextureRoot::setRenderer(nullptr);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+    void frame() {
+        batcher->render(*stage);
+        engine::TextureRoot::frameDrawn();
+    }
+    static engine::TextureRoot& rootOf(const std::string& atlas) {
+        return AssetMng::getTexture(atlas + "_a")->root();
+    }
+
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<engine::Batcher> batcher;
+    engine::StagePtr stage;
+};
+
+TEST_F(ScreenArt, AnAtlasGoesWithItsLastScreenAndComesBackFromMemoryBeforeTheFirstFrame) {
+    auto team = ArtProbe::make({"team"});
+    auto both = ArtProbe::make({"equip", "team"});
+    root->addChild(team);
+    root->addChild(both);
+    frame();
+    EXPECT_EQ(AssetMng::holders("team"), 2);
+    EXPECT_EQ(rootOf("team").surface(), nullptr); // drawn from the renderer's copy alone
+
+    team->removeFromParent();
+    frame();
+    EXPECT_TRUE(rootOf("team").loaded()); // another screen shows it
+    both->removeFromParent();
+    frame();
+    EXPECT_FALSE(rootOf("team").loaded());
+    EXPECT_FALSE(rootOf("equip").loaded());
+    EXPECT_EQ(AssetMng::holders("team"), 0);
+    EXPECT_TRUE(AssetMng::getTexture("team_a")); // still registered
+
+    // Shown again: ready as it is added, from the bytes in memory.
+    root->addChild(team);
+    EXPECT_TRUE(rootOf("team").loaded());
+    EXPECT_FALSE(rootOf("equip").loaded());
+    EXPECT_EQ(readsOf("team"), 1);
+    EXPECT_EQ(readsOf("equip"), 1);
+}
+
+TEST_F(ScreenArt, AnImageStillShownKeepsItsAtlas) {
+    auto screen = ArtProbe::make({"team"});
+    root->addChild(screen);
+    auto image = AssetMng::getImg("team_a", 0, 0, root.get(), 0, 0);
+    frame();
+    screen->removeFromParent();
+    frame();
+    frame();
+    EXPECT_TRUE(rootOf("team").loaded());
+    image->removeFromParent();
+    frame();
+    EXPECT_FALSE(rootOf("team").loaded());
+}
+
+TEST_F(ScreenArt, BuiltAndNotShownItsAtlasGoes) {
+    auto screen = ArtProbe::make({"team"});
+    frame();
+    EXPECT_FALSE(rootOf("team").loaded());
+    root->addChild(screen);
+    EXPECT_TRUE(rootOf("team").loaded());
+    EXPECT_EQ(readsOf("team"), 1);
+}
+
+TEST_F(ScreenArt, BaseAtlasesAndLoadingKeepTheirLives) {
+    for (const char* atlas : {"loading", "cards"}) {
+        SCOPED_TRACE(atlas);
+        auto screen = ArtProbe::make({atlas});
+        root->addChild(screen);
+        frame();
+        screen->removeFromParent();
+        frame();
+        EXPECT_TRUE(rootOf(atlas).loaded());
+    }
 }
 
 } // namespace

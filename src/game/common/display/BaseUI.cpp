@@ -1,5 +1,6 @@
 #include "game/common/display/BaseUI.h"
 
+#include "engine/display/EventType.h"
 #include "engine/display/Image.h"
 #include "game/GameContext.h"
 #include "game/common/components/MyBtn.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -52,6 +54,20 @@ void BaseUI::initialized() {
     TouchedBaseSprite::initialized();
     if (!preventDefaultEffect) setPivot(SceneMng::stageWidth / 2, SceneMng::stageHeight / 2);
     built_ = true;
+}
+
+void BaseUI::constructScreen(BaseUI& ui) {
+    AssetMng::beginScreenBuild();
+    construct(ui);
+    ui.atlases_ = AssetMng::endScreenBuild();
+    if (ui.atlases_.empty()) return;
+    // On show is on the stage, through any owner: a panel inside a closed screen holds nothing.
+    ui.stageTokens_[0] = ui.addEventListener(engine::eventType::addedToStage, [&ui](engine::Event&) {
+        if (!std::exchange(ui.holdsAtlases_, true)) AssetMng::holdAtlases(ui.atlases_);
+    });
+    ui.stageTokens_[1] = ui.addEventListener(engine::eventType::removedFromStage, [&ui](engine::Event&) {
+        if (std::exchange(ui.holdsAtlases_, false)) AssetMng::releaseAtlases(ui.atlases_);
+    });
 }
 
 void BaseUI::onAdded() {

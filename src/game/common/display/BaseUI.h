@@ -86,7 +86,7 @@ public:
     // Builds a screen in two phases: its `initialize` runs before anything else uses it.
     template <class T> static std::shared_ptr<T> create() {
         auto ui = engine::makeShared<T>([](void* at) { ::new (at) T(); });
-        construct(*ui);
+        constructScreen(*ui);
         return ui;
     }
 
@@ -154,8 +154,14 @@ private:
     static engine::DisplayObjectPtr findIn(const engine::Sprite& parent, const std::string& name,
                                            Match match);
     static std::string typeName(const std::type_info& type);
+    // construct, noting the atlases the build asks for: the screen holds them while it is on the
+    // stage, and they are ready before the frame that first shows it.
+    static void constructScreen(BaseUI& ui);
 
     bool built_ = false;
+    std::vector<std::string> atlases_;
+    bool holdsAtlases_ = false;
+    engine::Token stageTokens_[2];
     TimerToken addStep_;
     TimerToken removeStep_;
 };

@@ -1,0 +1,319 @@
+// What the client holds, headless and in-process, against the local test world: a returning player
+// signs in, the hub is built, each screen the hub and the team screen reach is opened and left in
+// turn (twice, the second round opening screens whose art was let go), then a battle. At each step
+// the resident memory and the texture bytes held are told, and a ratio: the resident memory against
+// what the screens on stage need (the decoded size of the atlases they draw and the base atlases,
+// plus the client's resident size before any atlas was loaded).
+#include "engine/app/App.h"
+#include "engine/display/LiveCounts.h"
+#include "engine/display/RenderSupport.h"
+#include "engine/display/Stage.h"
+#include "engine/io/PackagedFiles.h"
+#include "engine/net/CurlTransport.h"
+#include "game/StartUp.h"
+#include "game/com/harlo/HarloStandIn.h"
+#include "game/configs/AssetMng.h"
+#include "game/manager/ItemMng.h"
+#include "game/manager/SceneMng.h"
+#include "game/manager/ScreenLinks.h"
+#include "game/manager/ShareMng.h"
+#include "game/manager/UserMng.h"
+#include "game/modules/battle/BattleEndUI.h"
+#include "game/modules/battle/BattleScene.h"
+#include "game/modules/battle/BattleTopUI.h"
+#include "game/modules/group/GroupUI.h"
+#include "game/modules/login/LoginUI.h"
+#include "game/modules/world/WorldUI.h"
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr double MB = 1024.0 * 1024.0;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::size_t residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// The test world on a free port, over the sign-in road of a level-35 player who reaches every
+// screen, with a battle of two fields.
+class World {
+public:
+    World() {
+        const std::string dir = std::string(ELM_SOURCE_DIR) + "/tools/testworld/";
+        std::vector<std::string> args = {ELM_BINARY_DIR "/tools/testworld/testworld", "--port", "0", "--log",
+                                         "/dev/null"};
+        for (const char* folder :
+             {"fixtures", "scenarios/cards", "scenarios/social", "scenarios/arena", "scenarios/battleend"}) {
+            args.push_back("--fixtures");
+            args.push_back(dir + folder);
+        }
+        int out[2];
+        if (::pipe(out) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::dup2(out[1], 1);
+            ::close(out[0]);
+            std::vector<char*> argv;
+            for (auto& a : args)
+                argv.push_back(a.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        ::close(out[1]);
+        FILE* in = ::fdopen(out[0], "r");
+        if (in && std::fscanf(in, "listening %d", &port_) != 1) port_ = 0;
+    }
+    ~World() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    int port() const { return port_; }
+
+private:
+    pid_t pid_ = -1;
+    int port_ = 0;
+};
+
+// Every texture root the stage draws, as the batcher would be given it.
+struct RootsDrawn : engine::RenderSupport {
+    std::set<const engine::TextureRoot*> roots;
+    void addQuads(std::span<const SDL_Vertex>, engine::TextureRoot* texture, engine::BlendMode,
+                  engine::ColorFilter) override {
+        if (texture) roots.insert(texture);
+    }
+    void pushClip(const engine::Rect&) override {}
+    void popClip() override {}
+};
+
+struct Road {
+    engine::App& app;
+    std::size_t baseline = 0; // resident before any atlas
+    std::size_t peak = 0;
+    double worstOpenMs = 0;
+    double worstRatio = 0;
+
+    void frame() {
+        app.runFrames(1);
+        peak = std::max(peak, residentBytes());
+        SDL_Delay(16);
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            frame();
+    }
+    bool until(const std::function<bool()>& done, int limit = 1200) {
+        for (int i = 0; i < limit && !done(); ++i)
+            frame();
+        return done();
+    }
+    // Decoded bytes of what the stage draws and of the base atlases, which live for the run.
+    std::size_t needed() {
+        RootsDrawn drawn;
+        app.stage().render(drawn, engine::RenderState{});
+        for (const char* atlas : AssetMng::BASEUI_RES) {
+            pugi::xml_node description = ItemMng::getXMLConfig(std::string(atlas) + ".xml");
+            const char* first = description.child("SubTexture").attribute("name").value();
+            if (const auto& texture = AssetMng::getTexture(first)) drawn.roots.insert(&texture->root());
+        }
+        std::size_t bytes = 0;
+        for (const auto* root : drawn.roots)
+            bytes += static_cast<std::size_t>(root->width()) * static_cast<std::size_t>(root->height()) * 4;
+        return bytes;
+    }
+    // The atlases whose pixels or upload are there, with how many screens on show hold each.
+    static void tellAtlases() {
+        std::string line = "  atlases held:";
+        for (const auto& file :
+             std::filesystem::directory_iterator(std::string(ELM_BINARY_DIR) + "/" + AssetMng::ATLAS_PATH)) {
+            const std::string name = file.path().stem().string();
+            pugi::xml_node description = ItemMng::getXMLConfig(name + ".xml");
+            const auto& texture =
+                AssetMng::getTexture(description.child("SubTexture").attribute("name").value());
+            if (texture && texture->root().loaded())
+                line += " " + name + "(" + std::to_string(AssetMng::holders(name)) + ")";
+        }
+        std::printf("%s\n", line.c_str());
+        line = "  on the layers:";
+        for (const auto& layer : {SceneMng::baseLayer(), SceneMng::midLayer(), SceneMng::tipLayer(),
+                                  SceneMng::topLayer(), SceneMng::superLayer()}) {
+            for (int i = 0; layer && i < layer->numChildren(); ++i) {
+                const auto& child = layer->childAt(i);
+                line += std::string(" ") + typeid(*child).name() + (child->visible() ? "" : "(hidden)");
+            }
+            line += " |";
+        }
+        std::printf("%s\n", line.c_str());
+    }
+    double report(const std::string& step) {
+        const std::size_t rss = residentBytes();
+        const auto held = engine::textureBytesHeld();
+        const std::size_t need = needed();
+        const double ratio = static_cast<double>(rss) / static_cast<double>(need + baseline);
+        worstRatio = std::max(worstRatio, ratio);
+        std::printf(
+            "%-28s rss %7.1f MB  textures cpu %6.1f MB uploaded %6.1f MB  needed %6.1f MB  ratio %.2f\n",
+            step.c_str(), rss / MB, held.cpu / MB, held.uploaded / MB, need / MB, ratio);
+        std::fflush(stdout);
+        return rss / MB;
+    }
+};
+
+void backToHub(Road& road) {
+    for (const auto& layer : {SceneMng::topLayer(), SceneMng::tipLayer()})
+        for (int i = layer ? layer->numChildren() - 1 : -1; i >= 0; --i)
+            if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(i))) ui->onClose();
+    if (!GroupUI::isPopUp()) SceneMng::addMidUI(GroupUI::Myself());
+    road.until([] { return GroupUI::isPopUp() && !GroupUI::Myself()->isClosing(); });
+    road.frames(30);
+}
+
+// Opens a screen, times its first drawn frame, lets it settle, reports it and goes back.
+void visit(Road& road, const std::string& name, const std::function<void()>& open, bool timed) {
+    const auto start = Clock::now();
+    open();
+    road.app.runFrames(1);
+    const double ms = msSince(start);
+    if (timed) road.worstOpenMs = std::max(road.worstOpenMs, ms);
+    road.frames(45);
+    road.report(name + " (" + std::to_string(static_cast<int>(ms)) + " ms)");
+    backToHub(road);
+}
+
+void tour(Road& road, bool timed) {
+    using Link = std::function<std::shared_ptr<BaseUI>()> ScreenLinks::*;
+    const std::vector<std::pair<const char*, Link>> hub = {{"vip", &ScreenLinks::vipUI},
+                                                           {"arena", &ScreenLinks::jjcUI},
+                                                           {"soul splitting", &ScreenLinks::baraUI},
+                                                           {"auction", &ScreenLinks::auctionUI},
+                                                           {"bag", &ScreenLinks::pocketUI},
+                                                           {"dungeons", &ScreenLinks::copyUI}};
+    for (const auto& [name, link] : hub)
+        visit(
+            road, name,
+            [link] {
+                if (const auto& screen = ScreenLinks::get().*link) SceneMng::addMidUI(screen());
+            },
+            timed);
+    visit(
+        road, "buy silver", [] { ScreenLinks::tell(ScreenLinks::get().showBuySilver); }, timed);
+    for (const auto& button : GroupUI::buttonNames())
+        visit(
+            road, "team: " + button,
+            [button] {
+                // As the team screen's button does: the chat panel over it, the others in its place.
+                const auto& open = GroupUI::opener(button);
+                auto screen = open ? open() : nullptr;
+                if (!screen) return;
+                if (button == "chatBtn")
+                    screen->onShow();
+                else
+                    SceneMng::addMidUI(screen);
+            },
+            timed);
+}
+
+void BM_ClientMemory(benchmark::State& state) {
+    engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("elm-bench-memory-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dataDir);
+    ShareMng::dataFile() = dataDir / "local.db";
+    for (auto _ : state) {
+        World world;
+        if (!world.port()) {
+            state.SkipWithError("no test world");
+            break;
+        }
+        engine::AppConfig config;
+        config.headless = true;
+        engine::App app(config);
+        engine::Token publisher = HarloStandIn::install({"bench-player", nullptr, 0});
+        Road road{app};
+        {
+            StartUp startUp(app, std::make_unique<engine::CurlTransport>(),
+                            {"127.0.0.1", world.port(), [&](const std::string& step) {
+                                 if (step == "music") road.baseline = residentBytes();
+                             }});
+            const bool login =
+                road.until([] { return LoginUI::isPopUp() && LoginUI::Myself()->uiState() == 2; });
+            if (!login) {
+                state.SkipWithError("no login screen with a server");
+                break;
+            }
+            road.frames(30);
+            std::printf("%-28s rss %7.1f MB\n", "no atlas yet", road.baseline / MB);
+            const double atLogin = road.report("login");
+            LoginUI::Myself()->start();
+            if (!road.until([] { return WorldUI::isPopUp() && GroupUI::isPopUp(); })) {
+                state.SkipWithError("no hub");
+                break;
+            }
+            road.frames(60);
+            const double hub = road.report("hub");
+            Road::tellAtlases();
+            road.peak = 0;
+            tour(road, false);
+            const double back1 = road.report("back at the hub");
+            Road::tellAtlases();
+            tour(road, true);
+            const double back2 = road.report("back at the hub again");
+            const double tourPeak = road.peak / MB;
+            road.peak = 0;
+            UserMng::update({13, "50001_1"});
+            bool ended = road.until(
+                [] { return BattleEndUI::isPopUp() && !BattleEndUI::Myself()->counting(); }, 60 * 120);
+            road.report(ended ? "battle end" : "battle (no end)");
+            if (ended) BattleEndUI::Myself()->back();
+            backToHub(road);
+            road.frames(60);
+            const double afterBattle = road.report("hub after the battle");
+            Road::tellAtlases();
+            state.counters["login_MB"] = atLogin;
+            state.counters["hub_MB"] = hub;
+            state.counters["peak_MB"] = std::max(tourPeak, road.peak / MB);
+            state.counters["back_MB"] = std::max(back1, back2);
+            state.counters["afterBattle_MB"] = afterBattle;
+            state.counters["noAtlas_MB"] = road.baseline / MB;
+            state.counters["reopen_worst_ms"] = road.worstOpenMs;
+            state.counters["ratio"] = road.worstRatio;
+            if (LoginUI::isInited()) LoginUI::Myself()->destroy();
+        }
+        publisher.reset();
+    }
+    std::filesystem::remove_all(dataDir);
+}
+BENCHMARK(BM_ClientMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
