@@ -66,9 +66,11 @@ App::App(const AppConfig& config)
     resized_ = false;
     touches_ = std::make_unique<TouchProcessor>(*stage_);
     batcher_ = std::make_unique<Batcher>(renderer_);
+    if (!config.headless) cursor_ = std::make_unique<Cursor::System>();
 }
 
 App::~App() {
+    cursor_.reset();
     // Uploads belong to the renderer and must go before it.
     if (renderer_) TextureRoot::setRenderer(nullptr);
     if (renderer_) SDL_DestroyRenderer(renderer_);

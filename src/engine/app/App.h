@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/AppConfig.h"
+#include "engine/app/Cursor.h"
 #include "engine/app/FrameStep.h"
 #include "engine/app/HookList.h"
 #include "engine/app/KeyboardEvent.h"
@@ -112,6 +113,8 @@ private:
     std::unique_ptr<FrameStep> step_;
     std::unique_ptr<TouchProcessor> touches_;
     std::unique_ptr<Batcher> batcher_;
+    // The system's pointer shapes while the window lives.
+    std::unique_ptr<Cursor::System> cursor_;
     HookList<Overlay> overlays_;
     bool running_ = false;
     bool active_ = true;

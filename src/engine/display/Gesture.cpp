@@ -5,6 +5,7 @@
 #include "engine/display/TouchEvent.h"
 
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -31,13 +32,31 @@ Gesture::Gesture(DisplayObject& node, GestureOptions options, Fed, Timeouts& tim
     : node_(node), options_(options), timeouts_(timeouts) {}
 
 void Gesture::handle(Event& event) {
-    if (const Touch* touch = static_cast<TouchEvent&>(event).getTouch(&node_)) handleTouch(*touch);
+    auto& touches = static_cast<TouchEvent&>(event);
+    const Touch* touch = touches.getTouch(&node_);
+    if (!touch) return;
+    // Restored after: a handler may dispatch another touch event to this node.
+    TouchEvent* outer = std::exchange(event_, &touches);
+    const std::weak_ptr<int> alive = alive_;
+    handleTouch(*touch);
+    if (!alive.expired()) event_ = outer;
+}
+
+void Gesture::claim() {
+    if (!event_) return;
+    event_->claim(node_);
+    claimed_ = true;
+}
+
+bool Gesture::claimedElsewhere() const {
+    const DisplayObject* claimant = event_ ? event_->claimant() : nullptr;
+    return claimant && claimant != &node_;
 }
 
 Gesture::~Gesture() = default;
 
 void Gesture::reset() {
-    pressed_ = strayed_ = longPressed_ = false;
+    pressed_ = strayed_ = longPressed_ = claimed_ = false;
     longPressTimeout_.reset();
 }
 
@@ -64,6 +83,7 @@ void Gesture::handleTouch(const Touch& touch) {
         return;
     case TouchPhase::began:
         reset();
+        if (!options_.followsClaimed && claimedElsewhere()) return;
         pressed_ = true;
         start_ = position_ = at;
         if (options_.longPressMs > 0)
@@ -76,7 +96,7 @@ void Gesture::handleTouch(const Touch& touch) {
     case TouchPhase::moved:
         if (!pressed_) return;
         position_ = at;
-        if (!strayed_ && straysAt(at)) {
+        if (!strayed_ && (lostClaim() || straysAt(at))) {
             strayed_ = true;
             longPressTimeout_.reset();
             if (!call(onStray, alive, touch)) return;
@@ -88,7 +108,7 @@ void Gesture::handleTouch(const Touch& touch) {
         if (!pressed_) return;
         const GestureEnd end = touch.phase == TouchPhase::cancelled ? GestureEnd::cancelled
                                : longPressed_                       ? GestureEnd::longPress
-                               : strayed_                           ? GestureEnd::stray
+                               : strayed_ || lostClaim()            ? GestureEnd::stray
                                                                     : GestureEnd::tap;
         position_ = at;
         reset();

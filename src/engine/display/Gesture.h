@@ -11,6 +11,7 @@ namespace engine {
 
 class DisplayObject;
 class Event;
+class TouchEvent;
 struct Touch;
 
 // How far a press may move before it strays.
@@ -26,6 +27,9 @@ struct GestureOptions {
     double strayDistance = 30;
     // How long a press must be held, without straying, to become a long press; 0 or less: never.
     double longPressMs = 0;
+    // False: a touch that another node has claimed as it began (an enabled button inside) is no
+    // press of this gesture. True: every press is followed (a list's swipe, which may take it over).
+    bool followsClaimed = false;
 };
 
 // How a press ended, reported once per press.
@@ -40,6 +44,10 @@ enum class GestureEnd {
 // buttons, long-pressed cells, lists and drag cells build on it with their own distances and times.
 // It listens to the node's touch events and owns its long-press timeout; both end with it. Handlers
 // may destroy the gesture.
+//
+// A handler may claim the touch for the node (see TouchEvent::claim): the gestures around it that
+// do not follow claimed touches then take no press from it. A claimed press taken over by another
+// node strays at once and ends as a stray.
 class Gesture {
 public:
     Gesture(DisplayObject& node, GestureOptions options, Timeouts& timeouts = Timeouts::shared());
@@ -71,12 +79,18 @@ public:
     Point position() const { return position_; }
     // Forgets the press in progress without reporting anything; its release is then ignored.
     void reset();
+    // From a handler: claims the touch being handled for this gesture's node.
+    void claim();
+    // From a handler: another node has claimed the touch being handled.
+    bool claimedElsewhere() const;
     // A touch event heard on the node (for a gesture made `Fed`); it may destroy the gesture.
     void handle(Event& event);
 
 private:
     void handleTouch(const Touch& touch);
     bool straysAt(Point global) const;
+    // This press's claim went to another node.
+    bool lostClaim() const { return claimed_ && claimedElsewhere(); }
 
     DisplayObject& node_;
     GestureOptions options_;
@@ -88,6 +102,9 @@ private:
     bool pressed_ = false;
     bool strayed_ = false;
     bool longPressed_ = false;
+    bool claimed_ = false;
+    // The event being handled, for claims.
+    TouchEvent* event_ = nullptr;
     Point start_;
     Point position_;
 };

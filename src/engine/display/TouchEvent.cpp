@@ -6,8 +6,16 @@
 
 namespace engine {
 
-TouchEvent::TouchEvent(std::vector<Touch> touches)
-    : Event(eventType::touch, true), touches_(std::move(touches)) {}
+TouchEvent::TouchEvent(std::vector<Touch> touches, std::weak_ptr<DisplayObject>* claim)
+    : Event(eventType::touch, true), touches_(std::move(touches)), claim_(claim ? claim : &ownClaim_) {}
+
+DisplayObject* TouchEvent::claimant() const {
+    return claim_->lock().get();
+}
+
+void TouchEvent::claim(DisplayObject& node) {
+    *claim_ = node.weak_from_this();
+}
 
 const Touch* TouchEvent::getTouch(const DisplayObject* target, std::optional<TouchPhase> phase) const {
     for (const Touch& touch : touches_) {

@@ -25,6 +25,7 @@ TouchProcessor::~TouchProcessor() {
 void TouchProcessor::pointerDown(double x, double y) {
     if (down_) return;
     down_ = true;
+    claim_.reset();
     auto target = hit(stage_, x, y);
     captured_ = target;
     hovered_.reset();
@@ -90,7 +91,7 @@ void TouchProcessor::dispatch(const std::shared_ptr<DisplayObject>& target, Touc
                 phase == TouchPhase::began ? x : previousX,
                 phase == TouchPhase::began ? y : previousY,
                 target.get()};
-    TouchEvent event({touch});
+    TouchEvent event({touch}, phase == TouchPhase::hover ? nullptr : &claim_);
     target->dispatchEvent(event);
 }
 

@@ -45,6 +45,8 @@ private:
     // Cancels the touch as soon as its target leaves the stage, while its chain is still whole.
     Token capturedLeaves_;
     std::weak_ptr<DisplayObject> hovered_;
+    // Who claimed the held touch (see TouchEvent::claim); a new touch starts unclaimed.
+    std::weak_ptr<DisplayObject> claim_;
 };
 
 } // namespace engine

@@ -90,9 +90,7 @@ void SceneMng::addMidUI(const std::shared_ptr<BaseUI>& ui) {
             ui->closeRecall = nullptr;
             ui->onShow();
         }
-        return;
-    }
-    if (old) {
+    } else if (old) {
         std::weak_ptr<BaseUI> next = ui;
         old->onDelayClose([next] {
             if (auto shown = next.lock()) shown->onShow();
@@ -100,7 +98,7 @@ void SceneMng::addMidUI(const std::shared_ptr<BaseUI>& ui) {
     } else {
         ui->onShow();
     }
-    // The tutorial points at the hub again where its step is due.
+    // The tip layer was emptied either way: the tutorial points at the hub again where its step is due.
     if (const auto& guide = GuideLinks::get().afterMidSwitch) guide(ui.get());
 }
 

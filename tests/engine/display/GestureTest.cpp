@@ -177,6 +177,85 @@ TEST(GestureTest, DestroyedGestureLeavesNoTimeout) {
     EXPECT_EQ(scene.log, (std::vector<std::string>{"press"}));
 }
 
+// stage > node > a button-like quad at (100, 100) whose gesture claims its presses, and a plain quad
+// at (200, 200); on the node a cell gesture, which leaves claimed presses alone, and a list's swipe,
+// which follows them and claims the touch once it strays.
+struct ClaimScene {
+    StagePtr stage = Stage::create(300, 300);
+    SpritePtr node = Sprite::create();
+    QuadPtr button = Quad::create(40, 40);
+    TouchProcessor touches{*stage};
+    Timeouts timeouts;
+    std::vector<std::unique_ptr<Gesture>> gestures;
+    std::vector<std::string> log;
+
+    ClaimScene() {
+        button->setPosition(100, 100);
+        node->addChild(button);
+        auto plain = Quad::create(40, 40);
+        plain->setPosition(200, 200);
+        node->addChild(plain);
+        stage->addChild(node);
+        watch("button", *button, {StrayRule::outsideBounds, 20, 0}).onPress = [this](const Touch&) {
+            log.push_back("button:press");
+            gestures[0]->claim();
+        };
+        watch("cell", *node, {StrayRule::fromStart, 30, 250});
+        watch("list", *node, {StrayRule::sideways, 30, 0, true}).onStray = [this](const Touch&) {
+            log.push_back("list:stray");
+            gestures[2]->claim();
+        };
+    }
+    Gesture& watch(const std::string& name, DisplayObject& on, GestureOptions options) {
+        auto& g = gestures.emplace_back(std::make_unique<Gesture>(on, options, timeouts));
+        g->onPress = [this, name](const Touch&) { log.push_back(name + ":press"); };
+        g->onStray = [this, name](const Touch&) { log.push_back(name + ":stray"); };
+        g->onLongPress = [this, name](Point) { log.push_back(name + ":long"); };
+        g->onEnd = [this, name](GestureEnd end, const Touch&) {
+            const char* names[] = {"tap", "longPress", "stray", "cancelled"};
+            log.push_back(name + ":" + names[static_cast<int>(end)]);
+        };
+        return *g;
+    }
+};
+
+// A claimed press is the claimer's alone among the gestures that yield; a swipe still follows it and,
+// taking it over, makes the claimer's press a stray. An unclaimed press reaches them all.
+TEST(GestureTest, ClaimedPresses) {
+    struct Case {
+        std::string name;
+        std::vector<Step> steps;
+        std::vector<std::string> log;
+    };
+    using S = Step;
+    const std::vector<Case> cases = {
+        {"tapOnTheButton",
+         {{S::down, 120, 120}, {S::up, 120, 120}},
+         {"button:press", "list:press", "button:tap", "list:tap"}},
+        {"heldOnTheButton",
+         {{S::down, 120, 120}, {S::wait, 500}, {S::up, 120, 120}},
+         {"button:press", "list:press", "button:tap", "list:tap"}},
+        // 35 px sideways stays within the button's 20 px margin: only the swipe's claim takes it.
+        {"swipeFromTheButton",
+         {{S::down, 105, 120}, {S::move, 140, 120}, {S::move, 141, 120}, {S::up, 141, 120}},
+         {"button:press", "list:press", "list:stray", "button:stray", "button:stray", "list:stray"}},
+        {"tapBesideIt",
+         {{S::down, 220, 220}, {S::up, 220, 220}},
+         {"cell:press", "list:press", "cell:tap", "list:tap"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClaimScene scene;
+        for (const Step& s : c.steps) {
+            if (s.kind == S::down) scene.touches.pointerDown(s.x, s.y);
+            if (s.kind == S::move) scene.touches.pointerMove(s.x, s.y);
+            if (s.kind == S::up) scene.touches.pointerUp(s.x, s.y);
+            if (s.kind == S::wait) scene.timeouts.advance(s.x);
+        }
+        EXPECT_EQ(scene.log, c.log);
+    }
+}
+
 TEST(GestureTest, ResetForgetsThePress) {
     Scene scene(cell);
     scene.touches.pointerDown(120, 120);

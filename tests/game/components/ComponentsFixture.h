@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/display/RenderSupport.h"
 #include "engine/display/Sprite.h"
 #include "engine/io/PackagedFiles.h"
 #include "game/FrameFixture.h"
@@ -11,8 +12,35 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
+
+// The vertices and textures a node draws.
+struct Recorded : engine::RenderSupport {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<engine::TextureRoot*> textures;
+    void addQuads(std::span<const SDL_Vertex> quad, engine::TextureRoot* texture, engine::BlendMode,
+                  engine::ColorFilter) override {
+        vertices.insert(vertices.end(), quad.begin(), quad.end());
+        textures.push_back(texture);
+    }
+    void pushClip(const engine::Rect&) override {}
+    void popClip() override {}
+};
+
+// Places, texture coordinates and colours alike.
+inline bool sameVertices(const Recorded& a, const Recorded& b) {
+    if (a.textures != b.textures || a.vertices.size() != b.vertices.size()) return false;
+    for (std::size_t i = 0; i < a.vertices.size(); ++i) {
+        const SDL_Vertex &u = a.vertices[i], &v = b.vertices[i];
+        if (u.position.x != v.position.x || u.position.y != v.position.y || u.tex_coord.x != v.tex_coord.x ||
+            u.tex_coord.y != v.tex_coord.y || u.color.r != v.color.r || u.color.g != v.color.g ||
+            u.color.b != v.color.b || u.color.a != v.color.a)
+            return false;
+    }
+    return true;
+}
 
 // The packaged base atlas registered, debug reports collected, frames driven as the app runs them.
 class Components : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "game/common/components/MyBtn.h"
 #include "ComponentsFixture.h"
+#include "engine/app/Cursor.h"
 #include "engine/display/Gesture.h"
 #include "engine/display/Quad.h"
 #include "engine/display/RecordingSupport.h"
@@ -283,6 +284,30 @@ TEST_F(Buttons, ATapOnAButtonIsNoTapOfTheScreenBehind) {
     EXPECT_EQ(screenTaps, 0);
     tap(600, 400);
     EXPECT_EQ(screenTaps, 1);
+}
+
+// The pointer is the hand while it is over an enabled button, the usual arrow elsewhere.
+TEST_F(Buttons, TheHandCursorShowsOverAnEnabledButton) {
+    auto btn = button(); // 100..320 x 100..180
+    const auto shape = [] { return engine::Cursor::shape(); };
+    engine::Cursor::set(engine::CursorShape::automatic);
+    touches.pointerMove(150, 150);
+    EXPECT_EQ(shape(), engine::CursorShape::hand);
+    touches.pointerMove(400, 400);
+    EXPECT_EQ(shape(), engine::CursorShape::automatic) << "left behind";
+    touches.pointerMove(150, 150);
+    btn->setEnable(false);
+    touches.pointerMove(151, 150);
+    EXPECT_EQ(shape(), engine::CursorShape::automatic) << "disabled";
+    btn->setEnable(true);
+    touches.pointerMove(152, 150);
+    touches.pointerDown(152, 150);
+    EXPECT_EQ(shape(), engine::CursorShape::hand);
+    touches.pointerMove(400, 150);
+    EXPECT_EQ(shape(), engine::CursorShape::automatic) << "held, but off the button";
+    touches.pointerUp(400, 150);
+    EXPECT_EQ(triggered, 0);
+    engine::Cursor::set(engine::CursorShape::automatic);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Redraw.h"
-#include "engine/display/RenderSupport.h"
 #include "engine/display/Texture.h"
 #include "game/common/components/MyImage.h"
 #include "game/common/components/MyQuad.h"
@@ -61,30 +60,6 @@ TEST_F(Images, TheSameFractionTwiceDrawsOnce) {
     img->setFraction(std::nan(""));
     EXPECT_EQ(engine::redrawRevision(), drawn);
     EXPECT_DOUBLE_EQ(img->fraction(), 0.3);
-}
-
-// The vertices and textures a node draws.
-struct Recorded : engine::RenderSupport {
-    std::vector<SDL_Vertex> vertices;
-    std::vector<engine::TextureRoot*> textures;
-    void addQuads(std::span<const SDL_Vertex> quad, engine::TextureRoot* texture, engine::BlendMode,
-                  engine::ColorFilter) override {
-        vertices.insert(vertices.end(), quad.begin(), quad.end());
-        textures.push_back(texture);
-    }
-    void pushClip(const engine::Rect&) override {}
-    void popClip() override {}
-};
-
-bool sameVertices(const Recorded& a, const Recorded& b) {
-    if (a.textures != b.textures || a.vertices.size() != b.vertices.size()) return false;
-    for (std::size_t i = 0; i < a.vertices.size(); ++i) {
-        const SDL_Vertex &u = a.vertices[i], &v = b.vertices[i];
-        if (u.position.x != v.position.x || u.position.y != v.position.y || u.tex_coord.x != v.tex_coord.x ||
-            u.tex_coord.y != v.tex_coord.y)
-            return false;
-    }
-    return true;
 }
 
 TEST_F(Images, AWholeImageDrawsLikeAPlainImageOfItsTexture) {

@@ -40,17 +40,31 @@ TEST_F(Text, ConstructionTakesItsOwnDefaults) {
     EXPECT_TRUE(left->tf()->bold());
 }
 
+// Each change is drawn at once, as a label made with it draws: the cached drawing is made again.
 TEST_F(Text, ATextChangeShowsInTheFlattenedDrawing) {
     auto label = MyLabel::getMyLabel(0, 0, 300, 60, root.get(), "1");
     const auto narrow = label->getBounds(label.get());
+    EXPECT_EQ(narrow.width, 300); // the box, not the ink
+    const auto drawsLike = [&](const std::shared_ptr<MyLabel>& made) {
+        Recorded drawn, expected;
+        label->render(drawn, {});
+        made->render(expected, {});
+        return !expected.vertices.empty() && sameVertices(drawn, expected);
+    };
     label->setText("一二三四五");
     EXPECT_EQ(label->text(), "一二三四五");
     EXPECT_TRUE(label->isFlattened());
+    EXPECT_TRUE(drawsLike(MyLabel::getMyLabel(0, 0, 300, 60, nullptr, "一二三四五")));
     label->setColor(0x00FF00);
     EXPECT_EQ(label->tf()->color(), 0x00FF00u);
+    EXPECT_TRUE(drawsLike(MyLabel::getMyLabel(0, 0, 300, 60, nullptr, "一二三四五", 0x00FF00)));
+    label->setText("一二三四五六七八九十一二三四五六七八九十");
     label->setAutoScale(false);
     EXPECT_FALSE(label->tf()->autoScale());
-    EXPECT_EQ(narrow.width, 300); // the box, not the ink
+    auto unshrunk =
+        MyLabel::getMyLabel(0, 0, 300, 60, nullptr, "一二三四五六七八九十一二三四五六七八九十", 0x00FF00);
+    unshrunk->setAutoScale(false);
+    EXPECT_TRUE(drawsLike(unshrunk));
 }
 
 TEST_F(Text, ANativeFieldReadsItsDefaultColourUntilOneIsWritten) {

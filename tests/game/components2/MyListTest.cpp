@@ -1,6 +1,7 @@
 #include "game/common/components/MyList.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TouchProcessor.h"
+#include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/events/MyUIEvent.h"
 #include "game/components/ComponentsFixture.h"
@@ -26,6 +27,28 @@ public:
     void draw() override { ++draws; }
     void onRenderClick() override { ++clicks; }
     void onLongTouched(bool v, double, double) override { longTouches.push_back(v); }
+};
+
+// A cell with an 80 x 40 button inside it, at (10, 60).
+class ButtonCell : public Cell {
+public:
+    std::shared_ptr<MyBtn> btn;
+    int pressed = 0;
+
+protected:
+    void initialize() override {
+        Cell::initialize();
+        btn = MyBtn::getMyBtn(AssetMng::getPicture("btn_ok"), this, 0, 0, 80, 40);
+        const engine::Rect at = btn->getBounds(this);
+        btn->setPosition(btn->x() + 10 - at.x, btn->y() + 60 - at.y);
+        token_ = btn->addEventListener(MyUIEvent::TRIGGERED, [this](engine::Event& e) {
+            e.stopPropagation();
+            ++pressed;
+        });
+    }
+
+private:
+    engine::Token token_;
 };
 
 // A full-canvas screen with a ground, and on it a 2 x 3 grid of 100 x 120 cells centred at x 595,
@@ -68,6 +91,40 @@ protected:
     std::vector<engine::Token> tokens;
     std::vector<std::string> events;
 };
+
+// A button in a cell: its tap is the button's alone (no cell tap, no tip, no turn), and a swipe that
+// begins on it still pages the list without pressing it.
+TEST_F(Lists, AButtonInACellLetsTheListPage) {
+    list->setRenderClass(MyList::renderOf<ButtonCell>());
+    page(6);
+    auto& cell0 = static_cast<ButtonCell&>(cell(0));
+    const engine::Rect b = cell0.btn->getBounds(nullptr);
+    const double x = b.x + b.width / 2, y = b.y + b.height / 2;
+    ASSERT_TRUE(cell0.getBounds(nullptr).contains({x, y}));
+    struct Case {
+        const char* what;
+        double dx, ms;
+        int pressed;
+        std::vector<std::string> turns;
+    };
+    const std::vector<std::string> none, right{MyUIEvent::TURN_RIGHT}, left{MyUIEvent::TURN_LEFT};
+    for (const Case& c :
+         {Case{"tap", 0, 50, 1, none}, Case{"held", 0, 400, 1, none}, Case{"swipe left", -80, 100, 0, right},
+          Case{"swipe right", 80, 100, 0, left}, Case{"short flick", 20, 10, 1, none}}) {
+        SCOPED_TRACE(c.what);
+        events.clear();
+        cell0.pressed = 0;
+        swipe(x, y, c.dx, c.ms);
+        EXPECT_EQ(cell0.pressed, c.pressed);
+        EXPECT_EQ(events, c.turns);
+        EXPECT_EQ(cell0.clicks, 0);
+        EXPECT_TRUE(cell0.longTouches.empty());
+        EXPECT_EQ(cell0.state(), 0);
+    }
+    // Beside the button the cell takes its taps as before.
+    swipe(x, b.bottom() + 10, 0, 50);
+    EXPECT_EQ(cell0.clicks, 1);
+}
 
 TEST_F(Lists, ReleaseTurnsByDistanceOrSpeed) {
     struct Case {

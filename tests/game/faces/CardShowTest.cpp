@@ -13,6 +13,7 @@
 #include "game/common/items/System.h"
 #include "game/configs/ConfigConst.h"
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -188,6 +189,52 @@ TEST_F(CardFaces, StarRows) {
     EXPECT_DOUBLE_EQ(vip->getBounds(vip.get()).width, 3 * 33 + 33);
     vip->setData(0);
     EXPECT_EQ(vip->numQuads(), 0u);
+}
+
+// Counts from outside are clamped to what a face has room for: a corrupt star or hole count draws
+// five (near 2^31 it would be billions of quads); a quality beyond 6 takes the pictures of 6.
+TEST_F(CardFaces, CorruptCountsAreClampedToWhatAFaceShows) {
+    struct StarCase {
+        int type, star, maxStar;
+        std::size_t quads;
+    };
+    constexpr int CORRUPT = 100000;
+    const StarCase stars[] = {
+        {StarShow::CARD, CORRUPT, CORRUPT, 5}, {StarShow::CARD, CORRUPT, -1, 5},
+        {StarShow::CARD, INT_MIN, 3, 3},       {StarShow::CARD, 2, INT_MIN, 2},
+        {StarShow::VIP, CORRUPT, 10, 10},
+    };
+    for (const StarCase& c : stars) {
+        auto row = StarShow::getStarShow(0, 0, root.get(), c.type);
+        row->setData(c.star, c.maxStar);
+        EXPECT_EQ(row->numQuads(), c.quads) << c.type << " " << c.star << " " << c.maxStar;
+    }
+
+    auto hero = inlaidHero();
+    hero->holes = CORRUPT;
+    std::vector<std::shared_ptr<Prop>> souls;
+    for (int i = 0; i < 9; ++i) {
+        souls.push_back(record<Prop>(30006));
+        souls.back()->quality = INT_MAX;
+    }
+    hero->setProps(souls);
+    hero->setStar(CORRUPT);
+    hero->maxStar = CORRUPT;
+    hero->quality = INT_MAX;
+    auto column = BigCardHoles::getBigCardHoles(0, 300, root.get());
+    column->setData(*hero);
+    EXPECT_EQ(column->holes(), std::vector<int>(5, 6));
+
+    auto face = CardShow::getCardShow(0, 0, root.get());
+    face->setData(hero);
+    EXPECT_EQ(face->findDescendant<StarShow>("stars")->numQuads(), 5u);
+    EXPECT_EQ(face->findDescendant<engine::Image>("qualityFrame")->texture(),
+              AssetMng::getTexture("CardFrame_6"));
+    hero->quality = INT_MIN;
+    face->setData(record<Hero>(10001));
+    face->setData(hero);
+    EXPECT_EQ(face->findDescendant<engine::Image>("qualityFrame")->texture(),
+              AssetMng::getTexture("CardFrame_1"));
 }
 
 TEST_F(CardFaces, MissingArtHidesThePicture) {

@@ -4,6 +4,7 @@
 #include "engine/display/TextField.h"
 #include "engine/text/NativeOverlay.h"
 #include "engine/text/TextInput.h"
+#include "game/manager/GuideLinks.h"
 
 namespace {
 
@@ -141,6 +142,28 @@ TEST_F(SwitchTest, SameScreenAgainIsLeftAlone) {
     frames(10);
     EXPECT_TRUE(a->isPopUp());
     EXPECT_DOUBLE_EQ(a->scaleX(), 1);
+}
+
+// Every switch empties the tip layer, the same screen's too: the tutorial's hint is built again
+// after each, never lost.
+TEST_F(SwitchTest, TheTutorialHookRunsAfterEverySwitch) {
+    auto a = ProbeUI::make(BaseUI::MID_LAYER, "a", nullptr);
+    auto b = ProbeUI::make(BaseUI::MID_LAYER, "b", nullptr);
+    auto hint = ProbeUI::make(BaseUI::TIP_LAYER, "hint", nullptr);
+    std::vector<BaseUI*> asked;
+    GuideLinks::get().afterMidSwitch = [&](BaseUI* shown) {
+        asked.push_back(shown);
+        hint->onShow();
+    };
+    const std::vector<std::shared_ptr<ProbeUI>> switches = {a, a, b, b};
+    for (std::size_t i = 0; i < switches.size(); ++i) {
+        SceneMng::addMidUI(switches[i]);
+        ASSERT_EQ(asked.size(), i + 1);
+        EXPECT_EQ(asked.back(), switches[i].get());
+        EXPECT_TRUE(hint->isPopUp()) << i;
+        frames(10);
+    }
+    EXPECT_EQ(SceneMng::tipLayer()->numChildren(), 1);
 }
 
 TEST_F(SceneTest, ClearAllTakesTheNativeInputsAway) {

@@ -3,6 +3,7 @@
 #include "game/common/components/MyExChangeBaseRender.h"
 #include "game/common/components/MyExChangeMng.h"
 #include "game/manager/GuideLinks.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
 
 #include <array>
@@ -116,6 +117,37 @@ TEST_F(ExChange, DropTargetsByOverlap) {
         EXPECT_EQ(slots[0]->face->y(), 0);
         for (auto& s : slots)
             EXPECT_DOUBLE_EQ(s->alpha(), 1);
+    }
+}
+
+// The face stays under the finger whatever scale it is drawn at (the battle field's slots are at
+// half size, on a canvas scaled to the window), and the drop target follows it.
+TEST_F(ExChange, TheFaceFollowsTheFingerAtAnyScale) {
+    struct Case {
+        double cell, canvas;
+    };
+    for (const Case c : {Case{1, 1}, Case{0.5, 1}, Case{2, 1}, Case{0.5, 1.5}}) {
+        SCOPED_TRACE(std::to_string(c.cell) + " on " + std::to_string(c.canvas));
+        for (int i = 0; i < 4; ++i)
+            slots[static_cast<std::size_t>(i)]->setData(
+                std::string(std::array{"a", "b", "c", ""}[static_cast<std::size_t>(i)]));
+        for (auto& s : slots)
+            s->setScale(c.cell);
+        root->setScale(c.canvas);
+        SceneMng::SCALEX() = SceneMng::SCALEY() = c.canvas;
+        const engine::Rect before = slots[0]->face->getBounds(nullptr);
+        const engine::Rect over = slots[1]->face->getBounds(nullptr);
+        const double x = before.x + before.width / 2, y = before.y + before.height / 2;
+        const double dx = over.x - before.x + 3, dy = 7;
+        touches.pointerDown(x, y);
+        touches.pointerMove(x + dx / 2, y + dy / 2);
+        touches.pointerMove(x + dx, y + dy);
+        const engine::Rect moved = slots[0]->face->getBounds(nullptr);
+        EXPECT_NEAR(moved.x, before.x + dx, 1e-9);
+        EXPECT_NEAR(moved.y, before.y + dy, 1e-9);
+        EXPECT_EQ(mng->target(), slots[1].get());
+        touches.pointerUp(x + dx, y + dy);
+        EXPECT_EQ(cards(), (std::vector<std::string>{"b", "a", "c", ""}));
     }
 }
 

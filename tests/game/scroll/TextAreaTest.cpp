@@ -61,6 +61,23 @@ TEST_F(TextArea, DrawsOnlyTheLinesInView) {
     EXPECT_EQ(shown(*a).back(), "line 499");
 }
 
+// A new text stops the old one's glide: it stays at its top, at rest.
+TEST_F(TextArea, NewTextStopsTheGlide) {
+    auto a = area();
+    a->setText(lines(500));
+    drag(200, 380, -300, 17);
+    ASSERT_TRUE(a->gliding());
+    frames_.run(2, 17);
+    ASSERT_GT(a->scrollV(), 300);
+    a->setText(lines(400));
+    EXPECT_FALSE(a->gliding());
+    EXPECT_EQ(a->getScrollPosition(), 0);
+    frames_.run(30, 17);
+    EXPECT_EQ(a->scrollV(), 0);
+    EXPECT_EQ(shown(*a).front(), "line 0");
+    EXPECT_TRUE(a->isFlattened());
+}
+
 // A text shorter than the area cannot move: every drag draws the same position and tells nothing.
 TEST_F(TextArea, ShortTextDoesNotScroll) {
     auto a = area();

@@ -94,6 +94,9 @@ TEST_F(Tips, HeroTipShowsTheHero) {
     auto skill = h->skill();
     ASSERT_TRUE(skill);
     EXPECT_EQ(tip.skillLabel()->text(), skill->name + ": " + skill->desc);
+    // Room for a long description's five lines.
+    EXPECT_DOUBLE_EQ(tip.skillLabel()->tf()->fieldWidth(), 1000);
+    EXPECT_DOUBLE_EQ(tip.skillLabel()->tf()->fieldHeight(), 170);
     EXPECT_EQ(visibleOf(tip, {"hole0", "hole1", "hole2", "hole3", "hole4"}),
               (std::vector<std::string>{"hole2", "hole3", "hole4"}));
     EXPECT_EQ(tip.souls()->dataProvider().size(), 2u);

@@ -3,6 +3,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/Texture.h"
 #include "game/common/components/FaceLayer.h"
+#include "game/common/components/FaceRecord.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/configs/ConfigConst.h"
@@ -23,10 +24,14 @@ void BigCardHoles::setData(Hero& hero) {
         setVisible(false);
         return;
     }
+    // At most the holes a card has room for, whatever the record says.
+    const int count = std::min(hero.holes, FaceRecord::MAX_HOLES);
     std::vector<int> holes;
-    for (const auto& prop : hero.props())
-        holes.push_back(prop ? prop->quality : -1);
-    while (static_cast<int>(holes.size()) < hero.holes)
+    for (const auto& prop : hero.props()) {
+        if (static_cast<int>(holes.size()) == FaceRecord::MAX_HOLES) break;
+        holes.push_back(prop ? FaceRecord::quality(*prop) : -1);
+    }
+    while (static_cast<int>(holes.size()) < count)
         holes.push_back(-1);
     setVisible(true);
     if (holes == holes_) return;

@@ -129,8 +129,9 @@ void CardShow::showMonsterMarks(const BaseItem& item) {
     }
     FaceLayer& layer = *content_;
     qualityFlag_ = namedElement(
-        layer.picture(QUALITY_FLAG, ConfigConst::PRE_CARD_QUALITY_LITTLE + std::to_string(monster->quality),
-                      0, FLAG_Y, FLAG_W, FLAG_H, qualityFlag_),
+        layer.picture(QUALITY_FLAG,
+                      ConfigConst::PRE_CARD_QUALITY_LITTLE + std::to_string(FaceRecord::quality(*monster)), 0,
+                      FLAG_Y, FLAG_W, FLAG_H, qualityFlag_),
         "qualityFlag");
     starBar_ = namedElement(layer.picture(STAR_BAR, ConfigConst::CARD_STAR_FRAME, STARS_X, STAR_BAR_Y,
                                           STAR_BAR_W, STAR_BAR_H, starBar_),

@@ -7,6 +7,8 @@
 #include "game/common/items/Prop.h"
 #include "game/common/items/System.h"
 
+#include <algorithm>
+
 namespace FaceRecord {
 
 namespace {
@@ -32,11 +34,15 @@ std::shared_ptr<BaseItem> unwrap(std::shared_ptr<BaseItem> item) {
     return item;
 }
 
+int clampQuality(int quality) {
+    return std::clamp(quality, MIN_QUALITY, MAX_QUALITY);
+}
+
 int quality(const BaseItem& item) {
-    if (auto* monster = dynamic_cast<const Monster*>(&item)) return monster->quality;
-    if (auto* prop = dynamic_cast<const Prop*>(&item)) return prop->quality;
-    if (auto* box = dynamic_cast<const Box*>(&item)) return box->quality;
-    if (auto* system = dynamic_cast<const System*>(&item)) return system->quality;
+    if (auto* monster = dynamic_cast<const Monster*>(&item)) return clampQuality(monster->quality);
+    if (auto* prop = dynamic_cast<const Prop*>(&item)) return clampQuality(prop->quality);
+    if (auto* box = dynamic_cast<const Box*>(&item)) return clampQuality(box->quality);
+    if (auto* system = dynamic_cast<const System*>(&item)) return clampQuality(system->quality);
     return 0;
 }
 

@@ -15,8 +15,15 @@ std::shared_ptr<BaseItem> of(const std::any& data);
 // An award gives what it grants; any other record is itself.
 std::shared_ptr<BaseItem> unwrap(std::shared_ptr<BaseItem> item);
 
-// 1 to 6 for the kinds that have one, else 0.
+// What a face can show: qualities 1 to 6 (each has its pictures), up to 5 stars and 5 holes.
+// Values from outside are clamped to these before anything is drawn.
+inline constexpr int MIN_QUALITY = 1;
+inline constexpr int MAX_QUALITY = 6;
+inline constexpr int MAX_STARS = 5;
+inline constexpr int MAX_HOLES = 5;
+// 1 to 6 (clamped) for the kinds that have one, else 0.
 int quality(const BaseItem& item);
+int clampQuality(int quality);
 // The art key, empty when the record names none.
 std::string role(const BaseItem& item);
 bool isSoul(const BaseItem& item);

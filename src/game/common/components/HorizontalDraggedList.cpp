@@ -18,8 +18,10 @@ int nowMs() {
 } // namespace
 
 HorizontalDraggedList::HorizontalDraggedList(engine::DisplayObject& hitArea) {
+    // A swipe that begins on a button still pages: it follows claimed presses and takes one over
+    // once it moves the list.
     gesture_ = std::make_unique<engine::Gesture>(
-        hitArea, engine::GestureOptions{engine::StrayRule::sideways, DRAG_START, 0});
+        hitArea, engine::GestureOptions{engine::StrayRule::sideways, DRAG_START, 0, true});
     gesture_->onPress = [this](const engine::Touch& touch) { began(touch); };
     gesture_->onMove = [this](const engine::Touch& touch) { moved(touch); };
     gesture_->onEnd = [this](engine::GestureEnd end, const engine::Touch& touch) {
@@ -60,8 +62,11 @@ void HorizontalDraggedList::began(const engine::Touch& touch) {
 }
 
 void HorizontalDraggedList::moved(const engine::Touch& touch) {
-    if (!canDrag() || originalX_ == UNSET) return;
+    if (!visible() || !touchable() || originalX_ == UNSET) return;
     if (std::abs(touch.globalX - originalX_) <= DRAG_START) return;
+    // Whatever turns the page at the release takes the touch: a button under the finger lets it go.
+    gesture_->claim();
+    if (!canDrag()) return;
     isPrevented = true;
     const engine::Rect bounds = getBounds(stage());
     if (touch.globalY > bounds.y - DRAG_START && touch.globalY < bounds.bottom() + DRAG_START)
@@ -72,6 +77,8 @@ void HorizontalDraggedList::ended(const engine::Touch& touch, bool cancelled) {
     if (originalX_ != UNSET) setX(originalP_);
     // A cancelled touch counts for nothing; the start stays recorded until the next touch.
     if (cancelled || !visible() || !touchable() || originalX_ == UNSET) return;
+    // A button kept this press and acted on it: the page stays.
+    if (gesture_->claimedElsewhere()) return;
     const int dx = NumUtil::toInt32(touch.globalX - originalX_);
     const long long elapsed = static_cast<long long>(nowMs()) - originalT_;
     bool turn = std::abs(dx) / CANVAS_WIDTH > DISTANCE_THRETHOLD;

@@ -1,5 +1,6 @@
 #include "game/common/components/MyBtn.h"
 
+#include "engine/app/Cursor.h"
 #include "engine/core/MakeShared.h"
 #include "engine/core/Verify.h"
 #include "engine/display/EventType.h"
@@ -49,14 +50,25 @@ MyBtn::MyBtn(std::shared_ptr<Picture> record, int w, int h) : record_(std::move(
     if (record_) label_ = textureOf(record_->lab);
     redraw();
 
-    // The gesture is made at the first touch: most buttons of a screen are never touched. A touch
-    // this button handles is not also a touch of what lies behind it (a whole-screen tap).
+    // The gesture is made at the first touch: most buttons of a screen are never touched. The touch
+    // goes on up: a press this button claims is no tap of a cell or screen around it, but a list's
+    // swipe still sees it.
     touch_ = addEventListener(engine::eventType::touch, [this](engine::Event& e) {
+        showCursor(static_cast<engine::TouchEvent&>(e));
         if (!gesture_) makeGesture();
         gesture_->handle(e);
-        // A tap's listener may have disposed of the button.
-        if (touch_ && (enable_ || isDown_)) e.stopPropagation();
     });
+}
+
+// Where the platform shows a pointer: the hand while it is over an enabled button.
+void MyBtn::showCursor(const engine::TouchEvent& e) {
+    if (e.touches().empty()) return;
+    const engine::Touch& touch = e.touches().front();
+    // A hover names the node under the pointer; a held touch keeps its first target wherever it goes.
+    const bool over = enable_ && (touch.phase == engine::TouchPhase::hover
+                                      ? touch.target == this
+                                      : getBounds(nullptr).contains({touch.globalX, touch.globalY}));
+    engine::Cursor::set(over ? engine::CursorShape::hand : engine::CursorShape::automatic);
 }
 
 void MyBtn::makeGesture() {
@@ -65,6 +77,7 @@ void MyBtn::makeGesture() {
         engine::Gesture::Fed{});
     gesture_->onPress = [this](const engine::Touch&) {
         if (!enable_) return gesture_->reset();
+        gesture_->claim();
         isDown_ = true;
         if (!isToggled) setState(PRESSED);
     };

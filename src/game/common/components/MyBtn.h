@@ -10,6 +10,7 @@
 namespace engine {
 class Gesture;
 class Sprite;
+class TouchEvent;
 class Texture;
 } // namespace engine
 class Picture;
@@ -17,7 +18,8 @@ class Picture;
 // An image button drawn from a layout picture record: up, pressed (`over`) and selected (`down`)
 // looks, an optional label, toggling and a click sound. One batch, redrawn on every change of look.
 // Bubbles `MyUIEvent::TRIGGERED` on a tap and `MyUIEvent::IMG_BTN_CHANGED` on every change of look,
-// position or visibility (its button group re-flattens).
+// position or visibility (its button group re-flattens). An enabled button claims its presses (no
+// cell or screen around it takes them as taps) and shows the hand cursor while the pointer is over it.
 // Its position is its centre (the pivot); `cornerX`/`cornerY` give the top-left corner.
 class MyBtn : public engine::QuadBatch {
 public:
@@ -80,6 +82,7 @@ private:
     void startNotice();
     void release(bool triggered);
     void makeGesture();
+    void showCursor(const engine::TouchEvent& e);
 
     std::shared_ptr<Picture> record_;
     std::shared_ptr<engine::Texture> label_;

@@ -7,7 +7,6 @@
 #include "game/common/components/MyExChangeBaseRender.h"
 #include "game/manager/GuideLinks.h"
 #include "game/manager/MusicMng.h"
-#include "game/manager/SceneMng.h"
 #include "game/utils/NumUtil.h"
 
 struct MyExChangeMng::Cell {
@@ -102,7 +101,7 @@ void MyExChangeMng::moved(Cell& cell, const engine::Touch& touch) {
     hasMoved_ = true;
     if (!(render.longTouch && render.state() == 2)) {
         if (render.draggable()) {
-            follow(touch);
+            follow(cell, touch);
             chooseTarget();
         } else {
             // It lost what it carried: nothing to drag, nowhere to drop.
@@ -113,11 +112,15 @@ void MyExChangeMng::moved(Cell& cell, const engine::Touch& touch) {
     if (render.longTouch && render.state() == 1) render.setState(0);
 }
 
-void MyExChangeMng::follow(const engine::Touch& touch) {
+void MyExChangeMng::follow(const Cell& cell, const engine::Touch& touch) {
     auto content = moved_.lock();
-    if (!content) return;
-    content->setPosition(originP_.x + NumUtil::toInt32((touch.globalX - cur_->ox) / SceneMng::SCALEX()),
-                         originP_.y + NumUtil::toInt32((touch.globalY - cur_->oy) / SceneMng::SCALEY()));
+    const engine::DisplayObject* space = content ? content->parent() : nullptr;
+    if (!space) return;
+    // Measured in the content's own parent, so it stays under the finger however the cell and the
+    // canvas above it are scaled (the battle field draws its slots at half size).
+    const engine::Point now = space->globalToLocal({touch.globalX, touch.globalY});
+    const engine::Point start = space->globalToLocal(cell.gesture->start());
+    content->setPosition(originP_.x + now.x - start.x, originP_.y + now.y - start.y);
 }
 
 void MyExChangeMng::putContentBack() {

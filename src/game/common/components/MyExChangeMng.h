@@ -52,7 +52,7 @@ private:
     void moved(Cell& cell, const engine::Touch& touch);
     void longPressed(Cell& cell, engine::Point at);
     void ended(Cell& cell, bool cancelled);
-    void follow(const engine::Touch& touch);
+    void follow(const Cell& cell, const engine::Touch& touch);
     void putContentBack();
     void chooseTarget();
     void mark(MyExChangeBaseRender* cell);

@@ -113,6 +113,9 @@ void MyTextArea::setSource(const std::string& source, bool html) {
         }
         maxV_ = std::min(0, h_ - textHeight());
     }
+    // A new text starts at its top and at rest: a glide of the old one would carry it away.
+    stopGlide();
+    v = 0;
     scrollPosition = 0;
     curV_ = 0;
     auto keep = shared_from_this();

@@ -4,6 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/Texture.h"
 #include "game/common/components/FaceLayer.h"
+#include "game/common/components/FaceRecord.h"
 #include "game/common/components/MyFrameClip.h"
 #include "game/common/items/Prop.h"
 #include "game/configs/ConfigConst.h"
@@ -55,7 +56,7 @@ void SoulShow::initialize() {
 }
 
 void SoulShow::setData(const Prop& soul) {
-    const std::string quality = std::to_string(soul.quality);
+    const std::string quality = std::to_string(FaceRecord::quality(soul));
     // Bottom to top: ring 1, the sparkle, ring 2, ring 3, the icon.
     ring1_ = ring(*this, ConfigConst::PRE_SOUL_BG + quality, RING1_SCALE, ring1_, 0);
     if (!sparkle_) {

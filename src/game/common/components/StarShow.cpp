@@ -18,6 +18,8 @@ std::shared_ptr<StarShow> StarShow::getStarShow(double x, double y, engine::Spri
 }
 
 void StarShow::setData(int star, int maxStar) {
+    star = std::clamp(star, 0, places(type_));
+    maxStar = std::clamp(maxStar, -1, places(type_));
     if (star == star_ && maxStar == maxStar_) return;
     star_ = star;
     maxStar_ = maxStar;

@@ -20,9 +20,11 @@ public:
     static std::shared_ptr<StarShow> getStarShow(double x, double y, engine::Sprite* parent, int type,
                                                  bool hCenter = false);
 
-    // `star` filled stars, then empty ones up to `maxStar` in all; -1: no empty stars. The values
-    // drawn last draw nothing new.
+    // `star` filled stars, then empty ones up to `maxStar` in all; -1: no empty stars. Both are
+    // clamped to the style's places. The values drawn last draw nothing new.
     void setData(int star, int maxStar = -1);
+    // The stars a row of the style has room for: a card's five, the ten VIP levels.
+    static int places(int type) { return type == VIP ? 10 : 5; }
     int type() const { return type_; }
     int star() const { return star_; }
     int maxStar() const { return maxStar_; }

@@ -55,7 +55,7 @@ void HeroTips::initialize() {
         holes_[static_cast<std::size_t>(i)] = find("hole" + std::to_string(i));
     feed_ = number(VALUE_X, 392, MyNumTF::WHITE);
     price_ = number(1000, 392, MyNumTF::WHITE);
-    skill_ = MyLabel::getMyLabel(64, 560, 1000, 112, content_.get(), "", 0xFFFFFF, 30, true, "left", "top");
+    skill_ = MyLabel::getMyLabel(64, 560, 1000, 170, content_.get(), "", 0xFFFFFF, 30, true, "left", "top");
     skill_->setAutoScale(false);
     souls_ = MyList::getMyList(592, 440, 1, 5, SmallIconListRender::WIDTH, SmallIconListRender::HEIGHT, 10,
                                10, MyList::renderOf<SmallIconListRender>(), this, false, false);
