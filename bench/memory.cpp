@@ -26,6 +26,7 @@
 #include "game/modules/world/WorldUI.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <pugixml.hpp>
@@ -281,6 +282,13 @@ void BM_ClientMemory(benchmark::State& state) {
             road.frames(60);
             const double hub = road.report("hub");
             Road::tellAtlases();
+            state.counters["login_MB"] = atLogin;
+            state.counters["hub_MB"] = hub;
+            // The test suite's smoke run stops at the hub: the tour and the battle take minutes.
+            if (std::getenv("ELM_BENCH_SMOKE")) {
+                if (LoginUI::isInited()) LoginUI::Myself()->destroy();
+                continue;
+            }
             road.peak = 0;
             tour(road, false);
             const double back1 = road.report("back at the hub");
@@ -298,8 +306,6 @@ void BM_ClientMemory(benchmark::State& state) {
             road.frames(60);
             const double afterBattle = road.report("hub after the battle");
             Road::tellAtlases();
-            state.counters["login_MB"] = atLogin;
-            state.counters["hub_MB"] = hub;
             state.counters["peak_MB"] = std::max(tourPeak, road.peak / MB);
             state.counters["back_MB"] = std::max(back1, back2);
             state.counters["afterBattle_MB"] = afterBattle;

@@ -163,13 +163,14 @@ inline std::vector<Fault> inspect(engine::DisplayObject& root, const Options& op
     std::vector<Ink> inks;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const Drawn& d = drawn[i];
-        if (d.bounds.x < canvas.x - s || d.bounds.y < canvas.y - s || d.bounds.right() > canvas.right() + s ||
-            d.bounds.bottom() > canvas.bottom() + s)
-            faults.push_back({Check::OnCanvas, describe(*d.node) + " at " + rectText(d.bounds)});
         auto tf = dynamic_cast<engine::TextField*>(d.node);
-        if (!tf) continue;
-        auto ink = inkOf(*tf, d.matrix);
-        if (!ink) continue;
+        auto ink = tf ? inkOf(*tf, d.matrix) : std::nullopt;
+        // A text box draws only its letters: the empty rest of the box may pass the edge.
+        const engine::Rect& seen = tf && ink ? *ink : d.bounds;
+        if ((!tf || ink) && (seen.x < canvas.x - s || seen.y < canvas.y - s ||
+                             seen.right() > canvas.right() + s || seen.bottom() > canvas.bottom() + s))
+            faults.push_back({Check::OnCanvas, describe(*d.node) + " at " + rectText(seen)});
+        if (!tf || !ink) continue;
         const engine::Rect text = tf->textBounds();
         const double lines = std::max<std::size_t>(1, tf->layout().lines.size());
         const double spare = std::max(0.0, text.height / lines - tf->fontSizeUsed());
