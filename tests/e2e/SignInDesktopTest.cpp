@@ -211,7 +211,8 @@ TEST_F(AuctionDesktop, SearchBidBuyAndCollect) {
     ASSERT_TRUE(d.waitForText("lv35")) << d.texts() << d.err();
     std::this_thread::sleep_for(1500ms);
     d.tap("Main.ui", "auctionBtn");
-    std::this_thread::sleep_for(1500ms);
+    // The screen decodes its art as it opens, which takes seconds on a loaded machine.
+    std::this_thread::sleep_for(4000ms);
     d.screenshot("e2e_auction_empty");
     const auto closeNotice = [&d] {
         std::this_thread::sleep_for(800ms);
@@ -220,7 +221,8 @@ TEST_F(AuctionDesktop, SearchBidBuyAndCollect) {
     };
     // By name: the native field of the dialog.
     d.tap("PaiMH.ui", "search1");
-    std::this_thread::sleep_for(1000ms);
+    // The field comes up once the dialog has zoomed in.
+    std::this_thread::sleep_for(2500ms);
     d.tap({350 + 250, 295 + 35});
     d.type("jian");
     d.screenshot("e2e_auction_name_search");
