@@ -195,12 +195,12 @@ TEST_F(BattleTest, ADeathStopsOnlyThatUnitsEffects) {
     BattleMng::addPerson(json::parse(R"([[11, 60001, 0, 0, 0, 90, 0]])"), false);
     auto mine = BattleMng::getPersonById(1);
     auto other = BattleMng::getPersonById(11);
-    auto effect = BattleActions::make(ActionType::EffectAction);
-    auto otherEffect = BattleActions::make(ActionType::EffectAction);
-    auto card = BattleActions::make(ActionType::CardAction, 1);
-    BoutCtrl::addCmd(effect, {mine, std::string("clip"), true, true, std::string()}, 1);
-    BoutCtrl::addCmd(otherEffect, {other, std::string("clip"), true, true, std::string()}, 1);
-    BoutCtrl::addCmd(card, {mine, std::string()}, 1);
+    auto effect = makeAction<EffectAction>({mine, "clip", true, true});
+    auto otherEffect = makeAction<EffectAction>({other, "clip", true, true});
+    auto card = makeAction<CardAction>({mine, 1});
+    BoutCtrl::addCmd(effect, 1);
+    BoutCtrl::addCmd(otherEffect, 1);
+    BoutCtrl::addCmd(card, 1);
     ctrl->personDead(*mine);
     EXPECT_TRUE(effect->isComplete);
     EXPECT_FALSE(otherEffect->isComplete);

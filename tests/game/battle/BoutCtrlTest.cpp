@@ -13,10 +13,7 @@ using nlohmann::json;
 class Probe : public BaseAction {
 public:
     explicit Probe(int length) : length_(length) {}
-    void init(ActionArgs& args) override {
-        lastFrame = length_;
-        BaseAction::init(args);
-    }
+    void init() override { lastFrame = length_; }
     void stopAtFrame(int f) override {
         shown.push_back(f);
         if (onFrame) onFrame(f);
@@ -52,23 +49,22 @@ TEST_F(BattleTest, GoonAndEndFramesOverLengthsAndScales) {
     };
     for (const auto& c : cases) {
         auto probe = std::make_shared<Probe>(c.length);
-        BoutCtrl::addCmd(probe, {}, c.start, c.scale);
+        BoutCtrl::addCmd(probe, c.start, c.scale);
         EXPECT_EQ(probe->startFrame, c.start) << c.length << " x " << c.scale;
         EXPECT_EQ(probe->parseEndFrame, c.goon) << c.length << " x " << c.scale;
         EXPECT_EQ(probe->playEndFrame, c.end) << c.length << " x " << c.scale;
     }
     // Start 0 is the frame after the current one.
     auto next = std::make_shared<Probe>(4);
-    BoutCtrl::addCmd(next, {}, 0, 0);
+    BoutCtrl::addCmd(next, 0, 0);
     EXPECT_EQ(next->startFrame, ctrl->frame() + 1);
     EXPECT_EQ(next->parseEndFrame, next->startFrame + 1);
 }
 
 TEST(BaseActionTest, ExcuteShowsFramesThenEnds) {
     Probe probe(3);
-    ActionArgs args{1, 2};
-    probe.init(args);
-    EXPECT_TRUE(args.empty());
+    probe.init();
+    EXPECT_EQ(probe.lastFrame, 3);
     probe.startFrame = 5;
     probe.playEndFrame = 8;
     probe.parseEndFrame = 7;
@@ -96,7 +92,7 @@ protected:
     }
     void busy() {
         ctrl->start();
-        BoutCtrl::addCmd(std::make_shared<Probe>(100000), {}, 1);
+        BoutCtrl::addCmd(std::make_shared<Probe>(100000), 1);
     }
 };
 
@@ -161,7 +157,7 @@ TEST_F(ClockTest, AHoldInTheFirstStepOfARateThreeFiringSkipsTheSecond) {
         if (f == 1) ctrl->slow();
     };
     busy();
-    BoutCtrl::addCmd(probe, {}, 1);
+    BoutCtrl::addCmd(probe, 1);
     frames(1);
     EXPECT_EQ(ctrl->frame(), 1);
     EXPECT_EQ(probe->shown, (std::vector<int>{1}));
@@ -171,10 +167,10 @@ TEST_F(ClockTest, ActionScheduledNowShowsItsFirstFrameInTheSameStep) {
     auto later = std::make_shared<Probe>(5);
     auto probe = std::make_shared<Probe>(2);
     probe->onFrame = [&](int f) {
-        if (f == 1) BoutCtrl::addCmd(later, {}, ctrl->frame());
+        if (f == 1) BoutCtrl::addCmd(later, ctrl->frame());
     };
     busy();
-    BoutCtrl::addCmd(probe, {}, 1);
+    BoutCtrl::addCmd(probe, 1);
     frames(2);
     EXPECT_EQ(ctrl->frame(), 1);
     EXPECT_EQ(probe->shown, (std::vector<int>{1}));
@@ -195,7 +191,7 @@ TEST_F(ClockTest, ActionsAddedDuringAPassDoNotDisturbIt) {
         }
     };
     busy();
-    BoutCtrl::addCmd(spawner, {}, 1);
+    BoutCtrl::addCmd(spawner, 1);
     frames(2);
     EXPECT_EQ(spawner->shown, (std::vector<int>{1}));
     const std::vector<std::shared_ptr<Probe>> first = added;

@@ -42,10 +42,9 @@ public:
     // Back to idle: no clock, no queued action (none is removed), no list, no clock hold.
     void clear();
 
-    // Schedules on the current controller: init with the arguments; start 0 means the next
-    // frame; goon point start + max(1, lastFrame x goonScale).
-    static void addCmd(const std::shared_ptr<BaseAction>& action, ActionArgs args = {}, int startFrame = 0,
-                       double goonScale = 1);
+    // Schedules on the current controller: init; start 0 means the next frame; goon point
+    // start + max(1, lastFrame x goonScale).
+    static void addCmd(const std::shared_ptr<BaseAction>& action, int startFrame = 0, double goonScale = 1);
 
     int rate() const { return rate_; }
     // Kept for the life of the controller; applied at once unless the clock is held.
@@ -92,8 +91,10 @@ private:
     void endJJC(int result);
     void sendEnd();
     // Schedules `now` (the frame being stepped), so its first frame shows in this very step.
-    std::shared_ptr<BaseAction> now(const std::shared_ptr<BaseAction>& action, ActionArgs args,
-                                    double scale = 1);
+    template <class Action> std::shared_ptr<Action> now(std::shared_ptr<Action> action, double scale = 1) {
+        addCmd(action, frame_, scale);
+        return action;
+    }
     void setDelay(double ms, const char* why);
     void note(const std::string& line) const;
 
