@@ -64,7 +64,7 @@ void mismatch() {
 
 // A replay is stored and played only when the battle would accept its whole list.
 bool playable(const json& video) {
-    return video.is_array() && !video.empty() && BoutCmd::isValidList(video[0]);
+    return video.is_array() && !video.empty() && BoutCmd::decode(video[0]).has_value();
 }
 
 } // namespace

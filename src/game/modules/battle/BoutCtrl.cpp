@@ -32,15 +32,6 @@ constexpr const char* CLOCK = "BoutCtrl.clock";
 constexpr const char* HIT = "28";
 constexpr const char* HIT_CRITICAL = "29";
 
-// Numbers of the list within the int range: a huge damage must not wrap round into a heal.
-int clampedInt(double value) {
-    return NumUtil::toInt32(std::clamp(value, double{INT32_MIN}, double{INT32_MAX}));
-}
-
-int intAt(const nlohmann::json& array, std::size_t i) {
-    return clampedInt(ItemConst::jsonReal(array, i));
-}
-
 // A whole server millisecond count, without a detour through 32 bits.
 std::int64_t int64At(const nlohmann::json& array, std::size_t i) {
     const double d = ItemConst::jsonReal(array, i);
@@ -80,18 +71,19 @@ void BoutCtrl::note(const std::string& line) const {
 }
 
 bool BoutCtrl::cmds(const nlohmann::json& list) {
-    if (!BoutCmd::isValidList(list)) {
+    auto decoded = BoutCmd::decode(list);
+    if (!decoded) {
         DebugMng::debug(BattleMng::ILLEGAL_CMDS, SOURCE, DebugMng::ERROR);
         return false;
     }
-    cmds_ = list;
+    cmds_ = std::move(decoded->cmds);
     next_ = 0;
     endAction_.reset();
     endAdded_ = false;
     flash_.reset();
     isEnded_ = false;
     sent_ = false;
-    endIndex_ = BoutCmd::finishingBlow(cmds_);
+    endIndex_ = decoded->finishingBlow;
     start();
     return true;
 }
@@ -110,7 +102,7 @@ void BoutCtrl::stop() {
 void BoutCtrl::clear() {
     stop();
     queue_.clear();
-    cmds_ = nlohmann::json::array();
+    cmds_.clear();
     next_ = 0;
     endIndex_ = -1;
     endAction_.reset();
@@ -255,54 +247,42 @@ void BoutCtrl::readBatch() {
     do {
         const std::size_t index = next_++;
         // Taken out of the list: the command's arrays are released once it is handled.
-        nlohmann::json cmd = std::exchange(cmds_[index], nlohmann::json());
+        const BoutCmd::Cmd cmd = std::exchange(cmds_[index], BoutCmd::Lose{});
         handle(cmd, static_cast<int>(index));
         endAction_.reset();
     } while (first != BoutCmd::ATTACK && next_ < cmds_.size() && BoutCmd::type(cmds_[next_]) == first);
 }
 
-void BoutCtrl::handle(const nlohmann::json& cmd, int index) {
-    switch (BoutCmd::type(cmd)) {
-    case BoutCmd::ADD_PERSON:
-        addPersons(cmd);
-        break;
-    case BoutCmd::ATTACK:
-        attack(cmd, index);
-        break;
-    case BoutCmd::SUB_CMD:
-        subCmd(cmd, index);
-        break;
-    case BoutCmd::BOUT_NUM:
-        BattleLinks::top()->setCurBoutNum(intAt(cmd, 1));
-        break;
-    case BoutCmd::GAME_END_LOSE:
+void BoutCtrl::handle(const BoutCmd::Cmd& cmd, int index) {
+    if (const auto* add = std::get_if<BoutCmd::AddPerson>(&cmd)) {
+        addPersons(*add);
+    } else if (const auto* attacked = std::get_if<BoutCmd::Attack>(&cmd)) {
+        attack(*attacked, index);
+    } else if (const auto* sub = std::get_if<BoutCmd::SubCmd>(&cmd)) {
+        subCmd(*sub, index);
+    } else if (const auto* bout = std::get_if<BoutCmd::BoutNum>(&cmd)) {
+        BattleLinks::top()->setCurBoutNum(bout->bout);
+    } else if (std::holds_alternative<BoutCmd::Lose>(cmd)) {
         endLive(0, nlohmann::json::array(), nlohmann::json::array());
-        break;
-    case BoutCmd::GAME_END_VICTORY: {
-        const nlohmann::json& values = cmd[1];
-        endLive(values.size() == BoutCmd::USER_VALUES ? 1 : 2, values, cmd[2]);
-        break;
-    }
-    case BoutCmd::GAME_END_JJC:
-        endJJC(intAt(cmd, 1));
-        break;
-    default:
-        break;
+    } else if (const auto* won = std::get_if<BoutCmd::Victory>(&cmd)) {
+        endLive(won->userValues.size() == BoutCmd::USER_VALUES ? 1 : 2, won->userValues, won->drops);
+    } else if (const auto* arena = std::get_if<BoutCmd::ArenaEnd>(&cmd)) {
+        endJJC(arena->result);
     }
 }
 
-void BoutCtrl::addPersons(const nlohmann::json& cmd) {
+void BoutCtrl::addPersons(const BoutCmd::AddPerson& cmd) {
     auto scene = BattleLinks::scene();
     auto role = BattleLinks::role();
     std::shared_ptr<BaseAction> curtain;
     if (scene->curField() > 1) curtain = now(makeAction<ShutOpenScreenAction>({}));
     int& camp = BattleMng::myCamp();
-    if (camp != -1) camp = intAt(cmd, 1);
+    if (camp != -1) camp = cmd.camp;
     role->setMyCamp(camp);
     role->clear();
     BattleMng::clear();
-    BattleMng::addPerson(cmd[2], true);
-    BattleMng::addPerson(cmd[3], false);
+    BattleMng::addPerson(cmd.left, true);
+    BattleMng::addPerson(cmd.right, false);
     for (const auto& unit : role->reset())
         addCmd(makeAction<PersonBornAction>({unit}), frame_ + 30);
     role->setGameState(false);
@@ -311,18 +291,12 @@ void BoutCtrl::addPersons(const nlohmann::json& cmd) {
     addCmd(makeAction<InterludeAnimationAction>({}), curtain ? curtain->playEndFrame : frame_);
 }
 
-void BoutCtrl::attack(const nlohmann::json& cmd, int index) {
-    auto attacker = BattleMng::getPersonById(intAt(cmd, 1), true);
+void BoutCtrl::attack(const BoutCmd::Attack& cmd, int index) {
+    auto attacker = BattleMng::getPersonById(cmd.attacker, true);
     if (!attacker) return;
-    const int skillId = intAt(cmd, 2);
-    const nlohmann::json& targets = cmd[3];
-    const nlohmann::json& damages = cmd[4];
-    bool critical = false;
-    bool anyDamage = false;
-    for (const auto& d : damages) {
-        critical = critical || d.get<double>() < 0;
-        anyDamage = anyDamage || d.get<double>() != 0;
-    }
+    const int skillId = cmd.skill;
+    const bool critical = std::any_of(cmd.damages.begin(), cmd.damages.end(), [](int d) { return d < 0; });
+    const bool anyDamage = std::any_of(cmd.damages.begin(), cmd.damages.end(), [](int d) { return d != 0; });
     const bool lastBlow = index == endIndex_;
     endAction_ = lastBlow ? makeAction<EndAction>({}) : nullptr;
     endAdded_ = false;
@@ -339,10 +313,10 @@ void BoutCtrl::attack(const nlohmann::json& cmd, int index) {
     }
 
     auto each = [&](auto&& hitFrame) {
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            auto target = BattleMng::getPersonById(clampedInt(targets[i].get<double>()), true);
+        for (std::size_t i = 0; i < cmd.targets.size(); ++i) {
+            auto target = BattleMng::getPersonById(cmd.targets[i], true);
             if (!target) continue;
-            hitFrame(target, clampedInt(damages[i].get<double>()));
+            hitFrame(target, cmd.damages[i]);
         }
     };
 
@@ -448,20 +422,16 @@ void BoutCtrl::hit(Person& attacker, const std::shared_ptr<Person>& target, int 
         addCmd(makeAction<BarAction>({target, BattleConfig::BAR_HP, before, target->curHP()}), h);
 }
 
-void BoutCtrl::subCmd(const nlohmann::json& cmd, int index) {
-    const int code = intAt(cmd, 2);
+void BoutCtrl::subCmd(const BoutCmd::SubCmd& cmd, int index) {
+    const int code = cmd.code;
     if (code == BattleConfig::CMD_TYPE_DROPS_NUM) {
-        const std::string text = cmd[3].get<std::string>();
-        const auto cut = text.find('_');
-        const int cards = NumUtil::parseInt32(text.substr(0, cut));
-        const int equipment = cut == std::string::npos ? 0 : NumUtil::parseInt32(text.substr(cut + 1));
-        BattleLinks::top()->setDrops(0, cards, equipment);
+        BattleLinks::top()->setDrops(0, cmd.cards, cmd.equipment);
         return;
     }
-    auto unit = BattleMng::getPersonById(intAt(cmd, 1), false);
+    auto unit = BattleMng::getPersonById(cmd.unit, false);
     if (!unit || !unit->target) return;
     Monster& record = *unit->target;
-    const int value = intAt(cmd, 3);
+    const int value = cmd.value;
     const bool wasDead = unit->isDead;
     switch (code) {
     case BattleConfig::CMD_TYPE_ADD_BUFF:

@@ -3,6 +3,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/modules/battle/BaseAction.h"
+#include "game/modules/battle/BoutCmd.h"
 
 #include <array>
 #include <functional>
@@ -34,7 +35,7 @@ public:
     static std::shared_ptr<BoutCtrl> current();
     ~BoutCtrl() override;
 
-    // Hands over a list and starts playing it. A list that is not playable is refused whole
+    // Hands over a list and starts playing it. A list that does not decode is refused whole
     // (logged as illegal) and changes nothing; the answer says whether it was taken.
     bool cmds(const nlohmann::json& list);
     void start();
@@ -81,12 +82,12 @@ private:
     void onClock(TimerUnit& unit);
     void step();
     void readBatch();
-    void handle(const nlohmann::json& cmd, int index);
-    void addPersons(const nlohmann::json& cmd);
-    void attack(const nlohmann::json& cmd, int index);
+    void handle(const BoutCmd::Cmd& cmd, int index);
+    void addPersons(const BoutCmd::AddPerson& cmd);
+    void attack(const BoutCmd::Attack& cmd, int index);
     void hit(Person& attacker, const std::shared_ptr<Person>& target, int damage, int h,
              const std::string& sound, bool skillHit, bool lastBlow);
-    void subCmd(const nlohmann::json& cmd, int index);
+    void subCmd(const BoutCmd::SubCmd& cmd, int index);
     void endLive(int result, const nlohmann::json& userValues, const nlohmann::json& drops);
     void endJJC(int result);
     void sendEnd();
@@ -106,7 +107,7 @@ private:
 
     std::vector<std::shared_ptr<BaseAction>> queue_;
     TimerToken clock_;
-    nlohmann::json cmds_ = nlohmann::json::array();
+    std::vector<BoutCmd::Cmd> cmds_;
     std::size_t next_ = 0;
     int frame_ = 0;
     int endIndex_ = -1;
