@@ -298,6 +298,7 @@ TEST_F(BattleTest, ANumberThatIsNoWholeNumberRefusesTheList) {
         EXPECT_TRUE(logged(BattleMng::ILLEGAL_CMDS)) << cmd;
     }
     EXPECT_FALSE(BoutCmd::decode(json::parse(R"([[1, 1, [[1, 10001, 3, 0, 50, 5000000000, 9001]], []]])")));
+    EXPECT_FALSE(BoutCmd::decode(json::array({add, json::parse("[6, [1, 2, 3, 4, 5, 6], [[10001, 0.5]]]")})));
     // A whole number written as a real is that number.
     const auto whole = BoutCmd::decode(json::array({add, json::parse("[2, 1.0, -1, [11.0], [20.0]]")}));
     ASSERT_TRUE(whole);

@@ -13,16 +13,11 @@ namespace {
 
 using nlohmann::json;
 
-// The one number rule of the list: a whole number (5.0 is 5) of the 32-bit range, else refused.
 std::optional<int> whole(std::optional<double> value) {
     if (!value || *value != std::trunc(*value) || *value < std::numeric_limits<std::int32_t>::min() ||
         *value > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<int>(*value);
-}
-
-std::optional<int> wholeAt(const json& array, std::size_t i) {
-    return whole(RichName::realAt(array, i));
 }
 
 // Every element whole; none when one is not, or when it is no array.
@@ -106,7 +101,7 @@ std::optional<Cmd> decodeVictory(const json& cmd) {
     const json& drops = cmd[2];
     if (!drops.is_array()) return std::nullopt;
     for (const auto& pair : drops)
-        if (!pair.is_array() || pair.size() < 2 || !allReals(pair)) return std::nullopt;
+        if (!wholeAt(pair, 0) || !wholeAt(pair, 1)) return std::nullopt;
     return Victory{values, drops};
 }
 
@@ -134,6 +129,10 @@ std::optional<Cmd> decodeCmd(const json& cmd) {
 }
 
 } // namespace
+
+std::optional<int> wholeAt(const json& array, std::size_t i) {
+    return whole(RichName::realAt(array, i));
+}
 
 std::optional<Side> decodeSide(const json& slots) {
     if (slots.is_null()) return Side{};

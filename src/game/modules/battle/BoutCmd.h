@@ -71,7 +71,7 @@ struct Lose {};
 struct Victory {
     // USER_VALUES numbers, or USER_VALUES_LEVEL_UP with a level-up.
     nlohmann::json userValues;
-    // [item, count] pairs.
+    // [item, count] pairs of whole numbers.
     nlohmann::json drops;
 };
 struct ArenaEnd {
@@ -100,6 +100,9 @@ struct List {
 // if any, is the last one, and every number is a whole number of the 32-bit range where a whole
 // number goes. Anything else is refused as a whole, so no list is ever played half.
 std::optional<List> decode(const nlohmann::json& list);
+// Element i where a whole number goes, by the battle's one number rule: a whole number (5.0 is 5)
+// of the 32-bit range; none for anything else, which is refused, never rounded or clamped.
+std::optional<int> wholeAt(const nlohmann::json& array, std::size_t i);
 // One side of an ADD_PERSON, when well formed.
 std::optional<Side> decodeSide(const nlohmann::json& slots);
 
