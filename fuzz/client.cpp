@@ -164,11 +164,12 @@ public:
         for (int guard = 0; guard < 16 && transport_->answerOldest(body); ++guard) {
         }
     }
+    // `n` frames, the last one drawn: drawing is the slow part of a frame, and drawing once a
+    // response still draws what every reply built.
     void frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            services_.clock().advance(FRAME_MS);
-            app_->runFrames(1);
-        }
+        if (n > 1) app_->frameStep().runFrames(services_.clock(), n - 1, FRAME_MS);
+        services_.clock().advance(FRAME_MS);
+        app_->runFrames(1);
     }
     HeldTransport& transport() { return *transport_; }
 
@@ -203,11 +204,12 @@ private:
     // Frames, the waiting posts answered by the script, until `done`, for at most `limit` frames.
     bool settle(const std::function<bool()>& done, int limit = 600) {
         for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
+            if (done()) break;
             for (int guard = 0; guard < 16 && !transport_->posts.empty(); ++guard)
                 transport_->answerOldest(scripted(transport_->oldestCommand()));
-            frames(1);
+            app_->frameStep().runFrames(services_.clock(), 1, FRAME_MS);
         }
+        frames(1);
         return done();
     }
     void tap(BaseUI& screen, const char* name) {
@@ -339,7 +341,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             else
                 NetMng::sendServerMsg(9);
         }
-        client.transport().answerOldest(body.dump(), !(flags & 1));
+        // Texts that are not UTF-8 go as replacement characters: the reply parser refuses such a body.
+        client.transport().answerOldest(body.dump(-1, ' ', false, json::error_handler_t::replace),
+                                        !(flags & 1));
         client.frames(1 + ((flags >> 2) & 7));
         // A long wait lets timers, countdowns and retry delays run out.
         if (flags & 0x80) client.frames(120);
