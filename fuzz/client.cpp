@@ -46,6 +46,9 @@ using nlohmann::json;
 
 constexpr std::int64_t WALL_START = 1700000000000;
 constexpr double FRAME_MS = 17;
+// The command of the requests the target sends to carry replies: one the server answers with
+// whatever it has for the client.
+constexpr int CARRIER = 9;
 
 // Holds every POST until it is answered, by the sign-in script or by the input.
 class HeldTransport : public engine::HttpTransport {
@@ -108,6 +111,12 @@ std::string scripted(int command) {
                [[30101, 101, 0, 1], [30102, 102, 3, -1], [30001, 103, 0, 2], [30106, 104, 0, -1]],
                [[50001, 201, 0], [50002, 202, 0], [50003, 203, 0], [50004, 204, 0]],
                [[90000, 301, 1], [90001, 302, 2]], [], [[140007, 401]], []]])";
+    case 12:
+        // A field won in a few rounds.
+        return R"([[24, [[1, 1, [[1, 10001, 1, 0, 40, 420, 1], [2, 10002, 2, 1500, 0, 380, 2], [3, 10005, 1, 300, 60,
+                 400, 3], null, null, null], [[11, 60002, 1, 0, 0, 380, 0], null, null, null, null, null]], [4, 1],
+                 [2, 1, -1, [11], [150]], [2, 11, -1, [2], [60]], [2, 2, -1, [11], [-240]], [6, [52100, 86, )" +
+               next + R"(, 1300, 1240, 52000], [[30002, 601], [100002, 100]]]]]])";
     default:
         return "[]";
     }
@@ -146,9 +155,12 @@ public:
     bool stand(int choice) {
         if (!(signedIn() && toHub()) && !(signIn() && toHub())) return false;
         if (choice >= BATTLE) {
-            NetMng::sendServerMsg(9);
-            answerAll(R"([[14, [13, "50004_1"]]])");
-            return settle([] { return BattleScene::exists() && BattleScene::Myself()->isPopUp(); });
+            // The place and the field's list in one response, as a server sends them.
+            const std::string list = scripted(12);
+            if (!deliver(R"([[14, 13, "50001_1"], )" + list.substr(1))) return false;
+            // The input's replies meet the battle as it plays its list.
+            frames(1);
+            return BattleScene::exists();
         }
         choice %= SCREEN_CHOICES;
         if (choice < HUB_CHOICES)
@@ -159,10 +171,18 @@ public:
         return true;
     }
 
-    // Answers each waiting post with this body, the oldest first.
-    void answerAll(const std::string& body) {
-        for (int guard = 0; guard < 16 && transport_->answerOldest(body); ++guard) {
+    // Sends a request of its own and answers it with `body`, the posts before it by the script.
+    bool deliver(const std::string& body) {
+        NetMng::sendServerMsg(CARRIER);
+        for (int i = 0; i < 120; ++i) {
+            while (!transport_->posts.empty()) {
+                const int command = transport_->oldestCommand();
+                if (command == CARRIER) return transport_->answerOldest(body);
+                transport_->answerOldest(scripted(command));
+            }
+            app_->frameStep().runFrames(services_.clock(), 1, FRAME_MS);
         }
+        return false;
     }
     // `n` frames, the last one drawn: drawing is the slow part of a frame, and drawing once a
     // response still draws what every reply built.
@@ -170,6 +190,11 @@ public:
         if (n > 1) app_->frameStep().runFrames(services_.clock(), n - 1, FRAME_MS);
         services_.clock().advance(FRAME_MS);
         app_->runFrames(1);
+    }
+    // A few long frames, so a long wait costs an input little.
+    void wait(double ms) {
+        app_->frameStep().runFrames(services_.clock(), 12, ms / 12);
+        frames(1);
     }
     HeldTransport& transport() { return *transport_; }
 
@@ -182,8 +207,7 @@ private:
         for (const auto& layer : {SceneMng::superLayer(), SceneMng::topLayer(), SceneMng::tipLayer()})
             for (int i = layer ? layer->numChildren() - 1 : -1; i >= 0; --i)
                 if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(i))) ui->onClose();
-        NetMng::sendServerMsg(9);
-        answerAll(R"([[14, [13, ""]]])");
+        if (!deliver(R"([[14, 13, ""]])")) return false;
         if (!settle([] { return WorldUI::isPopUp(); }, 60)) return false;
         // The hub keeps the last screen it showed; the team screen goes back under its buttons.
         SceneMng::addMidUI(GroupUI::Myself());
@@ -337,16 +361,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The client's own requests are answered first; with none waiting, one is sent to carry it.
         if (client.transport().posts.empty()) {
             if (flags & 2)
-                NetMng::sendMainServerMsg(9);
+                NetMng::sendMainServerMsg(CARRIER);
             else
-                NetMng::sendServerMsg(9);
+                NetMng::sendServerMsg(CARRIER);
         }
         // Texts that are not UTF-8 go as replacement characters: the reply parser refuses such a body.
         client.transport().answerOldest(body.dump(-1, ' ', false, json::error_handler_t::replace),
                                         !(flags & 1));
         client.frames(1 + ((flags >> 2) & 7));
         // A long wait lets timers, countdowns and retry delays run out.
-        if (flags & 0x80) client.frames(120);
+        if (flags & 0x80) client.wait(3000);
     }
     return 0;
 }

@@ -81,7 +81,9 @@ def main():
         fixture = json.loads(path.read_text())
         out = bytearray([STANDS.get(path.parent.name, n % SCREENS)])
         for key, steps in sorted(fixture.items()):
-            if key.startswith('_'):
+            # The client is signed in already: a scenario's own player records (command 4) would only
+            # rebuild the hub, which the sign-in fixture's seed covers.
+            if key.startswith('_') or (key == '4' and path.parent.name != 'fixtures'):
                 continue
             for step in steps:
                 replies = step.get('replies', []) if isinstance(step, dict) else step
