@@ -5,6 +5,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/text/NativeOverlay.h"
 #include "game/Index.h"
 #include "game/ShotCheck.h"
 #include "game/com/timer/IntervalTimer.h"
@@ -53,6 +54,9 @@ public:
         }
         app_.stage().addChild(root_);
         SceneMng::init(root_);
+        // Text fields drawn over the canvas, as the client draws them.
+        SceneMng::nativeStage() = &native_;
+        nativeHook_ = app_.addOverlayHook([this](SDL_Renderer* renderer) { native_.draw(renderer); });
         canvas_ = root == Root::Fitted
                       ? engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight}
                       : engine::Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
@@ -63,6 +67,7 @@ public:
         };
     }
     ~ShotStage() {
+        if (SceneMng::nativeStage() == &native_) SceneMng::nativeStage() = nullptr;
         DebugMng::sink() = sinkBefore_;
         engine::TextField::setContentScale(1);
         if (clockSet_) engine::setWallClock(nullptr);
@@ -149,6 +154,8 @@ private:
 
     int width_, height_;
     engine::App app_;
+    engine::NativeOverlay native_;
+    engine::Token nativeHook_;
     Index::Fit fit_;
     std::shared_ptr<engine::Sprite> root_;
     engine::Rect canvas_;
