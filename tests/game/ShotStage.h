@@ -54,8 +54,12 @@ public:
         }
         app_.stage().addChild(root_);
         SceneMng::init(root_);
-        // Text fields drawn over the canvas, as the client draws them.
+        // Text fields drawn over the canvas, as the client draws them and where it places them.
         SceneMng::nativeStage() = &native_;
+        if (root == Root::Fitted) {
+            SceneMng::SCALEX() = fit_.scaleX;
+            SceneMng::SCALEY() = fit_.scaleY;
+        }
         nativeHook_ = app_.addOverlayHook([this](SDL_Renderer* renderer) { native_.draw(renderer); });
         canvas_ = root == Root::Fitted
                       ? engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight}
@@ -68,6 +72,8 @@ public:
     }
     ~ShotStage() {
         if (SceneMng::nativeStage() == &native_) SceneMng::nativeStage() = nullptr;
+        SceneMng::SCALEX() = 1;
+        SceneMng::SCALEY() = 1;
         DebugMng::sink() = sinkBefore_;
         engine::TextField::setContentScale(1);
         if (clockSet_) engine::setWallClock(nullptr);

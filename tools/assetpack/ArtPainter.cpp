@@ -174,11 +174,7 @@ void ArtPainter::panel(const ArtCommand& cmd, Canvas& c) {
     int band = 0;
     if (cmd.params.contains("title")) {
         band = cmd.intParam("band", std::min(64, static_cast<int>(h / 5)));
-        // `bandfill`: a band of its own colour (a dark one under a caption the screen writes in a bright
-        // one).
-        const Color bandColor = cmd.params.contains("bandfill") ? color(cmd, "bandfill", "border") : border;
-        c.fill(Canvas::roundRect(fx, fy, fw, band, radius - 2), bandColor.scaled(0.85),
-               bandColor.scaled(0.6));
+        c.fill(Canvas::roundRect(fx, fy, fw, band, radius - 2), border.scaled(0.85), border.scaled(0.6));
         text_.drawCentred(c, cmd.param("title"), textStyle(cmd, band * 2 / 3), static_cast<int>(x),
                           static_cast<int>(fy), static_cast<int>(shownW), band);
     }
