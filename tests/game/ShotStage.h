@@ -5,6 +5,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
+#include "engine/text/NativeOverlay.h"
 #include "game/Index.h"
 #include "game/ShotCheck.h"
 #include "game/com/timer/IntervalTimer.h"
@@ -53,6 +54,13 @@ public:
         }
         app_.stage().addChild(root_);
         SceneMng::init(root_);
+        // Text fields drawn over the canvas, as the client draws them and where it places them.
+        SceneMng::nativeStage() = &native_;
+        if (root == Root::Fitted) {
+            SceneMng::SCALEX() = fit_.scaleX;
+            SceneMng::SCALEY() = fit_.scaleY;
+        }
+        nativeHook_ = app_.addOverlayHook([this](SDL_Renderer* renderer) { native_.draw(renderer); });
         canvas_ = root == Root::Fitted
                       ? engine::Rect{0, 0, SceneMng::stageWidth, SceneMng::stageHeight}
                       : engine::Rect{0, 0, static_cast<double>(width), static_cast<double>(height)};
@@ -63,6 +71,9 @@ public:
         };
     }
     ~ShotStage() {
+        if (SceneMng::nativeStage() == &native_) SceneMng::nativeStage() = nullptr;
+        SceneMng::SCALEX() = 1;
+        SceneMng::SCALEY() = 1;
         DebugMng::sink() = sinkBefore_;
         engine::TextField::setContentScale(1);
         if (clockSet_) engine::setWallClock(nullptr);
@@ -149,6 +160,8 @@ private:
 
     int width_, height_;
     engine::App app_;
+    engine::NativeOverlay native_;
+    engine::Token nativeHook_;
     Index::Fit fit_;
     std::shared_ptr<engine::Sprite> root_;
     engine::Rect canvas_;

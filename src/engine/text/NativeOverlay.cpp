@@ -1,5 +1,6 @@
 #include "engine/text/NativeOverlay.h"
 
+#include "engine/core/Clock.h"
 #include "engine/text/TextInput.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void NativeOverlay::focus(TextInput* input) {
     if (input == focusedInput_) return;
     focusedInput_ = input;
     if (input) {
-        input->focusTicks_ = SDL_GetTicks();
+        input->focusTicks_ = monotonicClock().nowMs();
         SDL_SetTextInputRect(&input->view_);
         SDL_StartTextInput();
     } else {

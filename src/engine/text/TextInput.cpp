@@ -1,5 +1,6 @@
 #include "engine/text/TextInput.h"
 
+#include "engine/core/Clock.h"
 #include "engine/text/GlyphCache.h"
 #include "engine/text/GlyphTextures.h"
 #include "engine/text/NativeOverlay.h"
@@ -82,7 +83,7 @@ bool TextInput::focused() const {
 }
 
 void TextInput::edited(bool changed) {
-    focusTicks_ = SDL_GetTicks();
+    focusTicks_ = monotonicClock().nowMs();
     if (changed) dispatchEventWith(change);
 }
 
@@ -223,7 +224,7 @@ void TextInput::draw(SDL_Renderer* renderer, GlyphTextures& textures) {
             SDL_RenderFillRectF(renderer, &line);
         }
     }
-    if (focused() && (SDL_GetTicks() - focusTicks_) % 1000 < 500) {
+    if (focused() && std::fmod(monotonicClock().nowMs() - focusTicks_, 1000.0) < 500) {
         const SDL_FRect bar{ox + caret.x, oy + caret.y, 2, lineHeight};
         SDL_RenderFillRectF(renderer, &bar);
     }

@@ -80,7 +80,8 @@ private:
     bool shown_ = true;
     float scrollX_ = 0;
     float scrollY_ = 0;
-    Uint32 focusTicks_ = 0;
+    // When the caret last (re)started its blink, on the engine's clock (tests step it).
+    double focusTicks_ = 0;
     NativeOverlay* owner_ = nullptr;
 };
 

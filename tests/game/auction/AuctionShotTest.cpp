@@ -2,6 +2,7 @@
 
 #include "engine/app/App.h"
 #include "engine/display/Stage.h"
+#include "engine/text/TextInput.h"
 #include "game/ShotStage.h"
 #include "game/modules/auction/AuctionHeroTip.h"
 #include "game/modules/auction/AuctionNameSearchUI.h"
@@ -52,6 +53,13 @@ TEST(AuctionShot, EachScreenDrawn) {
         {"bids", [] { AuctionUI::Myself()->setUIState(AuctionUI::MY_BIDS); }},
         {"storage", [] { AuctionUI::Myself()->setUIState(AuctionUI::STORAGE); }},
         {"name_search", [] { AuctionNameSearchUI::Myself()->onShow(); }},
+        {"name_search_focused",
+         [] {
+             AuctionNameSearchUI::Myself()->onShow();
+             ShotStage::settle();
+             AuctionNameSearchUI::Myself()->dispatchEventWith(BaseUI::UI_ADD_COMPLETE);
+             ASSERT_TRUE(AuctionNameSearchUI::Myself()->input()->focused());
+         }},
         {"criteria_search", [] { AuctionScrollSearchUI::Myself()->onShow(); }},
         {"hero_tip", [] { AuctionHeroTip::Myself()->show(AuctionMng::buyData()[0]); }},
         {"prop_tip", [] { AuctionPropTip::Myself()->show(AuctionMng::buyData()[3]); }},

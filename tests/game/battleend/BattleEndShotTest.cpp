@@ -1,8 +1,10 @@
 #include "game/BattleStage.h"
 #include "game/common/items/User.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/battle/BattleEndUI.h"
 #include "game/modules/battle/BattleScene.h"
+#include "game/modules/tips/GetThingsShowUI.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +34,9 @@ const std::vector<ShotStage::KnownFault> KNOWN_LAYOUT_FAULTS = ShotStage::atBoth
     {"battle_end_lose", shotcheck::Check::OnCanvas},
 });
 
-// The end screen over the battle it ends, as the bout controller shows it: a level-up win with
-// many drops during its count-up and when it is over, and a loss, at both screen sizes, saved for
-// a person to look at.
+// The end screen over the battle it ends, as the bout controller shows it, with the gain notices
+// of its drops rising: a level-up win with many drops during its count-up and when it is over, and
+// a loss, at both screen sizes, saved for a person to look at.
 TEST(BattleEndShot, LevelUpWinAndLoss) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         BattleStage stage(w, h);
@@ -52,6 +54,9 @@ TEST(BattleEndShot, LevelUpWinAndLoss) {
         user->nimbly = 88;
         user->numHeros = 6;
         BattleStage::signIn(user);
+        ScreenLinks::get().gainNotice = [](const std::string& name, int quality, int count) {
+            GetThingsShowUI::Myself()->showItem(name, quality, count);
+        };
         const auto run = [&](int frames) { stage.run(frames); };
         const auto shot = [&](const std::string& name) { stage.shot("end_" + name); };
         const auto play = [&](const json& end) {

@@ -106,6 +106,32 @@ TEST_F(Buttons, PositionIsTheCornerAndThePivotIsTheCentre) {
     EXPECT_EQ(changed, 1);
 }
 
+// A layout may draw a button at another size than its picture's: it still covers its layout box.
+TEST_F(Buttons, ADrawnSizeOtherThanThePicturesKeepsTheCorner) {
+    struct Case {
+        int w, h;
+    };
+    for (const Case& c : {Case{248, 80}, {330, 40}, {110, 120}}) {
+        auto btn = MyBtn::getMyBtn(AssetMng::getPicture("btn_ok"), group.get(), 100, 60, c.w, c.h);
+        auto b = btn->getBounds(nullptr);
+        EXPECT_NEAR(b.x, 100, 1e-9) << c.w;
+        EXPECT_NEAR(b.y, 60, 1e-9) << c.w;
+        EXPECT_NEAR(b.width, c.w, 1e-9) << c.w;
+        EXPECT_NEAR(b.height, c.h, 1e-9) << c.w;
+        EXPECT_NEAR(btn->cornerX(), 100, 1e-9) << c.w;
+        btn->setCorner(20, 30);
+        b = btn->getBounds(nullptr);
+        EXPECT_NEAR(b.x, 20, 1e-9) << c.w;
+        EXPECT_NEAR(b.y, 30, 1e-9) << c.w;
+        // A new width keeps the corner.
+        btn->setBtnWidth(c.w + 40);
+        b = btn->getBounds(nullptr);
+        EXPECT_NEAR(b.x, 20, 1e-9) << c.w;
+        EXPECT_NEAR(b.width, c.w + 40, 1e-9) << c.w;
+        group->removeChild(btn.get());
+    }
+}
+
 TEST_F(Buttons, OnlyAnUpPictureShrinksAboutTheCentreWhenPressedOrSelected) {
     auto record = std::make_shared<Picture>("btn_plain", 220, 80, 5);
     record->up = AssetMng::getPicture("btn_ok_up");

@@ -1,9 +1,11 @@
 #include "engine/app/App.h"
 #include "engine/display/Stage.h"
+#include "engine/text/TextInput.h"
 #include "game/FrameFixture.h"
 #include "game/Index.h"
 #include "game/PackagedArt.h"
 #include "game/ShotStage.h"
+#include "game/common/components/text/MyOriTF.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/login/LoginUI.h"
@@ -27,6 +29,14 @@ TEST(LoginShot, EachStateDrawn) {
         {"login_ready", [](LoginUI&) {}},
         {"login_servers", [](LoginUI& ui) { ui.showServeList(); }},
         {"login_nickname", [](LoginUI&) { NickNameApplyAlertUI::Myself()->onShow(); }},
+        // Focused, its caret showing: it stands inside the field.
+        {"login_nickname_focused",
+         [](LoginUI&) {
+             NickNameApplyAlertUI::Myself()->onShow();
+             ShotStage::settle();
+             NickNameApplyAlertUI::Myself()->dispatchEventWith(BaseUI::UI_ADD_COMPLETE);
+             ASSERT_TRUE(NickNameApplyAlertUI::Myself()->input()->input()->focused());
+         }},
         // More servers than a page holds: the first eight, the arrow and the page label.
         {"login_many_servers",
          [](LoginUI& ui) {

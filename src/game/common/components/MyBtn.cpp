@@ -228,9 +228,16 @@ void MyBtn::redraw() {
         lastTexture = label_;
     }
     if (!last || last->width <= 0 || last->height <= 0) return;
-    setScale(w_ / static_cast<double>(last->width) * look, h_ / static_cast<double>(last->height) * look);
+    // A new drawn size keeps the corner where it was.
+    const bool placed = pivoted_;
+    const double cornerX = this->cornerX();
+    const double cornerY = this->cornerY();
+    upScaleX_ = w_ / static_cast<double>(last->width);
+    upScaleY_ = h_ / static_cast<double>(last->height);
+    setScale(upScaleX_ * look, upScaleY_ * look);
     if (!pivoted_) {
         pivoted_ = true;
         setPivot(std::floor(lastTexture->width() / 2), std::floor(lastTexture->height() / 2));
     }
+    if (placed && (cornerX != this->cornerX() || cornerY != this->cornerY())) setCorner(cornerX, cornerY);
 }

@@ -20,7 +20,8 @@ class Picture;
 // Bubbles `MyUIEvent::TRIGGERED` on a tap and `MyUIEvent::IMG_BTN_CHANGED` on every change of look,
 // position or visibility (its button group re-flattens). An enabled button claims its presses (no
 // cell or screen around it takes them as taps) and shows the hand cursor while the pointer is over it.
-// Its position is its centre (the pivot); `cornerX`/`cornerY` give the top-left corner.
+// Its position is its centre (the pivot); `cornerX`/`cornerY` give the top-left corner of the up
+// look at the drawn size, whatever the size of its picture.
 class MyBtn : public engine::QuadBatch {
 public:
     static constexpr double MAX_DRAG_DIST = 20;
@@ -38,10 +39,11 @@ public:
     bool isToggled = false;
     bool sndOn = true;
 
-    // The position less the pivot: the top-left corner at scale 1.
-    double cornerX() const { return x() - pivotX(); }
-    double cornerY() const { return y() - pivotY(); }
-    void setCorner(double x, double y) { setPosition(x + pivotX(), y + pivotY()); }
+    // The position less the pivot at the up look's scale: the top-left corner as drawn, also when
+    // the drawn size differs from the picture's.
+    double cornerX() const { return x() - pivotX() * upScaleX_; }
+    double cornerY() const { return y() - pivotY() * upScaleY_; }
+    void setCorner(double x, double y) { setPosition(x + pivotX() * upScaleX_, y + pivotY() * upScaleY_); }
     void setCornerX(double v) { setCorner(v, cornerY()); }
     void setCornerY(double v) { setCorner(cornerX(), v); }
 
@@ -92,6 +94,9 @@ private:
     bool enable_ = true;
     bool isDown_ = false;
     bool pivoted_ = false;
+    // The scale of the up look: the drawn size over the picture's.
+    double upScaleX_ = 1;
+    double upScaleY_ = 1;
     std::unique_ptr<engine::Gesture> gesture_;
     engine::Token touch_;
     TimerToken notice_;

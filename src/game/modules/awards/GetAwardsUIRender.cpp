@@ -30,6 +30,8 @@ constexpr const char* SOURCE = "GetAwardsUIRender";
 constexpr int VIGOUR_BID = 100001;
 constexpr const char* FILL_VIGOUR = "补满当前活力";
 constexpr const char* ELITE = "精英";
+constexpr const char* STATE_WELL = "Main_JiangP_state";
+constexpr const char* COUNT_TAG = "Main_JiangP_count";
 
 std::string progress(const Award& award) {
     return std::to_string(award.curParam()) + "/" + std::to_string(award.getParam);
@@ -69,9 +71,11 @@ void GetAwardsUIRender::initialize() {
     longTouch = false;
     frame_ = MyImage::getMyImage(0, 0, this, ConfigConst::GET_AWARDS_RENDER_BG, WIDTH, HEIGHT);
     title_ = MyImage::getMyImage(63, 1, this, "", 175, 46);
+    stateWell_ = MyImage::getMyImage(16, 234, this, STATE_WELL, 268, 44);
     face_ = IconLevelShow::getIconLevelShow(65, 60, this, IconLevelShow::PLAIN, false);
     face_->setScale(0.9);
     face_->setTouchable(false);
+    countTag_ = MyImage::getMyImage(192, 152, this, COUNT_TAG, 80, 50);
     count_ = MyNumTF::getMyNumTF(232, 156, this, MyNumTF::GREEN);
     state_ = MyLabel::getMyLabel(-60, 232, 420, 45, this, "", WAITING_COLOR, 32);
     state_->setAutoScale(false);
@@ -137,9 +141,11 @@ void GetAwardsUIRender::draw() {
     if (reward) face_->setData(reward);
     const bool system = isSystemReward(*shown);
     count_->setVisible(reward && !system);
+    countTag_->setVisible(count_->visible());
     count_->setText("c" + std::to_string(shown->getItemNum));
     state_->setColor(shown->enable() ? CLAIMABLE_COLOR : WAITING_COLOR);
     state_->setText(stateLine(*shown));
+    stateWell_->setVisible(!state_->text().empty());
     if (getBtn_) getBtn_->setEnable(shown->enable());
 }
 

@@ -46,6 +46,8 @@ protected:
 
 private:
     std::shared_ptr<MyImage> frame_, title_, tip_;
+    // The well under the state line and the tag under the count, pinned to the face's edge.
+    std::shared_ptr<MyImage> stateWell_, countTag_;
     std::shared_ptr<IconLevelShow> face_;
     std::shared_ptr<MyNumTF> count_;
     std::shared_ptr<MyLabel> state_;

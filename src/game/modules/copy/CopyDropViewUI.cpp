@@ -42,10 +42,18 @@ private:
 
 } // namespace
 
+namespace {
+
+constexpr const char* CAPTION_BAND = "drop_cap_band";
+
+} // namespace
+
 void CopyDropViewUI::initialize() {
     MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
     loadRoadArt();
     generateUI("Second3.ui");
+    // The shared plate has no title: the caption gets a band of its own, clear of the plate's rim.
+    AssetMng::getImg(CAPTION_BAND, 48, 32, this, 1094, 56);
     AssetMng::getTF(CAPTION_X, CAPTION_Y, 366, 50, this, LangMng::DROP_CAPTION, 0xFFFF00, 50, true, "left");
     const int rowsHeight = 2 * IconLevelShow::HEIGHT + ICON_GAP;
     list_ =

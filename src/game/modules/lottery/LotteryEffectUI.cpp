@@ -1,12 +1,14 @@
 #include "game/modules/lottery/LotteryEffectUI.h"
 
 #include "engine/display/EventType.h"
+#include "engine/display/Image.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyFrameClip.h"
 #include "game/common/components/MyList.h"
 #include "game/common/components/MyQuad.h"
 #include "game/common/display/RoadArt.h"
 #include "game/common/display/TouchedBaseSprite.h"
+#include "game/configs/AssetMng.h"
 #include "game/configs/ConfigConst.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
@@ -32,6 +34,12 @@ constexpr int CLOSING_FROM = 67;
 constexpr int RESULT_FROM = 85;
 constexpr int GROW_LAST = 94;
 constexpr const char* TIMER = "lottery";
+// A plate round the single card and the yes button under it.
+constexpr const char* CARD_PLATE = "cj_card_plate";
+constexpr int CARD_PLATE_X = 411;
+constexpr int CARD_PLATE_Y = 8;
+constexpr int CARD_PLATE_W = 368;
+constexpr int CARD_PLATE_H = 640;
 
 // The drawn card of a single draw.
 class DrawnCard : public TouchedBaseSprite {
@@ -58,6 +66,14 @@ void LotteryEffectUI::initialize() {
     generateUI("Second3.ui");
     yes_ = find<MyBtn>("yesBtn");
     tokens_.push_back(onTriggered(yes_, [this] { onReturn(); }));
+    // Over the shared plate's place, under the yes button.
+    cardPlate_ =
+        AssetMng::getImg(CARD_PLATE, CARD_PLATE_X, CARD_PLATE_Y, nullptr, CARD_PLATE_W, CARD_PLATE_H);
+    if (cardPlate_) {
+        cardPlate_->setVisible(false);
+        cardPlate_->setTouchable(false);
+        addChildAt(cardPlate_, bg ? getChildIndex(bg.get()) + 1 : 1);
+    }
     card_ = BaseSprite::create<DrawnCard>();
     card_->setPosition(CARD_X, CARD_TOP_Y);
     card_->setPivot(CARD_PIVOT_X, CARD_PIVOT_Y);
@@ -112,6 +128,7 @@ void LotteryEffectUI::step() {
         opening_ = MyFrameClip::getMyFrameClip(ConfigConst::EFF_LOTTERY_BEFORE, x_, y_, this);
         background_->setVisible(false);
         if (bg) bg->setVisible(false);
+        if (cardPlate_) cardPlate_->setVisible(false);
         MusicMng::playEffect(MusicMng::Lottery);
     }
     if (n <= OPENING_FRAMES && opening_) {
@@ -136,7 +153,8 @@ void LotteryEffectUI::step() {
         if (closing_) closing_->dispose();
         closing_.reset();
         background_->setVisible(true);
-        if (bg) bg->setVisible(true);
+        if (bg) bg->setVisible(items_.size() != 1);
+        if (cardPlate_) cardPlate_->setVisible(items_.size() == 1);
         if (items_.size() == 1) {
             card_->setData(std::any(items_.front()));
             card_->draw();
@@ -180,7 +198,8 @@ void LotteryEffectUI::finish() {
     card_->setY(CARD_TOP_Y);
     gridHolder_->setScale(1);
     background_->setVisible(true);
-    if (bg) bg->setVisible(true);
+    if (bg) bg->setVisible(items_.size() != 1);
+    if (cardPlate_) cardPlate_->setVisible(items_.size() == 1);
 }
 
 bool LotteryEffectUI::onReturn() {

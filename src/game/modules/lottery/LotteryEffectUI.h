@@ -71,6 +71,8 @@ private:
     std::shared_ptr<engine::Sprite> background_;
     std::shared_ptr<MyFrameClip> opening_, closing_;
     std::shared_ptr<TouchedBaseSprite> card_;
+    // The single card's own plate: the shared dialog plate is sized for the grid.
+    std::shared_ptr<engine::DisplayObject> cardPlate_;
     std::shared_ptr<engine::Sprite> gridHolder_;
     std::shared_ptr<MyList> grid_;
     std::shared_ptr<MyBtn> yes_;
