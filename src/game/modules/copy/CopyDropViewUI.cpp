@@ -44,7 +44,7 @@ private:
 
 void CopyDropViewUI::initialize() {
     MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
-    loadRoadArt();
+    loadDungeonArt();
     generateUI("Second3.ui");
     AssetMng::getTF(CAPTION_X, CAPTION_Y, 366, 50, this, LangMng::DROP_CAPTION, 0xFFFF00, 50, true, "left");
     const int rowsHeight = 2 * IconLevelShow::HEIGHT + ICON_GAP;
