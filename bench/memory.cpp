@@ -5,8 +5,8 @@
 // what the screens on stage need (the decoded size of the atlases they draw and the base atlases,
 // plus the client's resident size before any atlas was loaded).
 #include "engine/app/App.h"
+#include "engine/display/DrawnRoots.h"
 #include "engine/display/LiveCounts.h"
-#include "engine/display/RenderSupport.h"
 #include "engine/display/Stage.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/CurlTransport.h"
@@ -106,16 +106,21 @@ private:
     int port_ = 0;
 };
 
-// Every texture root the stage draws, as the batcher would be given it.
-struct RootsDrawn : engine::RenderSupport {
-    std::set<const engine::TextureRoot*> roots;
-    void addQuads(std::span<const SDL_Vertex>, engine::TextureRoot* texture, engine::BlendMode,
-                  engine::ColorFilter) override {
-        if (texture) roots.insert(texture);
+// An atlas's root, through its first region; null when it is not registered.
+const engine::TextureRoot* rootOf(const std::string& atlas) {
+    pugi::xml_node description = ItemMng::getXMLConfig(atlas + ".xml");
+    const auto& texture = AssetMng::getTexture(description.child("SubTexture").attribute("name").value());
+    return texture ? &texture->root() : nullptr;
+}
+
+// Every packaged atlas whose pixels or upload are there.
+void forEachLoadedAtlas(const std::function<void(const std::string&, const engine::TextureRoot&)>& fn) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::string(ELM_BINARY_DIR) + "/" + AssetMng::ATLAS_PATH)) {
+        const std::string name = file.path().stem().string();
+        if (const auto* root = rootOf(name); root && root->loaded()) fn(name, *root);
     }
-    void pushClip(const engine::Rect&) override {}
-    void popClip() override {}
-};
+}
 
 struct Road {
     engine::App& app;
@@ -132,7 +137,7 @@ struct Road {
         app.runFrames(1);
         lastFrameMs = msSince(start);
         peak = std::max(peak, residentBytes());
-        RootsDrawn drawn;
+        engine::DrawnRoots drawn;
         app.stage().render(drawn, engine::RenderState{});
         drawnInStep.insert(drawn.roots.begin(), drawn.roots.end());
         SDL_Delay(16);
@@ -150,11 +155,8 @@ struct Road {
     // the run.
     std::size_t needed() {
         std::set<const engine::TextureRoot*> roots = drawnInStep;
-        for (const char* atlas : AssetMng::BASEUI_RES) {
-            pugi::xml_node description = ItemMng::getXMLConfig(std::string(atlas) + ".xml");
-            const char* first = description.child("SubTexture").attribute("name").value();
-            if (const auto& texture = AssetMng::getTexture(first)) roots.insert(&texture->root());
-        }
+        for (const char* atlas : AssetMng::BASEUI_RES)
+            if (const auto* root = rootOf(atlas)) roots.insert(root);
         std::size_t bytes = 0;
         for (const auto* root : roots)
             bytes += static_cast<std::size_t>(root->width()) * static_cast<std::size_t>(root->height()) * 4;
@@ -163,15 +165,9 @@ struct Road {
     // The atlases whose pixels or upload are there, with how many screens on show hold each.
     static void tellAtlases() {
         std::string line = "  atlases held:";
-        for (const auto& file :
-             std::filesystem::directory_iterator(std::string(ELM_BINARY_DIR) + "/" + AssetMng::ATLAS_PATH)) {
-            const std::string name = file.path().stem().string();
-            pugi::xml_node description = ItemMng::getXMLConfig(name + ".xml");
-            const auto& texture =
-                AssetMng::getTexture(description.child("SubTexture").attribute("name").value());
-            if (texture && texture->root().loaded())
-                line += " " + name + "(" + std::to_string(AssetMng::holders(name)) + ")";
-        }
+        forEachLoadedAtlas([&line](const std::string& name, const engine::TextureRoot&) {
+            line += " " + name + "(" + std::to_string(AssetMng::holders(name)) + ")";
+        });
         std::printf("%s\n", line.c_str());
         line = "  on the layers:";
         for (const auto& layer : {SceneMng::baseLayer(), SceneMng::midLayer(), SceneMng::tipLayer(),
@@ -187,16 +183,11 @@ struct Road {
     // Atlases whose pixels are there though the step drew none of their regions.
     std::string undrawn() const {
         std::string names;
-        for (const auto& file :
-             std::filesystem::directory_iterator(std::string(ELM_BINARY_DIR) + "/" + AssetMng::ATLAS_PATH)) {
-            const std::string name = file.path().stem().string();
-            pugi::xml_node description = ItemMng::getXMLConfig(name + ".xml");
-            const auto& texture =
-                AssetMng::getTexture(description.child("SubTexture").attribute("name").value());
-            if (texture && texture->root().loaded() && !drawnInStep.count(&texture->root()) &&
+        forEachLoadedAtlas([&](const std::string& name, const engine::TextureRoot& root) {
+            if (!drawnInStep.count(&root) &&
                 std::ranges::find(AssetMng::BASEUI_RES, name) == AssetMng::BASEUI_RES.end())
                 names += " " + name;
-        }
+        });
         return names;
     }
     double report(const std::string& step) {

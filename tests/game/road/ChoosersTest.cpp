@@ -1,8 +1,7 @@
 #include "RoadFixture.h"
 
-#include "engine/display/RenderSupport.h"
+#include "engine/display/DrawnRoots.h"
 #include "engine/display/Texture.h"
-#include "engine/display/TextureAtlas.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
 #include "game/common/components/NumerAlertShow.h"
@@ -16,8 +15,6 @@
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/group/GroupUIRender.h"
 #include "game/modules/swallow/SwallowChooseUI.h"
-
-#include <set>
 
 namespace {
 
@@ -35,17 +32,6 @@ std::vector<int> othersOf(const std::vector<std::shared_ptr<BaseItem>>& items) {
         out.push_back(BaseChooseUI::otherOf(*item));
     return out;
 }
-
-// Every texture root the stage draws.
-struct RootsDrawn : engine::RenderSupport {
-    std::set<const engine::TextureRoot*> roots;
-    void addQuads(std::span<const SDL_Vertex>, engine::TextureRoot* texture, engine::BlendMode,
-                  engine::ColorFilter) override {
-        if (texture) roots.insert(texture);
-    }
-    void pushClip(const engine::Rect&) override {}
-    void popClip() override {}
-};
 
 // A screen on show keeps ready the atlases it draws, and holds none of the others (the team screen
 // draws nothing of the dungeon road's).
@@ -72,7 +58,7 @@ TEST_F(RoadTest, EachRoadScreenHoldsTheAtlasesItDrawsAndNoOther) {
     for (const Case& c : cases) {
         SceneMng::addMidUI(c.screen());
         settle();
-        RootsDrawn drawn;
+        engine::DrawnRoots drawn;
         frames_->stage().render(drawn, engine::RenderState{});
         for (const auto& atlas : c.held) {
             EXPECT_GT(AssetMng::holders(atlas), 0) << c.what << " " << atlas;
