@@ -5,8 +5,8 @@
 // what the screens on stage need (the decoded size of the atlases they draw and the base atlases,
 // plus the client's resident size before any atlas was loaded).
 #include "engine/app/App.h"
+#include "engine/display/DrawnRoots.h"
 #include "engine/display/LiveCounts.h"
-#include "engine/display/RenderSupport.h"
 #include "engine/display/Stage.h"
 #include "engine/io/PackagedFiles.h"
 #include "engine/net/CurlTransport.h"
@@ -19,6 +19,7 @@
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/battle/BattleEndUI.h"
+#include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/battle/BattleTopUI.h"
 #include "game/modules/group/GroupUI.h"
@@ -105,16 +106,21 @@ private:
     int port_ = 0;
 };
 
-// Every texture root the stage draws, as the batcher would be given it.
-struct RootsDrawn : engine::RenderSupport {
-    std::set<const engine::TextureRoot*> roots;
-    void addQuads(std::span<const SDL_Vertex>, engine::TextureRoot* texture, engine::BlendMode,
-                  engine::ColorFilter) override {
-        if (texture) roots.insert(texture);
+// An atlas's root, through its first region; null when it is not registered.
+const engine::TextureRoot* rootOf(const std::string& atlas) {
+    pugi::xml_node description = ItemMng::getXMLConfig(atlas + ".xml");
+    const auto& texture = AssetMng::getTexture(description.child("SubTexture").attribute("name").value());
+    return texture ? &texture->root() : nullptr;
+}
+
+// Every packaged atlas whose pixels or upload are there.
+void forEachLoadedAtlas(const std::function<void(const std::string&, const engine::TextureRoot&)>& fn) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(std::string(ELM_BINARY_DIR) + "/" + AssetMng::ATLAS_PATH)) {
+        const std::string name = file.path().stem().string();
+        if (const auto* root = rootOf(name); root && root->loaded()) fn(name, *root);
     }
-    void pushClip(const engine::Rect&) override {}
-    void popClip() override {}
-};
+}
 
 struct Road {
     engine::App& app;
@@ -122,10 +128,18 @@ struct Road {
     std::size_t peak = 0;
     double worstOpenMs = 0;
     double worstRatio = 0;
+    double lastFrameMs = 0;
+    // Every root drawn since the step began: what the screens on stage use, not one frame's share.
+    std::set<const engine::TextureRoot*> drawnInStep;
 
     void frame() {
+        const auto start = Clock::now();
         app.runFrames(1);
+        lastFrameMs = msSince(start);
         peak = std::max(peak, residentBytes());
+        engine::DrawnRoots drawn;
+        app.stage().render(drawn, engine::RenderState{});
+        drawnInStep.insert(drawn.roots.begin(), drawn.roots.end());
         SDL_Delay(16);
     }
     void frames(int n) {
@@ -137,32 +151,23 @@ struct Road {
             frame();
         return done();
     }
-    // Decoded bytes of what the stage draws and of the base atlases, which live for the run.
+    // Decoded bytes of what the stage drew during the step and of the base atlases, which live for
+    // the run.
     std::size_t needed() {
-        RootsDrawn drawn;
-        app.stage().render(drawn, engine::RenderState{});
-        for (const char* atlas : AssetMng::BASEUI_RES) {
-            pugi::xml_node description = ItemMng::getXMLConfig(std::string(atlas) + ".xml");
-            const char* first = description.child("SubTexture").attribute("name").value();
-            if (const auto& texture = AssetMng::getTexture(first)) drawn.roots.insert(&texture->root());
-        }
+        std::set<const engine::TextureRoot*> roots = drawnInStep;
+        for (const char* atlas : AssetMng::BASEUI_RES)
+            if (const auto* root = rootOf(atlas)) roots.insert(root);
         std::size_t bytes = 0;
-        for (const auto* root : drawn.roots)
+        for (const auto* root : roots)
             bytes += static_cast<std::size_t>(root->width()) * static_cast<std::size_t>(root->height()) * 4;
         return bytes;
     }
     // The atlases whose pixels or upload are there, with how many screens on show hold each.
     static void tellAtlases() {
         std::string line = "  atlases held:";
-        for (const auto& file :
-             std::filesystem::directory_iterator(std::string(ELM_BINARY_DIR) + "/" + AssetMng::ATLAS_PATH)) {
-            const std::string name = file.path().stem().string();
-            pugi::xml_node description = ItemMng::getXMLConfig(name + ".xml");
-            const auto& texture =
-                AssetMng::getTexture(description.child("SubTexture").attribute("name").value());
-            if (texture && texture->root().loaded())
-                line += " " + name + "(" + std::to_string(AssetMng::holders(name)) + ")";
-        }
+        forEachLoadedAtlas([&line](const std::string& name, const engine::TextureRoot&) {
+            line += " " + name + "(" + std::to_string(AssetMng::holders(name)) + ")";
+        });
         std::printf("%s\n", line.c_str());
         line = "  on the layers:";
         for (const auto& layer : {SceneMng::baseLayer(), SceneMng::midLayer(), SceneMng::tipLayer(),
@@ -175,6 +180,16 @@ struct Road {
         }
         std::printf("%s\n", line.c_str());
     }
+    // Atlases whose pixels are there though the step drew none of their regions.
+    std::string undrawn() const {
+        std::string names;
+        forEachLoadedAtlas([&](const std::string& name, const engine::TextureRoot& root) {
+            if (!drawnInStep.count(&root) &&
+                std::ranges::find(AssetMng::BASEUI_RES, name) == AssetMng::BASEUI_RES.end())
+                names += " " + name;
+        });
+        return names;
+    }
     double report(const std::string& step) {
         const std::size_t rss = residentBytes();
         const auto held = engine::textureBytesHeld();
@@ -182,9 +197,11 @@ struct Road {
         const double ratio = static_cast<double>(rss) / static_cast<double>(need + baseline);
         worstRatio = std::max(worstRatio, ratio);
         std::printf(
-            "%-28s rss %7.1f MB  textures cpu %6.1f MB uploaded %6.1f MB  needed %6.1f MB  ratio %.2f\n",
-            step.c_str(), rss / MB, held.cpu / MB, held.uploaded / MB, need / MB, ratio);
+            "%-28s rss %7.1f MB  textures cpu %6.1f MB uploaded %6.1f MB  needed %6.1f MB  ratio %.2f%s%s\n",
+            step.c_str(), rss / MB, held.cpu / MB, held.uploaded / MB, need / MB, ratio,
+            undrawn().empty() ? "" : "  held, not drawn:", undrawn().c_str());
         std::fflush(stdout);
+        drawnInStep.clear();
         return rss / MB;
     }
 };
@@ -198,15 +215,27 @@ void backToHub(Road& road) {
     road.frames(30);
 }
 
-// Opens a screen, times its first drawn frame, lets it settle, reports it and goes back.
-void visit(Road& road, const std::string& name, const std::function<void()>& open, bool timed) {
+// Opens a screen and times the longest frame until it is on stage and drawn (a decode stalls the
+// frame it happens in; a closing screen's effect may come first), lets it settle, reports it and
+// goes back.
+void visit(Road& road, const std::string& name, const std::function<std::shared_ptr<BaseUI>()>& open,
+           bool timed) {
+    road.drawnInStep.clear();
     const auto start = Clock::now();
-    open();
-    road.app.runFrames(1);
-    const double ms = msSince(start);
-    if (timed) road.worstOpenMs = std::max(road.worstOpenMs, ms);
+    const auto screen = open();
+    double worst = msSince(start);
+    for (int i = 0; i < 120 && screen && !screen->stage(); ++i) {
+        road.frame();
+        worst = std::max(worst, road.lastFrameMs);
+    }
+    for (int i = 0; i < 2; ++i) {
+        road.frame();
+        worst = std::max(worst, road.lastFrameMs);
+    }
+    if (timed) road.worstOpenMs = std::max(road.worstOpenMs, worst);
     road.frames(45);
-    road.report(name + " (" + std::to_string(static_cast<int>(ms)) + " ms)");
+    road.report(name + (screen ? "" : " (not opened)") + " (" + std::to_string(static_cast<int>(worst)) +
+                " ms)");
     backToHub(road);
 }
 
@@ -221,24 +250,40 @@ void tour(Road& road, bool timed) {
     for (const auto& [name, link] : hub)
         visit(
             road, name,
-            [link] {
-                if (const auto& screen = ScreenLinks::get().*link) SceneMng::addMidUI(screen());
+            [link]() -> std::shared_ptr<BaseUI> {
+                const auto& screen = ScreenLinks::get().*link;
+                if (!screen) return nullptr;
+                auto shown = screen();
+                SceneMng::addMidUI(shown);
+                return shown;
             },
             timed);
     visit(
-        road, "buy silver", [] { ScreenLinks::tell(ScreenLinks::get().showBuySilver); }, timed);
+        road, "buy silver",
+        []() -> std::shared_ptr<BaseUI> {
+            ScreenLinks::tell(ScreenLinks::get().showBuySilver);
+            const auto& tip = SceneMng::tipLayer();
+            const auto& top = SceneMng::topLayer();
+            for (const auto& layer : {top, tip})
+                if (layer && layer->numChildren() > 0)
+                    if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(layer->numChildren() - 1)))
+                        return ui;
+            return nullptr;
+        },
+        timed);
     for (const auto& button : GroupUI::buttonNames())
         visit(
             road, "team: " + button,
-            [button] {
+            [button]() -> std::shared_ptr<BaseUI> {
                 // As the team screen's button does: the chat panel over it, the others in its place.
                 const auto& open = GroupUI::opener(button);
                 auto screen = open ? open() : nullptr;
-                if (!screen) return;
+                if (!screen) return nullptr;
                 if (button == "chatBtn")
                     screen->onShow();
                 else
                     SceneMng::addMidUI(screen);
+                return screen;
             },
             timed);
 }
@@ -297,9 +342,19 @@ void BM_ClientMemory(benchmark::State& state) {
             const double back2 = road.report("back at the hub again");
             const double tourPeak = road.peak / MB;
             road.peak = 0;
+            // As the formation screen's start does: a live fight at its first field, at speed 3;
+            // each field's end waits for the player's go.
+            BattleMng::myCamp() = 0;
             UserMng::update({13, "50001_1"});
+            road.frames(2);
+            for (int i = 0; i < 2; ++i)
+                BattleTopUI::Myself()->pressSpeed();
             bool ended = road.until(
-                [] { return BattleEndUI::isPopUp() && !BattleEndUI::Myself()->counting(); }, 60 * 120);
+                [] {
+                    if (BattleTopUI::Myself()->flashing()) BattleTopUI::Myself()->requestNextField();
+                    return BattleEndUI::isPopUp() && !BattleEndUI::Myself()->counting();
+                },
+                60 * 120);
             road.report(ended ? "battle end" : "battle (no end)");
             if (ended) BattleEndUI::Myself()->back();
             backToHub(road);

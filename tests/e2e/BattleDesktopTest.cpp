@@ -27,6 +27,8 @@ TEST_F(BattleDesktop, TwoFieldDungeonBattleAtSpeedThreeIsWonAndLeft) {
     ASSERT_TRUE(d.waitForText("lv35")) << d.texts() << d.err();
     std::this_thread::sleep_for(1500ms);
     d.tap("Main.ui", "copyBtn");
+    // The chooser's first show decodes its art: its page number says it is there, then it zooms in.
+    ASSERT_TRUE(d.waitForText("1/1")) << d.texts() << d.err();
     std::this_thread::sleep_for(1200ms);
     // The first normal dungeon, then its first scene, as the dungeon road's test taps them.
     d.tap({595 - 228 + 108, 165 + 212});

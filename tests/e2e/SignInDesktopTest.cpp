@@ -170,6 +170,8 @@ TEST_F(SignInDesktop, DungeonRoadSendsTheLineUpThenEntersTheScene) {
     std::this_thread::sleep_for(600ms);
     d.screenshot("e2e_team");
     d.tap("Main.ui", "copyBtn");
+    // The chooser's first show decodes its art: its page number says it is there, then it zooms in.
+    ASSERT_TRUE(d.waitForText("1/1")) << d.texts() << d.err();
     std::this_thread::sleep_for(1200ms);
     d.screenshot("e2e_dungeons");
     // Two normal dungeons open, centred: the first card's middle.

@@ -8,6 +8,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -158,6 +159,21 @@ TEST_F(PackedAssets, StartUpAtlasesExistWithTheirRegionsInsideTheirTextures) {
             }
         }
         EXPECT_GT(count, 0) << atlas;
+        SDL_FreeSurface(png);
+    }
+}
+
+// An atlas is decoded whole: its empty space costs memory as its pictures do.
+TEST_F(PackedAssets, AtlasSheetsAreMostlyPicturesAndWithinTheTextureLimit) {
+    for (const auto& atlas : atlases()) {
+        SDL_Surface* png = IMG_Load((ASSETS / "atf/pc" / (atlas + ".atf")).c_str());
+        ASSERT_NE(png, nullptr) << atlas;
+        double pictures = 0;
+        for (pugi::xml_node s : entries()[atlas + ".xml"].child("TextureAtlas").children("SubTexture"))
+            pictures += s.attribute("width").as_double() * s.attribute("height").as_double();
+        EXPECT_GE(pictures / (static_cast<double>(png->w) * png->h), 0.78)
+            << atlas << " " << png->w << "x" << png->h;
+        EXPECT_LE(std::max(png->w, png->h), 4096) << atlas;
         SDL_FreeSurface(png);
     }
 }
@@ -484,6 +500,84 @@ TEST_F(Packer, DrawsFiguresRibbonsAndSwitches) {
     std::ofstream(src / "art/one.atlas") << "icon dot 9 9 fill=ink\nfigure odd 9 9 shape=teapot\n";
     EXPECT_EQ(pack(src, dir_ / "out"), 1);
     EXPECT_NE(errors().find("unknown figure shape \"teapot\""), std::string::npos) << errors();
+}
+
+// Packed together in one sheet, every picture keeps the pixels and frame it has packed alone.
+TEST_F(Packer, EachPictureKeepsItsPixelsInASharedSheet) {
+    const std::vector<std::string> lines = {
+        "icon   dot     9  9 fill=ink",
+        "icon   tall   30 70 shape=circle fill=ink letter=\"A\"",
+        "panel  wide  200 40 fill=#3060C0 border=#F2C14E edge=3 radius=6",
+        "text   word  120 30 text=\"Hi\" size=20 color=#FFFFFF",
+        "anim   puff_{01..04} 90 90 shape=burst color=#FF7043",
+        "icon   bar    64 12 shape=square fill=#00FF00",
+        "frame  box    50 80 border=#FFFFFF edge=4 radius=6 fill=#102030",
+        "button go    100 36 label=\"Go\" fill=#3C7DD9 size=20",
+    };
+    const char* palette = "ink #000000\ntext #FFFFFF\nbutton #3C7DD9\ngold #F2C14E\nconfirm #3FA34D\n"
+                          "neutral #6B7487\nborder #8090B0\n";
+    const fs::path together = smallSource();
+    std::ofstream(together / "art/palette.txt") << palette;
+    std::ofstream all(together / "art/one.atlas");
+    for (const auto& line : lines)
+        all << line << "\n";
+    all.close();
+    ASSERT_EQ(pack(together, dir_ / "together"), 0) << errors();
+    fs::rename(together, dir_ / "together-src");
+    const fs::path apart = smallSource();
+    fs::remove(apart / "art/one.atlas");
+    std::ofstream(apart / "art/palette.txt") << palette;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        std::ofstream(apart / "art" / ("p" + std::to_string(i) + ".atlas")) << lines[i] << "\n";
+    ASSERT_EQ(pack(apart, dir_ / "apart"), 0) << errors();
+
+    // Region name -> its atlas description and the atlas's decoded sheet.
+    struct Packed {
+        pugi::xml_document doc;
+        std::map<std::string, std::pair<pugi::xml_node, SDL_Surface*>> regions;
+        std::vector<SDL_Surface*> sheets;
+        explicit Packed(const fs::path& out) {
+            const std::string xml = inflate(readAll(out / "configs/clientconfig"));
+            EXPECT_TRUE(doc.load_buffer(xml.data(), xml.size()));
+            for (pugi::xml_node e : doc.document_element().children("config")) {
+                if (!e.child("TextureAtlas")) continue;
+                std::string name = e.attribute("name").value();
+                SDL_Surface* png =
+                    IMG_Load((out / "atf/pc" / (name.substr(0, name.size() - 4) + ".atf")).c_str());
+                SDL_Surface* rgba = png ? SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+                SDL_FreeSurface(png);
+                EXPECT_NE(rgba, nullptr) << name;
+                if (!rgba) continue;
+                sheets.push_back(rgba);
+                for (pugi::xml_node s : e.child("TextureAtlas").children("SubTexture"))
+                    regions[s.attribute("name").value()] = {s, rgba};
+            }
+        }
+        ~Packed() {
+            for (SDL_Surface* sheet : sheets)
+                SDL_FreeSurface(sheet);
+        }
+    };
+    const Packed shared(dir_ / "together"), alone(dir_ / "apart");
+    ASSERT_EQ(shared.sheets.size(), 1u);
+    ASSERT_EQ(shared.regions.size(), alone.regions.size());
+    for (const auto& [name, packed] : shared.regions) {
+        ASSERT_TRUE(alone.regions.count(name)) << name;
+        const auto& [a, sheetA] = packed;
+        const auto& [b, sheetB] = alone.regions.at(name);
+        for (const char* key : {"width", "height", "frameX", "frameY", "frameWidth", "frameHeight"})
+            EXPECT_EQ(a.attribute(key).as_int(), b.attribute(key).as_int()) << name << " " << key;
+        const int w = a.attribute("width").as_int(), h = a.attribute("height").as_int();
+        int differ = 0;
+        for (int y = 0; y < h; ++y)
+            differ += std::memcmp(
+                          static_cast<const uint8_t*>(sheetA->pixels) +
+                              (a.attribute("y").as_int() + y) * sheetA->pitch + a.attribute("x").as_int() * 4,
+                          static_cast<const uint8_t*>(sheetB->pixels) +
+                              (b.attribute("y").as_int() + y) * sheetB->pitch + b.attribute("x").as_int() * 4,
+                          static_cast<std::size_t>(w) * 4) != 0;
+        EXPECT_EQ(differ, 0) << name << ": rows whose pixels changed";
+    }
 }
 
 TEST_F(Packer, RefusesANameThatIsNoPlainWord) {

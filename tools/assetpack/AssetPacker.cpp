@@ -8,7 +8,6 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -193,13 +192,8 @@ bool AssetPacker::packAtlas(const fs::path& script, ArtPainter& painter, pugi::x
         pieces.push_back(r.canvas.crop(box));
         sizes.emplace_back(box.width, box.height);
     }
-    // Wider shelves for a large atlas keep its sheet roughly square instead of one tall strip.
-    double area = 0;
-    for (const auto& [w, h] : sizes)
-        area += static_cast<double>(w) * h;
-    const int shelf = std::max(2048, (static_cast<int>(std::sqrt(area) * 1.15) + 255) / 256 * 256);
     int width = 0, height = 0;
-    const auto places = ShelfPacker(shelf).pack(sizes, width, height);
+    const auto places = ShelfPacker::packTight(sizes, width, height);
     Canvas sheet(width, height);
     pugi::xml_node entry = configs.append_child("config");
     entry.append_attribute("name") = (atlas + ".xml").c_str();

@@ -37,4 +37,33 @@ std::vector<Placement> ShelfPacker::pack(const std::vector<std::pair<int, int>>&
     return out;
 }
 
+std::vector<Placement> ShelfPacker::packTight(const std::vector<std::pair<int, int>>& sizes, int& width,
+                                              int& height, int maxSide, int padding) {
+    int widest = 1;
+    for (const auto& s : sizes)
+        widest = std::max(widest, s.first);
+    constexpr int step = 16;
+    std::vector<Placement> best;
+    long long bestArea = 0;
+    int bestSide = 0;
+    for (int shelf = widest; shelf <= std::max(widest, maxSide); shelf += step) {
+        int w = 0, h = 0;
+        auto places = ShelfPacker(shelf, padding).pack(sizes, w, h);
+        const bool fits = std::max(w, h) <= maxSide;
+        const long long area = static_cast<long long>(w) * h;
+        const int side = std::max(w, h);
+        // A sheet over the limit is kept only while none fits.
+        const bool bestFits = !best.empty() && bestSide <= maxSide;
+        if (best.empty() || (fits && !bestFits) ||
+            (fits == bestFits && (area < bestArea || (area == bestArea && side < bestSide)))) {
+            best = std::move(places);
+            bestArea = area;
+            bestSide = side;
+            width = w;
+            height = h;
+        }
+    }
+    return best;
+}
+
 } // namespace assetpack

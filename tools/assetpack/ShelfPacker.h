@@ -16,6 +16,11 @@ public:
 
     // One placement per size, in the order given; `width` and `height` receive the sheet's size.
     std::vector<Placement> pack(const std::vector<std::pair<int, int>>& sizes, int& width, int& height) const;
+    // Packs at the shelf width, from the widest box up to `maxSide`, that gives the sheet of least
+    // area with neither side over `maxSide` (the squarer one of equal areas): a sheet is decoded whole,
+    // so its empty space costs as much as a picture.
+    static std::vector<Placement> packTight(const std::vector<std::pair<int, int>>& sizes, int& width,
+                                            int& height, int maxSide = 4096, int padding = 2);
 
 private:
     int maxWidth_, padding_;

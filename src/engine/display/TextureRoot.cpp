@@ -23,6 +23,8 @@ SDL_Surface* decode(std::span<const std::uint8_t> bytes, std::string* error) {
         if (error) *error = IMG_GetError();
         return nullptr;
     }
+    // A PNG with alpha decodes as RGBA32 already: no second copy of a whole atlas.
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(decoded);
     if (!rgba && error) *error = SDL_GetError();

@@ -1,5 +1,7 @@
 #include "RoadFixture.h"
 
+#include "engine/display/DrawnRoots.h"
+#include "engine/display/Texture.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
 #include "game/common/components/NumerAlertShow.h"
@@ -7,6 +9,8 @@
 #include "game/common/vo/RenderHero.h"
 #include "game/manager/LangMng.h"
 #include "game/modules/Alert/Alert.h"
+#include "game/modules/copy/CopyChooseUI.h"
+#include "game/modules/copy/CopyUI.h"
 #include "game/modules/group/GroupChooseUI.h"
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/group/GroupUIRender.h"
@@ -27,6 +31,46 @@ std::vector<int> othersOf(const std::vector<std::shared_ptr<BaseItem>>& items) {
     for (const auto& item : items)
         out.push_back(BaseChooseUI::otherOf(*item));
     return out;
+}
+
+// A screen on show keeps ready the atlases it draws, and holds none of the others (the team screen
+// draws nothing of the dungeon road's).
+TEST_F(RoadTest, EachRoadScreenHoldsTheAtlasesItDrawsAndNoOther) {
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<BaseUI>()> screen;
+        std::vector<std::string> held, notHeld;
+    };
+    const Case cases[] = {
+        {"team",
+         [] { return std::static_pointer_cast<BaseUI>(GroupUI::Myself()); },
+         {"road", "team"},
+         {"dungeon"}},
+        {"dungeons",
+         [] { return std::static_pointer_cast<BaseUI>(CopyUI::Myself()); },
+         {"road", "dungeon"},
+         {"team"}},
+        {"scenes",
+         [] { return std::static_pointer_cast<BaseUI>(CopyChooseUI::Myself()); },
+         {"road", "dungeon"},
+         {"team"}},
+    };
+    for (const Case& c : cases) {
+        SceneMng::addMidUI(c.screen());
+        settle();
+        engine::DrawnRoots drawn;
+        frames_->stage().render(drawn, engine::RenderState{});
+        for (const auto& atlas : c.held) {
+            EXPECT_GT(AssetMng::holders(atlas), 0) << c.what << " " << atlas;
+            pugi::xml_node description = ItemMng::getXMLConfig(atlas + ".xml");
+            const auto& texture =
+                AssetMng::getTexture(description.child("SubTexture").attribute("name").value());
+            ASSERT_NE(texture, nullptr) << atlas;
+            EXPECT_TRUE(drawn.roots.count(&texture->root())) << c.what << " draws from " << atlas;
+        }
+        for (const auto& atlas : c.notHeld)
+            EXPECT_EQ(AssetMng::holders(atlas), 0) << c.what << " " << atlas;
+    }
 }
 
 // The team screen ("Group.ui") and the line-up picker on the item chooser ("Second2.ui").

@@ -2,9 +2,20 @@
 
 #include "game/configs/AssetMng.h"
 
-// The atlases of the dungeon road and the team screen ("dungeon", "team"), loaded once, by the first
-// of their screens to be built, and kept for the run.
+// What the feature screens share ("road": the backdrop, its plate and header band, the back button,
+// the card and icon frames, the item chooser), loaded by the first screen that draws it. The
+// dungeon road's own art ("dungeon") and the team screen's ("team") are loaded only by their screens,
+// so a screen holds no atlas it does not draw.
 inline void loadRoadArt() {
+    AssetMng::loadTmpTextureAtlas("road", true);
+}
+
+inline void loadDungeonArt() {
+    loadRoadArt();
     AssetMng::loadTmpTextureAtlas("dungeon", true);
+}
+
+inline void loadTeamArt() {
+    loadRoadArt();
     AssetMng::loadTmpTextureAtlas("team", true);
 }

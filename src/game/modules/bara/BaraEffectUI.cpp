@@ -29,7 +29,7 @@ protected:
 
 void BaraEffectUI::initialize() {
     MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
-    loadRoadArt();
+    loadDungeonArt();
     generateUI("Second3.ui");
     const int rowsHeight = 2 * IconLevelShow::HEIGHT + ICON_GAP;
     list_ = MyList::getMyList(SceneMng::stageWidth / 2, LIST_Y - rowsHeight / 2, 2, 5, IconLevelShow::WIDTH,

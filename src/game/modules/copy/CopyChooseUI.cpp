@@ -2,6 +2,7 @@
 
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
+#include "game/common/display/RoadArt.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Scene.h"
 #include "game/manager/GuideLinks.h"
@@ -34,6 +35,7 @@ void CopyChooseUI::mark(const Scene& scene) {
 }
 
 void CopyChooseUI::initialize() {
+    loadDungeonArt();
     buildPaged("FB1.ui", GRID, MyList::renderOf<CopyChooseUIRender>(), true);
     tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
 }

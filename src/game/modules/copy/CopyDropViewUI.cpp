@@ -50,7 +50,7 @@ constexpr const char* CAPTION_BAND = "drop_cap_band";
 
 void CopyDropViewUI::initialize() {
     MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
-    loadRoadArt();
+    loadDungeonArt();
     generateUI("Second3.ui");
     // The shared plate has no title: the caption gets a band of its own, clear of the plate's rim.
     AssetMng::getImg(CAPTION_BAND, 48, 32, this, 1094, 56);

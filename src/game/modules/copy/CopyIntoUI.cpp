@@ -64,7 +64,7 @@ bool& CopyIntoUI::cancleSilver() {
 }
 
 void CopyIntoUI::initialize() {
-    loadRoadArt();
+    loadDungeonArt();
     generateUI("FB2.ui");
     for (const RowBonus& bonus : ROW_BONUSES)
         MyNumTF::getMyNumTF(bonus.x, ROW_BONUS_Y, this, MyNumTF::THIN_BLUE, true)->setText(bonus.text);

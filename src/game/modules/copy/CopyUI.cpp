@@ -3,6 +3,7 @@
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyTab.h"
+#include "game/common/display/RoadArt.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Scene.h"
 #include "game/manager/CopyMng.h"
@@ -37,6 +38,7 @@ void CopyUI::resetTab() {
 }
 
 void CopyUI::initialize() {
+    loadDungeonArt();
     buildPaged("FB.ui", GRID, MyList::renderOf<CopyUIRender>(), true);
     tab_ = std::make_shared<MyTab>(
         std::vector<std::shared_ptr<MyBtn>>{get<MyBtn>("tab0"), get<MyBtn>("tab1"), get<MyBtn>("tab2")});

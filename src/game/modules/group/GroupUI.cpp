@@ -49,7 +49,7 @@ std::function<std::shared_ptr<BaseUI>()>& GroupUI::opener(const std::string& but
 }
 
 void GroupUI::initialize() {
-    loadRoadArt();
+    loadTeamArt();
     generateUI("Group.ui");
     list_ = MyList::getMyList(SceneMng::stageWidth / 2, CARDS_TOP, 1, CARDS, CARD_W, CARD_H, CARD_GAP, 0,
                               MyList::renderOf<GroupUIRender>(), this);

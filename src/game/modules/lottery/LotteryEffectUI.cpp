@@ -59,7 +59,7 @@ protected:
 } // namespace
 
 void LotteryEffectUI::initialize() {
-    loadRoadArt();
+    loadDungeonArt();
     AssetMng::loadTmpTextureAtlas("lottery", true);
     background_ = MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000,
                                          BACKGROUND_ALPHA);
