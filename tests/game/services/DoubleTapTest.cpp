@@ -96,9 +96,10 @@ TEST_F(DoubleTap, OneRequestUntilTheReplyIsIn) {
             SceneMng::lockScreen(false);
             tapBtn(btn);
             frames(3);
-            EXPECT_EQ(sent(c.command), before + 1) << c.what << " after " << between << " frames";
+            // A second send would wait for the channel and go out once the reply is in.
             answerLast(FAILED);
             settle();
+            EXPECT_EQ(sent(c.command), before + 1) << c.what << " after " << between << " frames";
             SceneMng::clearAll();
             if (SystemAlert::isPopUp()) SystemAlert::Myself()->onClose();
         }
