@@ -64,10 +64,7 @@ void SceneMng::lockScreen(bool lock) {
 }
 
 void SceneMng::lockRequests(bool lock) {
-    State& s = state();
-    s.requestLocked = lock;
-    // The last request through lifts a screen's lock too, so one that nothing else lifts goes with it.
-    if (!lock) s.screenLocked = false;
+    state().requestLocked = lock;
     applyLock();
 }
 

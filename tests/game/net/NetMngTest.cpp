@@ -11,14 +11,17 @@
 
 namespace {
 
-// A screen's own unlock (an effect, a tutorial hint) leaves the requests' lock: the root takes
-// touches again once the request is through.
-TEST_F(NetTest, AScreenUnlockLeavesTheRequestLock) {
+// The requests' lock and a screen's own lock (an effect, a tutorial hint) are apart: neither's
+// release frees the root while the other holds.
+TEST_F(NetTest, AScreenUnlockLeavesTheRequestLockAndTheOtherWayRound) {
     NetMng::sendServerMsg(NetSendCmd::SET_OUT_HEROS_GROUP);
     SceneMng::lockScreen(true);
     SceneMng::lockScreen(false);
     EXPECT_TRUE(SceneMng::isLocked());
+    SceneMng::lockScreen(true);
     transport.answer(0, "[]");
+    EXPECT_TRUE(SceneMng::isLocked());
+    SceneMng::lockScreen(false);
     EXPECT_FALSE(SceneMng::isLocked());
 }
 
