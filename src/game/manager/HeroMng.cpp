@@ -107,6 +107,20 @@ int HeroMng::getEmptyOutState() {
     return -1;
 }
 
+std::vector<std::shared_ptr<Hero>> HeroMng::unplacedOutHeros() {
+    bool taken[MAX_OUT + 1] = {};
+    auto user = UserMng::bindUser();
+    if (!user || user->numHeros < 6) taken[SIXTH_SLOT] = true;
+    std::vector<std::shared_ptr<Hero>> unplaced;
+    for (const auto& hero : getOutHeros()) {
+        if (hero->state <= MAX_OUT && !taken[hero->state])
+            taken[hero->state] = true;
+        else
+            unplaced.push_back(hero);
+    }
+    return unplaced;
+}
+
 void HeroMng::resetHerosState(int kind, const std::shared_ptr<Hero>& target) {
     for (const auto& hero : state().list) {
         if (kind == 0) {

@@ -32,6 +32,9 @@ public:
     static std::vector<std::shared_ptr<Hero>> getOutHeros();
     static nlohmann::json getOutSetHeros(bool pending = true);
     static int getEmptyOutState();
+    // The line-up heroes without a slot to stand in: none in 1 to 6, the locked sixth place (kept from
+    // a lapsed VIP grant), or one an earlier hero in hero order holds.
+    static std::vector<std::shared_ptr<Hero>> unplacedOutHeros();
     static void resetHerosState(int kind = 0, const std::shared_ptr<Hero>& target = nullptr);
     static void clearAllHerosState(int kind = 0);
     static void checkHero(Hero& hero);

@@ -33,6 +33,7 @@ SceneMng::State::~State() {
 void SceneMng::init(const std::shared_ptr<engine::Sprite>& root) {
     State& s = state();
     s.index = root;
+    applyLock();
     for (auto* layer : {&s.baseLayer, &s.midLayer, &s.tipLayer, &s.topLayer, &s.superLayer}) {
         *layer = engine::Sprite::create();
         root->addChild(*layer);
@@ -58,7 +59,18 @@ engine::Sprite* SceneMng::layerOf(int uiType) {
 }
 
 void SceneMng::lockScreen(bool lock) {
-    if (auto& root = state().index) root->setTouchable(!lock);
+    state().screenLocked = lock;
+    applyLock();
+}
+
+void SceneMng::lockRequests(bool lock) {
+    state().requestLocked = lock;
+    applyLock();
+}
+
+void SceneMng::applyLock() {
+    const State& s = state();
+    if (s.index) s.index->setTouchable(!s.screenLocked && !s.requestLocked);
 }
 
 bool SceneMng::isLocked() {

@@ -41,7 +41,11 @@ public:
     // The layer of a screen kind (1 to 5), or nullptr.
     static engine::Sprite* layerOf(int uiType);
 
+    // Screens lock the root during their effects and tutorial steps; the request channels hold a lock
+    // of their own. The root takes touches only while neither holds, so a screen's unlock never
+    // frees a button whose request is still out.
     static void lockScreen(bool lock);
+    static void lockRequests(bool lock);
     static bool isLocked();
     // Empties the base, mid, tip and top layers and drops the native fields; gain notices stay.
     // A screen switch in progress ends with it: the closing screen's recall never runs.
@@ -70,8 +74,11 @@ private:
         std::shared_ptr<engine::Sprite> topLayer;
         std::shared_ptr<engine::Sprite> superLayer;
         engine::NativeOverlay* nativeStage = nullptr;
+        bool screenLocked = false;
+        bool requestLocked = false;
         std::shared_ptr<NativeFields> nativeFields;
         std::shared_ptr<FieldCopies> fieldCopies;
     };
     static State& state() { return GameContext::state<State>(); }
+    static void applyLock();
 };

@@ -62,7 +62,7 @@ void followRequests() {
     if (!s.main || s.main->isComplete()) s.mainBusyCheck.reset();
     if (!s.sub || s.sub->isComplete()) s.subBusyCheck.reset();
     bool waiting = outstanding(s);
-    SceneMng::lockScreen(waiting);
+    SceneMng::lockRequests(waiting);
     if (!waiting && s.busyShown) {
         s.busyShown = false;
         s.busy(false);

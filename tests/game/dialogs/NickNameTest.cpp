@@ -146,6 +146,23 @@ TEST_F(NickNameTest, ServerVerdicts) {
     EXPECT_FALSE(Nick::isPopUp());
 }
 
+// One answer a showing: yes again while the name is on its way, or once it is accepted and the
+// dialog closes, sends nothing more.
+TEST_F(NickNameTest, YesSendsOnceWhileTheNameIsOnItsWayOrAccepted) {
+    auto ui = open();
+    type("elmo");
+    ui->confirm();
+    ui->confirm();
+    frames(3, 17);
+    ui->confirm();
+    transport.answer(0, R"([[5,1]])");
+    frames(2, 17);
+    EXPECT_TRUE(ui->isClosing());
+    ui->confirm();
+    frames(6, 17);
+    EXPECT_EQ(transport.posts.size(), 1u);
+}
+
 TEST_F(NickNameTest, FailedRequestShowsTheNetErrorUnderTheRetryAlert) {
     auto ui = open();
     type("elmo");

@@ -11,6 +11,20 @@
 
 namespace {
 
+// The requests' lock and a screen's own lock (an effect, a tutorial hint) are apart: neither's
+// release frees the root while the other holds.
+TEST_F(NetTest, AScreenUnlockLeavesTheRequestLockAndTheOtherWayRound) {
+    NetMng::sendServerMsg(NetSendCmd::SET_OUT_HEROS_GROUP);
+    SceneMng::lockScreen(true);
+    SceneMng::lockScreen(false);
+    EXPECT_TRUE(SceneMng::isLocked());
+    SceneMng::lockScreen(true);
+    transport.answer(0, "[]");
+    EXPECT_TRUE(SceneMng::isLocked());
+    SceneMng::lockScreen(false);
+    EXPECT_FALSE(SceneMng::isLocked());
+}
+
 TEST_F(NetTest, RequestBodyIsCommandIdentifierThenArguments) {
     NetMng::sendServerMsg(NetSendCmd::SET_OUT_HEROS_GROUP, {{{1, 2}}, "x"});
     ASSERT_EQ(transport.posts.size(), 1u);

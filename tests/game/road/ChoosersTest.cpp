@@ -174,6 +174,45 @@ TEST_F(Picker, AnEmptyLineUpIsRefusedAndBackChangesNothing) {
     EXPECT_TRUE(GroupUI::isPopUp());
 }
 
+// Opened without the formation first, the picker places the line-up as the formation does: a hero
+// kept in the locked slot 5, or in a slot an earlier hero holds, is neither counted nor sent, and
+// leaves the line-up once the new one is agreed.
+TEST_F(Picker, AHeroWithoutAPlaceIsNeitherCountedNorSent) {
+    struct Case {
+        int places;
+        std::vector<int> states; // heroes 1 to 4
+        const char* counter;
+        const char* sent;
+        std::vector<int> after;
+    };
+    const Case cases[] = {
+        {5, {1, 2, 0, 5}, "2/5", R"([8,"p1",[1,1],[2,2]])", {1, 2, 0, 0}},
+        {5, {1, 2, 5, 5}, "2/5", R"([8,"p1",[1,1],[2,2]])", {1, 2, 0, 0}},
+        // Two in slot 2: the first in hero order (the higher quality) keeps it.
+        {5, {1, 2, 2, 0}, "2/5", R"([8,"p1",[1,1],[3,2]])", {1, 0, 2, 0}},
+        {6, {1, 2, 0, 5}, "3/6", R"([8,"p1",[1,1],[2,2],[4,5]])", {1, 2, 0, 5}},
+    };
+    for (const Case& c : cases) {
+        user->numHeros = c.places;
+        heroes({{10001, 1, 1, 0, 0}, {10002, 2, 1, 0, 0}, {10003, 3, 1, 0, 0}, {10004, 4, 1, 0, 0}});
+        for (int id = 1; id <= 4; ++id)
+            HeroMng::getHeroById(id)->state = c.states[static_cast<std::size_t>(id - 1)];
+        auto& picker = openPicker();
+        EXPECT_EQ(picker.sumLab()->text(), c.counter) << c.sent;
+        const std::size_t sent = transport.posts.size();
+        tapBtn(picker.getYesBtn());
+        ASSERT_EQ(transport.posts.size(), sent + 1);
+        EXPECT_EQ(transport.body(sent), nlohmann::json::parse(c.sent));
+        answerLast(OK);
+        settle();
+        std::vector<int> after;
+        for (int id = 1; id <= 4; ++id)
+            after.push_back(HeroMng::getHeroById(id)->state);
+        EXPECT_EQ(after, c.after) << c.sent;
+        SceneMng::clearAll();
+    }
+}
+
 // Neither the team screen nor the picker takes the back key: it goes on to the quit confirmation.
 TEST_F(Picker, TheBackKeyFallsThroughOnBothScreens) {
     heroes(bench(2));

@@ -2,7 +2,6 @@
 
 #include "game/manager/GuideLinks.h"
 #include "game/manager/SceneMng.h"
-#include "game/net/NetMng.h"
 
 void TutorialHook::lockIfDue(bool due) {
     if (due) SceneMng::lockScreen(true);
@@ -16,5 +15,5 @@ void TutorialHook::show(engine::DisplayObject* target, int word) {
 
 void TutorialHook::nothingToShow() {
     // A request outstanding keeps its own lock.
-    if (SceneMng::isLocked() && !NetMng::isWaiting()) SceneMng::lockScreen(false);
+    SceneMng::lockScreen(false);
 }

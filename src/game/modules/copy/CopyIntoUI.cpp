@@ -126,19 +126,14 @@ void CopyIntoUI::show(const std::shared_ptr<Scene>& scene, int targetId) {
     slotData_.clear();
     for (int slot = 1; slot <= SLOTS; ++slot)
         slotData_.push_back(std::make_shared<RenderHero>(nullptr, slot == LOCKABLE_SLOT && !sixth));
-    for (const auto& hero : HeroMng::getOutHeros()) {
-        auto* entry = hero->state >= 1 && hero->state <= SLOTS
-                          ? slotData_[static_cast<std::size_t>(hero->state - 1)].get()
-                          : nullptr;
-        if (entry && !entry->isLock && !entry->hero) {
-            entry->hero = hero;
-            continue;
-        }
-        // No slot to stand in (the locked one, kept from a lapsed sixth place, or one another hero
-        // holds): it leaves the line-up, which goes to the server with the next start.
+    // A hero with no slot to stand in (the locked one, kept from a lapsed sixth place, or one another
+    // hero holds) leaves the line-up, which goes to the server with the next start.
+    for (const auto& hero : HeroMng::unplacedOutHeros()) {
         hero->state = 0;
         exchange_->changed = true;
     }
+    for (const auto& hero : HeroMng::getOutHeros())
+        slotData_[static_cast<std::size_t>(hero->state - 1)]->hero = hero;
     for (std::size_t i = 0; i < slots_.size(); ++i)
         slots_[i]->setData(slotData_[i]);
 }

@@ -15,6 +15,8 @@
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int FUNCTION_LINE_UP = 0;
@@ -36,6 +38,11 @@ void GroupChooseUI::initialize() {
 
 void GroupChooseUI::onStage() {
     BaseChooseUI::onStage();
+    // As the formation places them: a hero with no slot to stand in is neither counted nor sent (and
+    // leaves the line-up with the next one agreed).
+    unplaced_.clear();
+    for (const auto& hero : HeroMng::unplacedOutHeros())
+        unplaced_.push_back(hero->id);
     fill();
 }
 
@@ -51,7 +58,8 @@ std::vector<std::shared_ptr<BaseItem>> GroupChooseUI::source() {
 
 int GroupChooseUI::persistentFlag(const BaseItem& item) const {
     auto* hero = dynamic_cast<const Hero*>(&item);
-    return hero ? hero->state : 0;
+    if (!hero || std::ranges::find(unplaced_, hero->id) != unplaced_.end()) return 0;
+    return hero->state;
 }
 
 void GroupChooseUI::setPersistentFlag(BaseItem& item, int value) {

@@ -3,6 +3,7 @@
 #include "game/common/display/BaseChooseUI.h"
 
 #include <memory>
+#include <vector>
 
 // The line-up picker: every hero, the working flag `other` holding the formation slot the hero
 // would take (the first free one), committed by sending the line-up.
@@ -36,4 +37,7 @@ protected:
 private:
     friend class BaseUI;
     GroupChooseUI() = default;
+
+    // Heroes (by id) of the line-up that had no slot to stand in at the opening.
+    std::vector<int> unplaced_;
 };

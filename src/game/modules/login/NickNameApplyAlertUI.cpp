@@ -118,6 +118,8 @@ void NickNameApplyAlertUI::showMessage(const char* message) {
 }
 
 void NickNameApplyAlertUI::confirm() {
+    // One answer a showing: a name accepted closes the dialog, and one on its way is answered first.
+    if (registering_ || isClosing()) return;
     const NameCheck check = checkName(text());
     if (check.error) {
         showMessage(check.error);
@@ -128,9 +130,12 @@ void NickNameApplyAlertUI::confirm() {
         NetSendCmd::REGISTER_NICKNAME, {check.name, CHANNEL, GetPhoneInfo::phoneType()},
         [this, weak](int state) {
             // The retry dialog comes over this one; the dialog may be gone by then.
-            if (state == NetState::NET_CONNECT_FAILED && weak.lock()) showMessage(NET_ERROR);
+            if (!weak.lock()) return;
+            registering_ = false;
+            if (state == NetState::NET_CONNECT_FAILED) showMessage(NET_ERROR);
         },
         false);
+    registering_ = true;
     showMessage(NICKNAME_REGISTERING);
 }
 

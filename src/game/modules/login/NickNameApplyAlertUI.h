@@ -81,4 +81,6 @@ private:
     std::shared_ptr<MyLabel> wrongtipLab_;
     engine::Token reply_;
     std::vector<engine::Token> tokens_;
+    // A name is on its way: yes waits for its answer.
+    bool registering_ = false;
 };
