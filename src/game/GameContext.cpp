@@ -1,5 +1,7 @@
 #include "game/GameContext.h"
 
+#include "game/Session.h"
+
 namespace {
 
 GameContext* active = nullptr;
@@ -20,8 +22,29 @@ std::size_t GameContext::nextSlot() {
     return next++;
 }
 
+void GameContext::SessionDeleter::operator()(Session* session) const {
+    delete session;
+}
+
+Session& GameContext::session() {
+    if (!session_) session_.reset(new Session());
+    return *session_;
+}
+
+std::unique_ptr<Session> GameContext::replaceSession() {
+    std::unique_ptr<Session> ended(session_.release());
+    session_.reset(new Session());
+    return ended;
+}
+
 void GameContext::reset() {
-    while (!created_.empty()) {
+    // The player's session goes before the run's states it may lean on.
+    while (session_ || !created_.empty()) {
+        if (session_) {
+            std::unique_ptr<Session> ended(session_.release());
+            ended.reset();
+            continue;
+        }
         Entry entry = std::move(created_.back());
         created_.pop_back();
         bySlot_[entry.slot] = nullptr;

@@ -4,9 +4,12 @@
 #include <memory>
 #include <vector>
 
-// Holds the state of every manager and screen registry of one run of the game. The managers keep
-// their static calls and forward to `GameContext::state<TheirState>()`; a state is created on
-// first use. Tests open a `GameContext::Scope`, so each starts from nothing and leaves nothing.
+class Session;
+
+// Holds what lives for one run of the game: the state of every manager and screen registry, and
+// the session of the signed-in player (game/Session.h). The managers keep their static calls and
+// forward to `GameContext::state<TheirState>()`; a state is created on first use. Tests open a
+// `GameContext::Scope`, so each starts from nothing and leaves nothing.
 class GameContext {
 public:
     GameContext() = default;
@@ -30,7 +33,19 @@ public:
         return *static_cast<T*>(bySlot_[slot]);
     }
 
-    // Destroys every state, newest first. A state that a destructor brings back is destroyed too.
+    // The state if it exists; never creates one.
+    template <class T> T* find() {
+        const std::size_t slot = slotOf<T>();
+        return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
+    }
+
+    // The signed-in player's session, built empty on first use.
+    Session& session();
+    // Puts an empty session in place and hands back the one it replaces (null when none was built).
+    std::unique_ptr<Session> replaceSession();
+
+    // Destroys the session, then every state, newest first. A state that a destructor brings back
+    // is destroyed too.
     void reset();
 
     // Makes a fresh context current until it goes, then restores the one before.
@@ -60,6 +75,11 @@ private:
         return slot;
     }
 
+    struct SessionDeleter {
+        void operator()(Session* session) const;
+    };
+
+    std::unique_ptr<Session, SessionDeleter> session_;
     std::vector<void*> bySlot_;
     std::vector<Entry> created_;
 };

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
@@ -51,6 +52,10 @@ AuctionMng::State& AuctionMng::state() {
     return GameContext::state<State>();
 }
 
+AuctionMng::Player& AuctionMng::player() {
+    return Session::current().auction;
+}
+
 AuctionMng::Screens& AuctionMng::screens() {
     return state().screens;
 }
@@ -58,7 +63,6 @@ AuctionMng::Screens& AuctionMng::screens() {
 void AuctionMng::init() {
     State& s = state();
     s.replies.clear();
-    s.buyData.clear();
     s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_AUCTION_INFO, setMyAuctionInfo));
     s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_AUCTION, update));
     s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::PMH_SEARCH_RECALL, searchRecall));
@@ -80,25 +84,20 @@ AuctionMng::Records AuctionMng::readRecords(const nlohmann::json& list, const ch
 
 void AuctionMng::setMyAuctionInfo(const nlohmann::json& data) {
     const bool listed = data.is_array() && !data.empty() && data[0].is_array();
-    state().mine = listed ? readRecords(data[0], "reply 11") : Records{};
+    player().mine = listed ? readRecords(data[0], "reply 11") : Records{};
 }
 
 void AuctionMng::signIn(const nlohmann::json& data) {
-    State& s = state();
-    s.buyData.clear();
-    s.criteria = nullptr;
-    s.askedCriteria = nullptr;
-    s.curPage = s.totalPage = s.askedPage = 1;
-    s.bid.reset();
-    s.sale.reset();
-    s.handling.reset();
     const bool listed = data.is_array() && !data.empty() && data[0].is_array();
-    s.mine = listed ? readRecords(data[0], "sign-in") : Records{};
-    tellScreen(s.screens.signedIn);
+    player().mine = listed ? readRecords(data[0], "sign-in") : Records{};
+}
+
+void AuctionMng::endSession() {
+    tellScreen(state().screens.signedIn);
 }
 
 void AuctionMng::update(const nlohmann::json& data) {
-    State& s = state();
+    Player& s = player();
     if (!s.mine || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
     const nlohmann::json& list = data[1];
     if (data[0] == 1) {
@@ -128,7 +127,7 @@ void AuctionMng::update(const nlohmann::json& data) {
 }
 
 void AuctionMng::remove(std::int64_t id, int st) {
-    State& s = state();
+    Player& s = player();
     if (!s.mine) return;
     auto it = std::find_if(s.mine->begin(), s.mine->end(),
                            [&](const auto& held) { return sameKey(*held, id, st); });
@@ -144,7 +143,7 @@ void AuctionMng::refreshBadges() {
 
 AuctionMng::Records AuctionMng::getAuctionInfo(int type) {
     Records list;
-    const State& s = state();
+    const Player& s = player();
     if (!s.mine || (type != 0 && type != 1)) return list;
     for (const auto& record : *s.mine)
         if (type == 0 ? record->state >= AuctionVO::WON && record->state <= AuctionVO::ON_SALE
@@ -156,14 +155,14 @@ AuctionMng::Records AuctionMng::getAuctionInfo(int type) {
 }
 
 bool AuctionMng::getIsMyAuctioned(std::int64_t listingId) {
-    const State& s = state();
+    const Player& s = player();
     if (!s.mine) return false;
     return std::any_of(s.mine->begin(), s.mine->end(),
                        [&](const auto& r) { return r->state == AuctionVO::BID && r->id == listingId; });
 }
 
 int AuctionMng::AlertTipNum() {
-    const State& s = state();
+    const Player& s = player();
     if (!s.mine) return 0;
     return static_cast<int>(std::count_if(s.mine->begin(), s.mine->end(), [](const auto& r) {
         return r->state == AuctionVO::WON || r->state == AuctionVO::SOLD;
@@ -171,7 +170,7 @@ int AuctionMng::AlertTipNum() {
 }
 
 bool AuctionMng::hasMyRecords() {
-    return state().mine.has_value();
+    return player().mine.has_value();
 }
 
 std::size_t AuctionMng::charCount(const std::string& text) {
@@ -191,7 +190,7 @@ std::string AuctionMng::firstChars(const std::string& text, std::size_t max) {
 }
 
 void AuctionMng::search(std::optional<nlohmann::json> criteria, int page) {
-    State& s = state();
+    Player& s = player();
     nlohmann::json asked = criteria ? *criteria : s.criteria;
     if (!asked.is_array() || (asked.size() != 1 && asked.size() != 4)) return;
     if (asked.size() == 1) {
@@ -208,7 +207,7 @@ void AuctionMng::search(std::optional<nlohmann::json> criteria, int page) {
 }
 
 void AuctionMng::searchRecall(const nlohmann::json& data) {
-    State& s = state();
+    Player& s = player();
     Records found;
     if (data.is_array() && !data.empty() && data[0].is_array()) {
         nlohmann::json listings = nlohmann::json::array();
@@ -223,15 +222,15 @@ void AuctionMng::searchRecall(const nlohmann::json& data) {
     if (found.empty()) {
         notice(LangMng::SEARCH_NULL);
         s.buyData.clear();
-        if (s.screens.tab && s.screens.tab() == 0) tellScreen(s.screens.showTab, 0);
+        if (state().screens.tab && state().screens.tab() == 0) tellScreen(state().screens.showTab, 0);
         return;
     }
     s.buyData = std::move(found);
     if (!s.askedCriteria.is_null()) s.criteria = s.askedCriteria;
     s.curPage = s.askedPage;
     if (data.size() > 1 && data[1].is_number_integer()) s.totalPage = std::max(1, data[1].get<int>());
-    tellScreen(s.screens.showTab, 0);
-    tellScreen(s.screens.closeSearch);
+    tellScreen(state().screens.showTab, 0);
+    tellScreen(state().screens.closeSearch);
 }
 
 int AuctionMng::predictPrice(int price, int aPrice) {
@@ -251,13 +250,13 @@ void AuctionMng::buy(const std::shared_ptr<AuctionVO>& record, int price) {
                   record->aPrice};
     const nlohmann::json args = {record->idJson(), price};
     Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::PMH_CONFIRM, [bid, args] {
-        state().bid = bid;
+        player().bid = bid;
         NetMng::sendServerMsg(NetSendCmd::BUY_AUCTION, args, onBuy);
     });
 }
 
 void AuctionMng::onBuy(int result) {
-    State& s = state();
+    Player& s = player();
     auto bid = std::exchange(s.bid, std::nullopt);
     if (bid && result == NetState::SET_SUCCESS) {
         // Looked up now: the results may have changed while the bid was out.
@@ -270,27 +269,27 @@ void AuctionMng::onBuy(int result) {
             if (it != s.buyData.end()) (*it)->price = bid->predicted;
             notice(LangMng::PMH_AUCTION_SUCCESS);
         }
-        tellScreen(s.screens.showTab, 0);
+        tellScreen(state().screens.showTab, 0);
     } else if (bid && result == NetState::SET_FAILED) {
         notice(LangMng::NET_DIFFER);
         if (!s.criteria.is_null()) search(std::nullopt, s.curPage);
     }
-    tellScreen(s.screens.closeTip);
+    tellScreen(state().screens.closeTip);
 }
 
 void AuctionMng::sell(const std::shared_ptr<BaseItem>& item, int aPrice, int price, int hours, int fee) {
     auto user = UserMng::bindUser();
     if (!item || !user) return;
-    state().sale = Sale{item->id, std::dynamic_pointer_cast<Hero>(item) != nullptr, user->gold - fee};
+    player().sale = Sale{item->id, std::dynamic_pointer_cast<Hero>(item) != nullptr, user->gold - fee};
     NetMng::sendServerMsg(NetSendCmd::AUCTION, {item->id, aPrice, price, hours}, onSell);
 }
 
 void AuctionMng::onSell(int result) {
-    State& s = state();
+    Player& s = player();
     auto sale = std::exchange(s.sale, std::nullopt);
     if (!sale || !succeeded(result)) return;
     UserMng::update({2, sale->goldAfter});
-    tellScreen(s.screens.clearSell);
+    tellScreen(state().screens.clearSell);
     // A reply of the same response may have removed the card already.
     if (sale->isHero) {
         if (HeroMng::getHeroById(sale->id))
@@ -305,12 +304,12 @@ void AuctionMng::onSell(int result) {
 
 void AuctionMng::handData(const std::shared_ptr<AuctionVO>& record) {
     if (!record) return;
-    state().handling = Handling{record->id, record->state};
+    player().handling = Handling{record->id, record->state};
     NetMng::sendServerMsg(NetSendCmd::HANDLE_AUCTION, {record->idJson(), record->state}, onHandle);
 }
 
 void AuctionMng::onHandle(int result) {
-    State& s = state();
+    Player& s = player();
     auto handling = std::exchange(s.handling, std::nullopt);
     if (!handling || !succeeded(result)) return;
     switch (handling->state) {
@@ -333,18 +332,18 @@ void AuctionMng::onHandle(int result) {
     }
     // Skipped when a reply of the same response removed it already.
     remove(handling->id, handling->state);
-    tellScreen(s.screens.showTab, handling->state == AuctionVO::BID ? 2 : 3);
+    tellScreen(state().screens.showTab, handling->state == AuctionVO::BID ? 2 : 3);
 }
 
 const AuctionMng::Records& AuctionMng::buyData() {
-    return state().buyData;
+    return player().buyData;
 }
 int AuctionMng::curPage() {
-    return state().curPage;
+    return player().curPage;
 }
 int AuctionMng::totalPage() {
-    return state().totalPage;
+    return player().totalPage;
 }
 const nlohmann::json& AuctionMng::criteria() {
-    return state().criteria;
+    return player().criteria;
 }

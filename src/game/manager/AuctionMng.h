@@ -46,8 +46,7 @@ public:
     static void init();
     // Reply 11: element 0 is the list of own record arrays.
     static void setMyAuctionInfo(const nlohmann::json& data);
-    // The sign-in hand-over (same body): the own records, and the search of the previous
-    // sign-in forgotten.
+    // The sign-in hand-over (same body): the own records.
     static void signIn(const nlohmann::json& data);
     // Reply 19: [mode, list]; mode 1 full records, any other (id, state) pairs to remove.
     static void update(const nlohmann::json& data);
@@ -94,7 +93,12 @@ private:
         std::int64_t id = 0;
         int state = 0;
     };
+    friend class Session;
     struct State {
+        Screens screens;
+        std::vector<engine::Token> replies;
+    };
+    struct Player {
         std::optional<Records> mine;
         Records buyData;
         int curPage = 1;
@@ -106,10 +110,11 @@ private:
         std::optional<Bid> bid;
         std::optional<Sale> sale;
         std::optional<Handling> handling;
-        Screens screens;
-        std::vector<engine::Token> replies;
     };
     static State& state();
+    static Player& player();
+    // The auction screen forgets the listings and the sale it showed.
+    static void endSession();
     static Records readRecords(const nlohmann::json& list, const char* source);
     static void remove(std::int64_t id, int state);
     static void refreshBadges();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/common/items/Award.h"
 #include "game/common/items/ItemConst.h"
 #include "game/manager/ItemMng.h"
@@ -13,6 +14,10 @@
 
 AwardsMng::State& AwardsMng::state() {
     return GameContext::state<State>();
+}
+
+AwardsMng::Player& AwardsMng::player() {
+    return Session::current().awards;
 }
 
 void AwardsMng::init() {
@@ -28,11 +33,11 @@ void AwardsMng::add(const nlohmann::json& element) {
     if (!award) return;
     award->id = NumUtil::toInt32(ItemConst::jsonReal(element, 1));
     award->setCurParam(NumUtil::toInt32(ItemConst::jsonReal(element, 2)));
-    state().list.push_back(award);
+    player().list.push_back(award);
 }
 
 void AwardsMng::setMyAwards(const nlohmann::json& data) {
-    State& s = state();
+    Player& s = player();
     s.built = true;
     s.list.clear();
     if (!data.is_array() || data.empty() || !data[0].is_array()) return;
@@ -41,7 +46,7 @@ void AwardsMng::setMyAwards(const nlohmann::json& data) {
 }
 
 void AwardsMng::update(const nlohmann::json& data) {
-    State& s = state();
+    Player& s = player();
     if (!s.built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
     const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
     auto byId = [&](int id) {
@@ -62,12 +67,12 @@ void AwardsMng::update(const nlohmann::json& data) {
 }
 
 const std::vector<std::shared_ptr<Award>>& AwardsMng::myAwards() {
-    Sort::sortItems(state().list, Sort::sortAward);
-    return state().list;
+    Sort::sortItems(player().list, Sort::sortAward);
+    return player().list;
 }
 
 int AwardsMng::enableNum() {
-    const auto& list = state().list;
+    const auto& list = player().list;
     return static_cast<int>(
         std::count_if(list.begin(), list.end(), [](const auto& a) { return a->enable(); }));
 }

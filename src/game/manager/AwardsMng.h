@@ -22,11 +22,15 @@ public:
     static int enableNum();
 
 private:
+    friend class Session;
     struct State {
-        bool built = false;
-        std::vector<std::shared_ptr<Award>> list;
         std::vector<engine::Token> replies;
     };
+    struct Player {
+        bool built = false;
+        std::vector<std::shared_ptr<Award>> list;
+    };
     static State& state();
+    static Player& player();
     static void add(const nlohmann::json& element);
 };

@@ -1,6 +1,7 @@
 #include "game/manager/BesiegeCityMng.h"
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/common/items/User.h"
 #include "game/common/vo/BesiegeCityRecordVO.h"
 #include "game/common/vo/JJCVO.h"
@@ -25,6 +26,10 @@ BesiegeCityMng::State& BesiegeCityMng::state() {
     return GameContext::state<State>();
 }
 
+BesiegeCityMng::Player& BesiegeCityMng::player() {
+    return Session::current().cities;
+}
+
 BesiegeCityMng::Screens& BesiegeCityMng::screens() {
     return state().screens;
 }
@@ -39,35 +44,32 @@ void BesiegeCityMng::init() {
         s.replies.push_back(NetMng::registerReceiveCmd(
             NetReceiveCmd::UPDATE_CITY_RECORD, [](const nlohmann::json& data) { updateRecord(data); }));
     }
-    // The holders and the experience were those of the previous sign-in: the next reply 34 tells.
-    for (auto& city : s.cities)
-        city = std::make_shared<JJCVO>();
-    s.curExp = -1;
-    s.records.clear();
+    Player& p = player();
+    p.records.clear();
     for (const auto& array : ShareMng::storedArrays(BESIEGE_CITY))
         add(array);
-    while (s.records.size() > MAX_INFO_NUM)
-        s.records.erase(s.records.begin());
+    while (p.records.size() > MAX_INFO_NUM)
+        p.records.erase(p.records.begin());
 }
 
 const std::array<std::shared_ptr<JJCVO>, BesiegeCityMng::CITY_NUM>& BesiegeCityMng::cityInfo() {
-    State& s = state();
+    Player& s = player();
     for (auto& city : s.cities)
         if (!city) city = std::make_shared<JJCVO>();
     return s.cities;
 }
 
 int BesiegeCityMng::curExp() {
-    return state().curExp;
+    return player().curExp;
 }
 
 const std::vector<std::shared_ptr<BesiegeCityRecordVO>>& BesiegeCityMng::records() {
-    return state().records;
+    return player().records;
 }
 
 std::string BesiegeCityMng::infoText() {
     std::string text;
-    for (const auto& record : state().records)
+    for (const auto& record : player().records)
         text += record->toString();
     return text;
 }
@@ -104,7 +106,7 @@ void BesiegeCityMng::updateCities(const nlohmann::json& data) {
     if (data[1].is_array())
         for (std::size_t i = 0; i < cities.size() && i < data[1].size(); ++i)
             cities[i]->update(data[1][i]);
-    State& s = state();
+    Player& s = player();
     auto start = RichName::realAt(data, 0);
     const double elapsed = start ? static_cast<double>(ServerTimeMng::getTime()) - *start : 0;
     if (!start || *start == -1 || elapsed < 0 || elapsed > DAY) {
@@ -125,12 +127,12 @@ void BesiegeCityMng::updateCities(const nlohmann::json& data) {
 bool BesiegeCityMng::add(const nlohmann::json& array) {
     auto record = BesiegeCityRecordVO::fromArray(array);
     if (!record) return false;
-    state().records.push_back(std::move(record));
+    player().records.push_back(std::move(record));
     return true;
 }
 
 void BesiegeCityMng::updateRecord(const nlohmann::json& data) {
-    State& s = state();
+    Player& s = player();
     if (!add(data)) return;
     while (s.records.size() > MAX_INFO_NUM)
         s.records.erase(s.records.begin());

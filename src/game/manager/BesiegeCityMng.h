@@ -31,8 +31,8 @@ public:
     };
     static Screens& screens();
 
-    // Every sign-in: the first call binds replies 34 and 35; each empties the cities, the
-    // experience and the events, then the stored events of the chosen server come back.
+    // Every sign-in: the first call binds replies 34 and 35; each puts back the stored events of
+    // the chosen server as the events.
     static void init();
 
     static const std::array<std::shared_ptr<JJCVO>, CITY_NUM>& cityInfo();
@@ -51,14 +51,19 @@ public:
     static void updateRecord(const nlohmann::json& data);
 
 private:
+    friend class Session;
     struct State {
-        std::array<std::shared_ptr<JJCVO>, CITY_NUM> cities;
-        int curExp = -1;
-        std::vector<std::shared_ptr<BesiegeCityRecordVO>> records;
         std::vector<engine::Token> replies;
         bool bound = false;
         Screens screens;
     };
+    // The holders and the experience wait for the sign-in's reply 34.
+    struct Player {
+        std::array<std::shared_ptr<JJCVO>, CITY_NUM> cities;
+        int curExp = -1;
+        std::vector<std::shared_ptr<BesiegeCityRecordVO>> records;
+    };
     static State& state();
+    static Player& player();
     static bool add(const nlohmann::json& array);
 };

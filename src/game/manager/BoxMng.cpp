@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/ItemConst.h"
 #include "game/manager/ItemMng.h"
@@ -15,6 +16,10 @@
 
 BoxMng::State& BoxMng::state() {
     return GameContext::state<State>();
+}
+
+BoxMng::Player& BoxMng::player() {
+    return Session::current().boxes;
 }
 
 void BoxMng::init() {
@@ -30,30 +35,30 @@ void BoxMng::add(const nlohmann::json& element, bool notice) {
     if (!box) return;
     box->id = NumUtil::toInt32(ItemConst::jsonReal(element, 1));
     box->isLocked = ShareMng::getLock(std::to_string(box->id));
-    state().append(box);
+    player().append(box);
     if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);
 }
 
 void BoxMng::setMyBoxes(const nlohmann::json& data) {
-    state().setAll(data, [](const nlohmann::json& element) { add(element, false); });
+    player().setAll(data, [](const nlohmann::json& element) { add(element, false); });
 }
 
 void BoxMng::update(const nlohmann::json& data) {
     // A box held already has nothing to change.
-    state().update(data, [](const nlohmann::json& element, const std::shared_ptr<Box>& held) {
+    player().update(data, [](const nlohmann::json& element, const std::shared_ptr<Box>& held) {
         if (!held) add(element, true);
     });
 }
 
 void BoxMng::update(const std::vector<std::shared_ptr<Box>>& records) {
-    State& s = state();
+    Player& s = player();
     if (!s.built) return;
     for (const auto& box : s.appendNew(records))
         ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);
 }
 
 std::vector<std::shared_ptr<Box>> BoxMng::getBoxesByType(int) {
-    auto list = state().list;
+    auto list = player().list;
     Sort::sortItems(list, Sort::sortBoxes);
     return list;
 }

@@ -23,9 +23,12 @@ public:
     static std::vector<std::shared_ptr<Box>> getBoxesByType(int kind = 0);
 
 private:
-    struct State : ItemCollection<Box> {
+    friend class Session;
+    struct State {
         std::vector<engine::Token> replies;
     };
+    struct Player : ItemCollection<Box> {};
     static State& state();
+    static Player& player();
     static void add(const nlohmann::json& element, bool notice);
 };

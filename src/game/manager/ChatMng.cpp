@@ -1,6 +1,7 @@
 #include "game/manager/ChatMng.h"
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
@@ -11,6 +12,10 @@
 
 ChatMng::State& ChatMng::state() {
     return GameContext::state<State>();
+}
+
+ChatMng::Player& ChatMng::player() {
+    return Session::current().chat;
 }
 
 ChatMng::Screens& ChatMng::screens() {
@@ -24,28 +29,28 @@ void ChatMng::init() {
         s.reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CHAT_INFO,
                                              [](const nlohmann::json& data) { updateChatInfo(data); });
     }
-    s.records.clear();
-    s.sending = false;
+    Player& p = player();
+    p.records.clear();
     for (const auto& array : ShareMng::storedArrays(CHAT_INFO))
         add(array);
-    while (s.records.size() > MAX_NUM)
-        s.records.erase(s.records.begin());
+    while (p.records.size() > MAX_NUM)
+        p.records.erase(p.records.begin());
 }
 
 const std::vector<std::shared_ptr<ChatInfo>>& ChatMng::chatAreaInfo() {
-    return state().records;
+    return player().records;
 }
 
 int ChatMng::totalLines() {
     int total = 0;
-    for (const auto& record : state().records)
+    for (const auto& record : player().records)
         total += record->lines;
     return total;
 }
 
 std::shared_ptr<ChatInfo> ChatMng::getChatInfoByLine(int line) {
     if (line < 0) return nullptr;
-    for (const auto& record : state().records) {
+    for (const auto& record : player().records) {
         if (line < record->lines) {
             record->index = line;
             return record;
@@ -56,12 +61,12 @@ std::shared_ptr<ChatInfo> ChatMng::getChatInfoByLine(int line) {
 }
 
 void ChatMng::add(const nlohmann::json& array) {
-    if (auto record = ChatInfo::fromArray(array)) state().records.push_back(std::move(record));
+    if (auto record = ChatInfo::fromArray(array)) player().records.push_back(std::move(record));
 }
 
 void ChatMng::updateChatInfo(const nlohmann::json& data) {
     if (!data.is_array() || data.empty() || !data[0].is_array()) return;
-    State& s = state();
+    Player& s = player();
     for (const auto& array : data[0])
         add(array);
     // A row still showing a dropped record holds its own copy of the line.
@@ -75,17 +80,17 @@ void ChatMng::updateChatInfo(const nlohmann::json& data) {
 }
 
 bool ChatMng::sendMsg(const std::string& text, std::function<void(int state)> done) {
-    State& s = state();
-    if (s.sending) return false;
-    s.sending = true;
+    std::shared_ptr<bool> sending = player().sending;
+    if (*sending) return false;
+    *sending = true;
     NetMng::sendServerMsg(NetSendCmd::CHAT_SEND, {ItemMng::replaceForbiddenStr(text)},
-                          [&s, done = std::move(done)](int result) {
-                              s.sending = false;
+                          [sending, done = std::move(done)](int result) {
+                              *sending = false;
                               if (done) done(result);
                           });
     return true;
 }
 
 bool ChatMng::isSending() {
-    return state().sending;
+    return *player().sending;
 }

@@ -25,8 +25,8 @@ public:
     static constexpr std::size_t MAX_NUM = 30;
     static constexpr const char* CHAT_INFO = "chatinfo";
 
-    // Every sign-in: the first call binds reply 32, later ones empty the list; then the stored
-    // records of the chosen server come back.
+    // Every sign-in: the first call binds reply 32; each puts back the stored records of the
+    // chosen server as the list.
     static void init();
 
     // Oldest first.
@@ -43,13 +43,18 @@ public:
     static bool isSending();
 
 private:
+    friend class Session;
     struct State {
-        std::vector<std::shared_ptr<ChatInfo>> records;
         engine::Token reply;
         bool bound = false;
-        bool sending = false;
         Screens screens;
     };
+    struct Player {
+        std::vector<std::shared_ptr<ChatInfo>> records;
+        // Shared with the send's completion, which may come after the session has gone.
+        std::shared_ptr<bool> sending = std::make_shared<bool>(false);
+    };
     static State& state();
+    static Player& player();
     static void add(const nlohmann::json& array);
 };

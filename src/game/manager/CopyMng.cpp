@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/ItemConst.h"
 #include "game/common/items/Scene.h"
@@ -17,17 +18,21 @@ CopyMng::State& CopyMng::state() {
     return GameContext::state<State>();
 }
 
-void CopyMng::init(bool first) {
-    if (first) {
-        auto& replies = state().replies;
-        replies.clear();
-        replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_COPY_INFO, setMyScenes));
-        replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_ACTIVE_INFO, setMyActives));
-        replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_COPYS, update));
-        Copy::isTheLastOne().install(getIsTheLastOne);
-        return;
-    }
-    for (const auto& scene : state().scenes)
+CopyMng::Player& CopyMng::player() {
+    return Session::current().copies;
+}
+
+void CopyMng::init() {
+    auto& replies = state().replies;
+    replies.clear();
+    replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_COPY_INFO, setMyScenes));
+    replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_ACTIVE_INFO, setMyActives));
+    replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_COPYS, update));
+    Copy::isTheLastOne().install(getIsTheLastOne);
+}
+
+void CopyMng::endSession(const Player& ended) {
+    for (const auto& scene : ended.scenes)
         scene->reset();
     ScreenLinks& links = ScreenLinks::get();
     ScreenLinks::tell(links.resetCopyTab);
@@ -38,7 +43,7 @@ void CopyMng::add(const nlohmann::json& element) {
     auto scene = ItemMng::getItemByBId<Scene>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)), false);
     if (!scene) return;
     scene->update(element);
-    State& s = state();
+    Player& s = player();
     s.scenes.push_back(scene);
     auto dungeon = scene->copy();
     if (!dungeon) return;
@@ -49,7 +54,7 @@ void CopyMng::add(const nlohmann::json& element) {
 }
 
 void CopyMng::setMyScenes(const nlohmann::json& data) {
-    State& s = state();
+    Player& s = player();
     if (!s.built) {
         for (const auto& dungeon : ItemMng::allCopys())
             if (dungeon->type == Copy::SMALL_GAME) s.smallGames.push_back(dungeon);
@@ -64,7 +69,7 @@ void CopyMng::setMyScenes(const nlohmann::json& data) {
 }
 
 void CopyMng::setMyActives(const nlohmann::json& data) {
-    State& s = state();
+    Player& s = player();
     s.actives.clear();
     if (data.is_array() && !data.empty() && data[0].is_array()) {
         for (const auto& element : data[0]) {
@@ -81,7 +86,7 @@ void CopyMng::setMyActives(const nlohmann::json& data) {
 }
 
 void CopyMng::update(const nlohmann::json& data) {
-    State& s = state();
+    Player& s = player();
     if (!s.built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
     const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
     auto byId = [&](int id) {
@@ -103,7 +108,7 @@ void CopyMng::update(const nlohmann::json& data) {
 }
 
 const std::vector<std::shared_ptr<Copy>>& CopyMng::getMyCopysByType(int type) {
-    State& s = state();
+    Player& s = player();
     auto& list = type == Copy::NORMAL_STORY    ? s.story
                  : type == Copy::SPECIAL_STORY ? s.elite
                  : type == Copy::ACTIVITY      ? s.actives
@@ -118,7 +123,7 @@ const std::vector<std::shared_ptr<Copy>>& CopyMng::getMyCopysByType(int type) {
 }
 
 bool CopyMng::getIsTheLastOne(const Copy& copy, int type) {
-    const auto& list = type == 1 ? state().story : state().elite;
+    const auto& list = type == 1 ? player().story : player().elite;
     return !list.empty() && list.back().get() == &copy;
 }
 
@@ -129,5 +134,5 @@ std::shared_ptr<Copy> CopyMng::getCopyBySceneBId(int sceneBId) {
 }
 
 const std::vector<std::shared_ptr<Scene>>& CopyMng::openedScenes() {
-    return state().scenes;
+    return player().scenes;
 }

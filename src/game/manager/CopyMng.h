@@ -13,9 +13,8 @@ class Scene;
 // dungeons open now and the mini-game dungeons.
 class CopyMng {
 public:
-    // First call binds replies 9, 13 and 17; later calls (each sign-in) lock the previous
-    // player's scenes again and send the choosers back to their first tab and page.
-    static void init(bool first = true);
+    // Binds replies 9, 13 and 17.
+    static void init();
     static void setMyScenes(const nlohmann::json& data);
     static void setMyActives(const nlohmann::json& data);
     // [mode, list]: mode 1 scene elements, any other mode instance ids to remove.
@@ -28,15 +27,22 @@ public:
     static const std::vector<std::shared_ptr<Scene>>& openedScenes();
 
 private:
+    friend class Session;
     struct State {
+        std::vector<engine::Token> replies;
+    };
+    struct Player {
         bool built = false;
         std::vector<std::shared_ptr<Scene>> scenes;
         std::vector<std::shared_ptr<Copy>> story;
         std::vector<std::shared_ptr<Copy>> elite;
         std::vector<std::shared_ptr<Copy>> actives;
         std::vector<std::shared_ptr<Copy>> smallGames;
-        std::vector<engine::Token> replies;
     };
     static State& state();
+    static Player& player();
+    // The scenes are the configuration's records: the next player's progress starts from none, and
+    // the choosers go back to their first tab and page.
+    static void endSession(const Player& ended);
     static void add(const nlohmann::json& element);
 };

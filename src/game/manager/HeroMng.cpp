@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/ItemConst.h"
 #include "game/common/items/Prop.h"
@@ -20,6 +21,10 @@ HeroMng::State& HeroMng::state() {
     return GameContext::state<State>();
 }
 
+HeroMng::Player& HeroMng::player() {
+    return Session::current().heroes;
+}
+
 void HeroMng::init() {
     auto& replies = state().replies;
     replies.clear();
@@ -33,17 +38,17 @@ void HeroMng::add(const nlohmann::json& element, bool notice) {
     auto hero = ItemMng::getItemByBId<Hero>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
     if (!hero) return;
     hero->update(element);
-    state().append(hero);
+    player().append(hero);
     hero->isLocked = ShareMng::getLock(std::to_string(hero->id));
     if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, hero->name, hero->quality, 1);
 }
 
 void HeroMng::setAllHeros(const nlohmann::json& data) {
-    state().setAll(data, [](const nlohmann::json& element) { add(element, false); });
+    player().setAll(data, [](const nlohmann::json& element) { add(element, false); });
 }
 
 void HeroMng::update(const nlohmann::json& data) {
-    state().update(data, [](const nlohmann::json& element, const std::shared_ptr<Hero>& held) {
+    player().update(data, [](const nlohmann::json& element, const std::shared_ptr<Hero>& held) {
         if (held)
             held->update(element);
         else
@@ -52,26 +57,26 @@ void HeroMng::update(const nlohmann::json& data) {
 }
 
 void HeroMng::update(const std::vector<std::shared_ptr<Hero>>& records) {
-    State& s = state();
+    Player& s = player();
     if (!s.built) return;
     for (const auto& hero : s.appendNew(records))
         ScreenLinks::tell(ScreenLinks::get().gainNotice, hero->name, hero->quality, 1);
 }
 
 std::shared_ptr<Hero> HeroMng::getHeroById(int id) {
-    return state().find(id);
+    return player().find(id);
 }
 
 std::shared_ptr<Hero> HeroMng::getHeroByType(int kind) {
     if (kind != 2) return nullptr;
-    for (const auto& hero : state().list)
+    for (const auto& hero : player().list)
         if (hero->isInlayed == 1) return hero;
     return nullptr;
 }
 
 std::vector<std::shared_ptr<Hero>> HeroMng::getHerosByType(int kind, int order) {
     std::vector<std::shared_ptr<Hero>> list;
-    for (const auto& hero : state().list) {
+    for (const auto& hero : player().list) {
         if ((kind == 1 && hero->holes < 1) || (kind == 2 && (hero->state != 0 || hero->isLocked))) continue;
         list.push_back(hero);
     }
@@ -81,7 +86,7 @@ std::vector<std::shared_ptr<Hero>> HeroMng::getHerosByType(int kind, int order) 
 
 std::vector<std::shared_ptr<Hero>> HeroMng::getOutHeros() {
     std::vector<std::shared_ptr<Hero>> list;
-    for (const auto& hero : state().list)
+    for (const auto& hero : player().list)
         if (hero->state > 0) list.push_back(hero);
     Sort::sortItems(list, Sort::sortHero);
     return list;
@@ -89,7 +94,7 @@ std::vector<std::shared_ptr<Hero>> HeroMng::getOutHeros() {
 
 nlohmann::json HeroMng::getOutSetHeros(bool pending) {
     nlohmann::json pairs = nlohmann::json::array();
-    for (const auto& hero : state().list) {
+    for (const auto& hero : player().list) {
         const int slot = pending ? hero->other : hero->state;
         if (slot > 0) pairs.push_back({hero->id, slot});
     }
@@ -100,7 +105,7 @@ int HeroMng::getEmptyOutState() {
     bool taken[MAX_OUT + 1] = {};
     auto user = UserMng::bindUser();
     if (!user || user->numHeros < 6) taken[SIXTH_SLOT] = true;
-    for (const auto& hero : state().list)
+    for (const auto& hero : player().list)
         if (hero->other >= 1 && hero->other <= MAX_OUT) taken[hero->other] = true;
     for (int slot = 1; slot <= MAX_OUT; ++slot)
         if (!taken[slot]) return slot;
@@ -122,7 +127,7 @@ std::vector<std::shared_ptr<Hero>> HeroMng::unplacedOutHeros() {
 }
 
 void HeroMng::resetHerosState(int kind, const std::shared_ptr<Hero>& target) {
-    for (const auto& hero : state().list) {
+    for (const auto& hero : player().list) {
         if (kind == 0) {
             hero->state = hero->other;
             if (hero->state > 0 && hero->swallow == 1) hero->swallow = 0;
@@ -139,7 +144,7 @@ void HeroMng::resetHerosState(int kind, const std::shared_ptr<Hero>& target) {
 
 void HeroMng::clearAllHerosState(int kind) {
     if (kind != 0) return;
-    for (const auto& hero : state().list)
+    for (const auto& hero : player().list)
         hero->swallow = 0;
 }
 
@@ -157,6 +162,6 @@ void HeroMng::checkHero(Hero& hero) {
 }
 
 bool HeroMng::needSwallowGuide() {
-    const auto& list = state().list;
+    const auto& list = player().list;
     return std::none_of(list.begin(), list.end(), [](const auto& hero) { return hero->totalExp() > 0; });
 }

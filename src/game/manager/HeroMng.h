@@ -41,9 +41,12 @@ public:
     static bool needSwallowGuide();
 
 private:
-    struct State : ItemCollection<Hero> {
+    friend class Session;
+    struct State {
         std::vector<engine::Token> replies;
     };
+    struct Player : ItemCollection<Hero> {};
     static State& state();
+    static Player& player();
     static void add(const nlohmann::json& element, bool notice);
 };

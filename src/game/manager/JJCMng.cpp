@@ -2,6 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/JJCExchange.h"
@@ -73,6 +74,10 @@ JJCMng::State& JJCMng::state() {
     return GameContext::state<State>();
 }
 
+JJCMng::Player& JJCMng::player() {
+    return Session::current().arena;
+}
+
 JJCMng::Screens& JJCMng::screens() {
     return state().screens;
 }
@@ -94,29 +99,9 @@ JJCMng::Clock JJCMng::serverClock() {
     return clock;
 }
 
-void JJCMng::forget(State& s) {
-    s.totalNum = 0;
-    s.rankList.clear();
-    s.heroRankList.clear();
-    s.rankHeld = s.heroRankHeld = false;
-    s.records.clear();
-    s.recordsLoaded = false;
-    s.lastRecordTime = -1;
-    s.lastRecordRank = -1;
-    s.lineUps.clear();
-    s.awaitedEntry.reset();
-    s.awaitedVideo.reset();
-}
-
 void JJCMng::init() {
     State& s = state();
-    if (!s.replies.empty()) {
-        // Another sign-in, perhaps on another server: nothing held may show or be stored under
-        // its keys.
-        forget(s);
-        ScreenLinks::tell(s.screens.signedIn);
-        return;
-    }
+    s.replies.clear();
     s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_JJC_RANK, &JJCMng::setJJCRank));
     s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::SET_JJC_HERORANK, &JJCMng::setJJCHeroRank));
     s.replies.push_back(
@@ -125,10 +110,14 @@ void JJCMng::init() {
     s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::JJC_BATTLE_VIDEO, &JJCMng::jjcBattleVideo));
 }
 
+void JJCMng::endSession() {
+    ScreenLinks::tell(state().screens.signedIn);
+}
+
 // The challenge list.
 
 void JJCMng::getJJCRank() {
-    State& s = state();
+    Player& s = player();
     auto stored = ShareMng::getGeneral(JJC_RANK);
     bool valid = false;
     if (stored && stored->is_array() && stored->size() == 3 && (*stored)[2].is_array()) {
@@ -152,7 +141,7 @@ void JJCMng::setJJCRank(const json& data) {
 }
 
 void JJCMng::buildRank(const json& payload) {
-    State& s = state();
+    Player& s = player();
     s.totalNum = RichName::intAt(payload, 1).value_or(0);
     s.rankList.clear();
     for (const auto& element : listAt(payload, 0)) {
@@ -170,7 +159,7 @@ void JJCMng::buildRank(const json& payload) {
 // The hero ranking.
 
 void JJCMng::getJJCHeroRank() {
-    State& s = state();
+    Player& s = player();
     const Clock now = serverClock();
     auto stored = ShareMng::getGeneral(HERO_RANK);
     bool valid = false;
@@ -194,7 +183,7 @@ void JJCMng::setJJCHeroRank(const json& data) {
 }
 
 void JJCMng::buildHeroRank(const json& payload) {
-    State& s = state();
+    Player& s = player();
     s.heroRankList.clear();
     const json& elements = listAt(payload, 0);
     for (std::size_t p = 0; p < elements.size(); ++p) {
@@ -216,7 +205,7 @@ void JJCMng::buildHeroRank(const json& payload) {
 // The records.
 
 void JJCMng::getRecords() {
-    State& s = state();
+    Player& s = player();
     if (!s.recordsLoaded) {
         s.recordsLoaded = true;
         if (s.records.empty()) {
@@ -236,7 +225,7 @@ void JJCMng::getRecords() {
 }
 
 void JJCMng::updateRecords(const json& data) {
-    State& s = state();
+    Player& s = player();
     s.recordsLoaded = true;
     for (const auto& array : listAt(data, 0))
         if (auto record = JJCRecordVO::fromArray(array)) s.records.push_back(std::move(record));
@@ -268,17 +257,17 @@ void JJCMng::updateRecords(const json& data) {
 
 void JJCMng::checkTip(const std::shared_ptr<JJCVO>& entry) {
     if (!entry) return;
-    State& s = state();
+    Player& s = player();
     if (auto it = s.lineUps.find(entry->id); it != s.lineUps.end()) {
         const double age = monotonicNow() - it->second.time;
         if (it->second.rank == entry->rank && age >= 0 && age < TIME_INTERVAL) {
-            ScreenLinks::tell(s.screens.showTip, entry, it->second.heroes);
+            ScreenLinks::tell(state().screens.showTip, entry, it->second.heroes);
             return;
         }
     }
     auto user = UserMng::bindUser();
     if (user && entry->name && *entry->name == user->name) {
-        ScreenLinks::tell(s.screens.showTip, entry, HeroMng::getOutHeros());
+        ScreenLinks::tell(state().screens.showTip, entry, HeroMng::getOutHeros());
         return;
     }
     s.awaitedEntry = entry;
@@ -286,7 +275,7 @@ void JJCMng::checkTip(const std::shared_ptr<JJCVO>& entry) {
 }
 
 void JJCMng::addUserHeros(const json& data) {
-    State& s = state();
+    Player& s = player();
     // Nothing asked for: a stray reply.
     if (!s.awaitedEntry) return;
     const auto entry = std::move(s.awaitedEntry);
@@ -315,7 +304,7 @@ void JJCMng::addUserHeros(const json& data) {
         heroes.push_back(std::move(hero));
     }
     s.lineUps[entry->id] = LineUp{entry->rank, monotonicNow(), heroes};
-    ScreenLinks::tell(s.screens.showTip, entry, heroes);
+    ScreenLinks::tell(state().screens.showTip, entry, heroes);
 }
 
 // The challenge.
@@ -345,7 +334,7 @@ void JJCMng::challenge(int id) {
 // Replays.
 
 void JJCMng::checkVideo(int recordId) {
-    State& s = state();
+    Player& s = player();
     const std::string key = std::to_string(recordId);
     if (auto stored = ShareMng::getVideo(key)) {
         if (playable(*stored)) {
@@ -361,7 +350,7 @@ void JJCMng::checkVideo(int recordId) {
 }
 
 void JJCMng::jjcBattleVideo(const json& data) {
-    State& s = state();
+    Player& s = player();
     if (!s.awaitedVideo) return;
     const int recordId = *s.awaitedVideo;
     s.awaitedVideo.reset();

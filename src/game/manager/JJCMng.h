@@ -55,16 +55,15 @@ public:
     // True from sending the arena challenge until its completion: no honour gain notice meanwhile.
     static bool& cancleHonour() { return state().cancleHonour; }
 
-    // First call binds the arena replies; every later call (each sign-in) forgets all the arena
-    // held of the previous server and marks the records stale.
+    // Binds the arena replies.
     static void init();
 
-    static int totalNum() { return state().totalNum; }
-    static const std::vector<std::shared_ptr<JJCVO>>& rankList() { return state().rankList; }
-    static const std::vector<std::shared_ptr<JJCVO>>& heroRankList() { return state().heroRankList; }
-    static const std::vector<std::shared_ptr<JJCRecordVO>>& records() { return state().records; }
-    static double lastRecordTime() { return state().lastRecordTime; }
-    static int lastRecordRank() { return state().lastRecordRank; }
+    static int totalNum() { return player().totalNum; }
+    static const std::vector<std::shared_ptr<JJCVO>>& rankList() { return player().rankList; }
+    static const std::vector<std::shared_ptr<JJCVO>>& heroRankList() { return player().heroRankList; }
+    static const std::vector<std::shared_ptr<JJCRecordVO>>& records() { return player().records; }
+    static double lastRecordTime() { return player().lastRecordTime; }
+    static int lastRecordRank() { return player().lastRecordRank; }
 
     static void getJJCRank();
     static void getJJCHeroRank();
@@ -95,8 +94,19 @@ private:
         double time = 0;
         std::vector<std::shared_ptr<Hero>> heroes;
     };
+    friend class Session;
     struct State {
         Screens screens;
+        std::vector<std::shared_ptr<JJCExchange>> exchanges;
+        std::vector<std::shared_ptr<JJCReward>> rewards;
+        bool exchangesBuilt = false;
+        bool rewardsBuilt = false;
+        std::vector<engine::Token> replies;
+        bool cancleHonour = false;
+    };
+    // What the arena holds of the signed-in player's server: the lists, totals, records, line-ups
+    // and the awaited line-up and replay.
+    struct Player {
         int totalNum = 0;
         std::vector<std::shared_ptr<JJCVO>> rankList;
         std::vector<std::shared_ptr<JJCVO>> heroRankList;
@@ -109,15 +119,11 @@ private:
         std::map<int, LineUp> lineUps;
         std::shared_ptr<JJCVO> awaitedEntry;
         std::optional<int> awaitedVideo;
-        std::vector<std::shared_ptr<JJCExchange>> exchanges;
-        std::vector<std::shared_ptr<JJCReward>> rewards;
-        bool exchangesBuilt = false;
-        bool rewardsBuilt = false;
-        std::vector<engine::Token> replies;
-        bool cancleHonour = false;
     };
     static State& state();
-    static void forget(State& s);
+    static Player& player();
+    // The arena screen forgets what it showed.
+    static void endSession();
     static void buildRank(const nlohmann::json& payload);
     static void buildHeroRank(const nlohmann::json& payload);
     static void play(const nlohmann::json& video);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/ItemConst.h"
 #include "game/common/items/Prop.h"
@@ -21,6 +22,10 @@
 
 PropMng::State& PropMng::state() {
     return GameContext::state<State>();
+}
+
+PropMng::Player& PropMng::player() {
+    return Session::current().props;
 }
 
 void PropMng::init() {
@@ -58,17 +63,17 @@ void PropMng::add(const nlohmann::json& element, bool notice) {
     const int owner = heldOwner(*prop, NumUtil::toInt32(ItemConst::jsonReal(element, 3)));
     prop->ownerId = owner;
     prop->isLocked = ShareMng::getLock(std::to_string(prop->id));
-    state().append(prop);
+    player().append(prop);
     attach(prop, owner, true);
     if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, prop->name, prop->quality, 1);
 }
 
 void PropMng::setMyProps(const nlohmann::json& data) {
-    state().setAll(data, [](const nlohmann::json& element) { add(element, false); });
+    player().setAll(data, [](const nlohmann::json& element) { add(element, false); });
 }
 
 void PropMng::update(const nlohmann::json& data) {
-    const bool changed = state().update(data, [](const nlohmann::json& element, std::shared_ptr<Prop> prop) {
+    const bool changed = player().update(data, [](const nlohmann::json& element, std::shared_ptr<Prop> prop) {
         if (!prop) {
             add(element, true);
             return;
@@ -87,7 +92,7 @@ void PropMng::update(const nlohmann::json& data) {
 }
 
 void PropMng::update(const std::vector<std::shared_ptr<Prop>>& records, bool notice) {
-    State& s = state();
+    Player& s = player();
     if (!s.built) return;
     const auto taken = s.appendNew(records);
     if (!notice) return;
@@ -97,12 +102,12 @@ void PropMng::update(const std::vector<std::shared_ptr<Prop>>& records, bool not
 }
 
 std::shared_ptr<Prop> PropMng::getPropById(int id) {
-    return state().find(id);
+    return player().find(id);
 }
 
 std::vector<std::shared_ptr<Prop>> PropMng::getPropsByType(int type, int scope, int order) {
     std::vector<std::shared_ptr<Prop>> list;
-    for (const auto& prop : state().list) {
+    for (const auto& prop : player().list) {
         if (type != Prop::BOUTH && prop->type != type) continue;
         if (scope >= 1 && prop->ownerId != FREE) continue;
         if (scope == 2 && prop->isLocked) continue;
@@ -114,7 +119,7 @@ std::vector<std::shared_ptr<Prop>> PropMng::getPropsByType(int type, int scope, 
 
 std::vector<std::shared_ptr<Prop>> PropMng::getFewPropsByType(int kind) {
     std::vector<std::shared_ptr<Prop>> list;
-    for (const auto& prop : state().list) {
+    for (const auto& prop : player().list) {
         if (kind == 1 && prop->isInlayed == 1) list.push_back(prop);
         if (kind == 2 && prop->isEnhanced == 1) return {prop};
     }
@@ -123,7 +128,7 @@ std::vector<std::shared_ptr<Prop>> PropMng::getFewPropsByType(int kind) {
 
 void PropMng::wearOnPlayer(const std::vector<int>& ids) {
     auto user = UserMng::bindUser();
-    for (const auto& prop : state().list)
+    for (const auto& prop : player().list)
         if (prop->ownerId == PLAYER) prop->ownerId = FREE;
     if (user) user->props().clear();
     for (int id : ids) {
@@ -137,7 +142,7 @@ void PropMng::wearOnPlayer(const std::vector<int>& ids) {
 }
 
 void PropMng::clearAllProps(int kind, int targetId) {
-    State& s = state();
+    Player& s = player();
     if (kind == 4) {
         for (auto it = s.list.begin(); it != s.list.end();) {
             if ((*it)->ownerId == targetId) {

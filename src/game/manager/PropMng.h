@@ -37,10 +37,13 @@ public:
     static void wearOnPlayer(const std::vector<int>& ids);
 
 private:
-    struct State : ItemCollection<Prop> {
+    friend class Session;
+    struct State {
         std::vector<engine::Token> replies;
     };
+    struct Player : ItemCollection<Prop> {};
     static State& state();
+    static Player& player();
     static void add(const nlohmann::json& element, bool notice);
     // The owner, or free when it names a hero the collection does not hold (logged).
     static int heldOwner(const Prop& prop, int owner);

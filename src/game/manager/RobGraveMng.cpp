@@ -1,6 +1,7 @@
 #include "game/manager/RobGraveMng.h"
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/common/items/BaseItem.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/User.h"
@@ -41,6 +42,10 @@ RobGraveMng::State& RobGraveMng::state() {
     return GameContext::state<State>();
 }
 
+RobGraveMng::Player& RobGraveMng::player() {
+    return Session::current().graves;
+}
+
 RobGraveMng::Screens& RobGraveMng::screens() {
     return state().screens;
 }
@@ -52,17 +57,17 @@ void RobGraveMng::init() {
         s.reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_ROB_GRAVE_INFO,
                                              [](const nlohmann::json& data) { updateGraveInfo(data); });
     }
-    s.records.clear();
+    player().records.clear();
     if (auto stored = ShareMng::getGeneral(ROB_GRAVE)) updateGraveInfo(*stored, false);
 }
 
 const std::vector<std::shared_ptr<RobGraveVO>>& RobGraveMng::records() {
-    return state().records;
+    return player().records;
 }
 
 std::string RobGraveMng::infoText() {
     std::string text;
-    for (const auto& record : state().records)
+    for (const auto& record : player().records)
         text += record->toString();
     return text;
 }
@@ -85,7 +90,7 @@ bool RobGraveMng::isLastRobEnded() {
     auto user = UserMng::bindUser();
     if (!user || user->curRobGraveTime == -1) return true;
     if (auto& top = SceneMng::topLayer(); top && top->numChildren() > 0) return true;
-    for (const auto& record : state().records)
+    for (const auto& record : player().records)
         if (record->startTime == user->curRobGraveTime) return true;
     auto answered = storedStart();
     return answered && *answered == user->curRobGraveTime;
@@ -160,7 +165,7 @@ void RobGraveMng::endRob(bool forGold) {
 
 void RobGraveMng::updateGraveInfo(const nlohmann::json& data, bool store) {
     if (!data.is_array() || data.empty() || !data[0].is_array()) return;
-    State& s = state();
+    Player& s = player();
     std::vector<std::shared_ptr<RobGraveVO>> all = s.records;
     for (const auto& array : data[0]) {
         auto record = RobGraveVO::fromArray(array);

@@ -41,8 +41,8 @@ public:
         std::string price;
     };
 
-    // Every sign-in: the first call binds reply 33, later ones empty the records; then the stored
-    // outcomes of the chosen server come back.
+    // Every sign-in: the first call binds reply 33; each puts back the stored outcomes of the
+    // chosen server as the records.
     static void init();
 
     static const std::vector<std::shared_ptr<RobGraveVO>>& records();
@@ -71,13 +71,17 @@ public:
     static Clock tick();
 
 private:
+    friend class Session;
     struct State {
-        std::vector<std::shared_ptr<RobGraveVO>> records;
         engine::Token reply;
         bool bound = false;
         Screens screens;
     };
+    struct Player {
+        std::vector<std::shared_ptr<RobGraveVO>> records;
+    };
     static State& state();
+    static Player& player();
     static std::optional<double> storedStart();
     static std::optional<std::string> storedDate();
 };

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/common/items/ItemConst.h"
 #include "game/common/items/Prop.h"
@@ -58,8 +59,11 @@ UserMng::State& UserMng::state() {
     return GameContext::state<State>();
 }
 
+UserMng::Player& UserMng::player() {
+    return Session::current().user;
+}
+
 void UserMng::init() {
-    state().updateFlags.clear();
     auto& replies = state().replies;
     replies.clear();
     replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_USER, update));
@@ -86,11 +90,11 @@ void UserMng::installHooks() {
 }
 
 std::shared_ptr<User> UserMng::bindUser() {
-    return state().user;
+    return player().user;
 }
 
 void UserMng::bindUser(std::shared_ptr<User> user) {
-    State& s = state();
+    Player& s = player();
     s.user = std::move(user);
     if (!s.user) return;
     updateVigour(false);
@@ -107,7 +111,7 @@ void UserMng::curServer(std::optional<ServerVO> server) {
 }
 
 const std::vector<int>& UserMng::updateFlags() {
-    return state().updateFlags;
+    return player().updateFlags;
 }
 
 void UserMng::showGain(int bId, int count) {
@@ -117,7 +121,7 @@ void UserMng::showGain(int bId, int count) {
 }
 
 void UserMng::update(const nlohmann::json& change) {
-    State& s = state();
+    Player& s = player();
     User* user = s.user.get();
     if (!user || !change.is_array() || change.empty()) return;
     const int code = NumUtil::toInt32(ItemConst::jsonReal(change, 0));
@@ -217,7 +221,7 @@ void UserMng::update(const nlohmann::json& change) {
 }
 
 void UserMng::render() {
-    State& s = state();
+    Player& s = player();
     User* user = s.user.get();
     if (!user) return;
     ScreenLinks& links = ScreenLinks::get();
@@ -238,7 +242,7 @@ void UserMng::render() {
 }
 
 void UserMng::updateVigour(bool redraw) {
-    User* user = state().user.get();
+    User* user = player().user.get();
     if (!user) return;
     if (user->nextVigourTime == -1) {
         user->nextMin = user->nextSec = "00";
@@ -270,7 +274,7 @@ void UserMng::updateVigour(bool redraw) {
 }
 
 void UserMng::changePlace() {
-    User* user = state().user.get();
+    User* user = player().user.get();
     if (!user) return;
     SceneMng::clearAll();
     ScreenLinks& links = ScreenLinks::get();
@@ -297,6 +301,8 @@ void UserMng::error(const nlohmann::json& data) {
 void UserMng::restartSignIn() {
     Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::RESTART, [] {
         SceneMng::clearAll();
+        // Nothing of this player outlives the sign-in that starts now.
+        Session::begin();
         ScreenLinks::tell(ScreenLinks::get().signInAgain);
     });
 }

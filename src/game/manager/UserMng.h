@@ -39,20 +39,26 @@ public:
     static void changePlace();
     // Handler of reply 1: element 0 is the error code.
     static void error(const nlohmann::json& data);
-    // Tells the player that their data differs from the server's, then signs in again.
+    // Tells the player that their data differs from the server's, then ends the session and signs
+    // in again.
     static void restartSignIn();
     // The refresh tick.
     static void render();
 
 private:
+    friend class Session;
+    // The chosen server outlives a sign-in: a login screen built again keeps it.
     struct State {
-        std::shared_ptr<User> user;
         std::optional<ServerVO> server;
-        std::vector<int> updateFlags;
         std::vector<engine::Token> replies;
+    };
+    struct Player {
+        std::shared_ptr<User> user;
+        std::vector<int> updateFlags;
         TimerToken renderTimer;
     };
     static State& state();
+    static Player& player();
     static void installHooks();
     static void showGain(int bId, int count);
 };

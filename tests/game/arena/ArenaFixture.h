@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/Session.h"
 #include "game/common/items/Hero.h"
 #include "game/common/vo/JJCRecordVO.h"
 #include "game/common/vo/JJCVO.h"
@@ -40,6 +41,11 @@ protected:
         };
     }
 
+    // Another sign-in of the same player: the arena holds nothing of the one before.
+    void signInAgain() {
+        Session::begin();
+        signIn();
+    }
     // [23, now] and the reply, as the game server answers.
     static nlohmann::json answer(const nlohmann::json& reply) {
         return nlohmann::json::array({nlohmann::json::array({23, NOW}), reply});

@@ -55,7 +55,7 @@ TEST_F(ArenaTest, ChallengeListFreshnessTable) {
     for (const Case& c : cases) {
         const int before = count(29);
         shown.clear();
-        JJCMng::init();
+        signInAgain();
         ShareMng::setGeneral("jjcRank", c.stored);
         JJCMng::getJJCRank();
         flush();
@@ -110,7 +110,7 @@ TEST_F(ArenaTest, HeroRankingAcrossDaysYearsAndTheSettlement) {
         now = static_cast<std::int64_t>(c.at);
         const int before = count(30);
         shown.clear();
-        JJCMng::init();
+        signInAgain();
         ShareMng::setGeneral("heroRank", c.stored);
         JJCMng::getJJCHeroRank();
         flush();
@@ -203,7 +203,7 @@ TEST_F(ArenaTest, CorruptStoredRecordsAreSkipped) {
     EXPECT_EQ(bodies().back(), json::array({31, "player-1", 1}));
     answerLast(json::array());
     ShareMng::setGeneral("jjcRecord", "not a list");
-    JJCMng::init();
+    signInAgain();
     forget();
     JJCMng::getRecords();
     flush();
@@ -271,8 +271,7 @@ TEST_F(ArenaTest, AnotherSignInForgetsEverythingOfTheLastServer) {
     JJCMng::checkTip(std::make_shared<JJCVO>(entry(12, "苍岚", 1500)));
     flush();
     server(2);
-    signIn();
-    JJCMng::init();
+    signInAgain();
     EXPECT_TRUE(JJCMng::rankList().empty());
     EXPECT_TRUE(JJCMng::records().empty());
     EXPECT_EQ(JJCMng::totalNum(), 0);

@@ -345,8 +345,7 @@ TEST_F(ArenaScreen, AnotherSignInEmptiesTheScreen) {
     EXPECT_EQ(ui->shownData().size(), 5u);
     SceneMng::midLayer()->removeChildren();
     server(2);
-    signIn();
-    JJCMng::init();
+    signInAgain();
     EXPECT_TRUE(ui->shownData().empty());
     EXPECT_TRUE(ui->recordList()->dataProvider().empty());
     EXPECT_EQ(ui->UIState(), JJCUI::CHALLENGE);

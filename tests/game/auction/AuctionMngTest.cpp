@@ -1,5 +1,6 @@
 #include "AuctionFixture.h"
 
+#include "game/Session.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/manager/LangMng.h"
@@ -268,6 +269,7 @@ TEST_F(AuctionTest, SignInForgetsTheSearch) {
     reply({{27, {{3, "北风", 100, 50, NOW, 30101}}, 4}});
     ASSERT_EQ(AuctionMng::curPage(), 2);
     calls.clear();
+    Session::begin();
     signIn(json::array({record(5, 3)}));
     EXPECT_TRUE(AuctionMng::buyData().empty());
     EXPECT_TRUE(AuctionMng::criteria().is_null());
@@ -281,8 +283,10 @@ TEST_F(AuctionTest, SignInForgetsTheSearch) {
     EXPECT_TRUE(AuctionMng::getIsMyAuctioned(3));
     EXPECT_FALSE(AuctionMng::getIsMyAuctioned(4));
     // A sale of the old sign-in that completes after the new one changes nothing of it.
+    Session::begin();
     signIn({}, {{10002, 5, 1, 0, 0}}, {}, 380);
     AuctionMng::sell(HeroMng::getHeroById(5), 40, 20, 12, 1);
+    Session::begin();
     signIn({}, {{10002, 5, 1, 0, 0}}, {}, 200);
     notices.clear();
     reply({{22, 1}});

@@ -298,3 +298,59 @@ TEST_F(CellTest, DefaultLongPressGoesThroughTheRegisteredTips) {
 }
 
 } // namespace
+
+namespace {
+
+// A single screen straight on the base.
+class PlainUI : public SingleUI<PlainUI> {
+private:
+    friend class BaseUI;
+    PlainUI() : SingleUI(MID_LAYER) {}
+};
+
+// A base of several screens whose own teardown runs before the screen base's.
+class TornDownBase : public BaseUI {
+public:
+    int tornDown = 0;
+    void destroy() override {
+        ++tornDown;
+        BaseUI::destroy();
+    }
+
+protected:
+    using BaseUI::BaseUI;
+};
+
+class DerivedUI : public SingleUI<DerivedUI, TornDownBase> {
+private:
+    friend class BaseUI;
+    DerivedUI() : SingleUI(TIP_LAYER) {}
+};
+
+template <class T> void expectDestroyEndsTheSingleInstance(HeadlessFrames& frames) {
+    SCOPED_TRACE(typeid(T).name());
+    EXPECT_FALSE(T::isInited());
+    std::weak_ptr<T> first = T::Myself();
+    EXPECT_TRUE(T::isInited());
+    T::Myself()->onShow();
+    frames.run(10, 17);
+    EXPECT_TRUE(T::isPopUp());
+    // A screen built apart from the single instance ends nothing when it goes.
+    BaseUI::create<T>()->destroy();
+    EXPECT_EQ(T::Myself(), first.lock());
+    first.lock()->destroy();
+    EXPECT_FALSE(T::isInited());
+    EXPECT_FALSE(T::isPopUp());
+    // Nothing else holds it: the destroyed screen is gone, and the next call builds another.
+    EXPECT_TRUE(first.expired());
+    ASSERT_TRUE(T::Myself());
+    EXPECT_FALSE(T::isPopUp());
+}
+
+TEST_F(ScreenTest, DestroyEndsTheSingleInstanceAndMyselfBuildsANewOne) {
+    expectDestroyEndsTheSingleInstance<PlainUI>(frames_);
+    expectDestroyEndsTheSingleInstance<DerivedUI>(frames_);
+    EXPECT_EQ(DerivedUI::Myself()->tornDown, 0);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/io/PackagedFiles.h"
+#include "game/Session.h"
 #include "game/common/items/Award.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/Hero.h"
@@ -148,7 +149,7 @@ TEST_F(PlayerTest, BoxesAwardsAndScenes) {
     ASSERT_EQ(CopyMng::getMyCopysByType(3).size(), 1u);
     EXPECT_EQ(CopyMng::getMyCopysByType(3)[0]->bId, 40007);
     EXPECT_EQ(CopyMng::getMyCopysByType(4).size(), 2u);
-    CopyMng::init(false);
+    Session::begin();
     EXPECT_TRUE(ItemMng::getItemByBId<Scene>(50019, false)->locked());
 }
 

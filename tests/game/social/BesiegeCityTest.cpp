@@ -1,6 +1,7 @@
 #include "SocialFixture.h"
 
 #include "engine/display/TextField.h"
+#include "game/Session.h"
 #include "game/common/components/MyImage.h"
 #include "game/common/components/MyTextArea.h"
 #include "game/common/components/text/MyNumTF.h"
@@ -86,6 +87,8 @@ TEST_F(BesiegeCity, EverySignInForgetsTheCitiesAndTheExperience) {
     BesiegeCityMng::updateCities(json::array({NOW - 300000.0, cities(3)}));
     ASSERT_EQ(BesiegeCityMng::curExp(), 600);
     ASSERT_TRUE(BesiegeCityMng::isOwnCity(3));
+    Session::begin();
+    signIn();
     BesiegeCityMng::init();
     EXPECT_EQ(BesiegeCityMng::curExp(), -1);
     for (const auto& city : BesiegeCityMng::cityInfo()) {

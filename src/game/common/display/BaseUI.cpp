@@ -160,6 +160,7 @@ void BaseUI::destroy() {
     cancelEffects();
     removeChildren();
     removeFromParent();
+    if (endSingle_) endSingle_(*this);
 }
 
 namespace {

@@ -18,8 +18,9 @@
 #include <vector>
 
 // The base of every screen and dialog: its layer, the zoom-in when it comes up, the zoom-out
-// before it goes, and the back-key hook. Screens are single instances of the game context (see
-// `single`). A screen that overrides `initialize` without calling the inherited one handles no
+// before it goes, and the back-key hook. A screen is the single instance of its class in the game
+// context (`SingleUI` gives `Myself`); `destroy` ends that instance, so the next `Myself` builds a
+// new one. A screen that overrides `initialize` without calling the inherited one handles no
 // touches of its own.
 class MyImgBtnList;
 class Picture;
@@ -65,7 +66,7 @@ public:
     virtual bool onReturn() { return false; }
     // A reset hook for subclasses.
     virtual void clear() {}
-    // Releases the screen; subclasses also drop their single instance.
+    // Releases the screen and, when it is its class's single instance, ends that instance.
     virtual void destroy();
 
     // The first descendant (depth first, in child order) named `name` that is a T, or null: for
@@ -139,12 +140,20 @@ protected:
     template <class T> static std::shared_ptr<T>& instance() { return GameContext::state<Single<T>>().ui; }
     template <class T> static const std::shared_ptr<T>& single() {
         auto& ui = instance<T>();
-        if (!ui) ui = create<T>();
+        if (!ui) {
+            ui = create<T>();
+            ui->endSingle_ = &endSingle<T>;
+        }
         return ui;
     }
 
 private:
     template <class T> struct Single { std::shared_ptr<T> ui; };
+    // Looks without building: a screen destroyed while its context goes finds nothing to end.
+    template <class T> static void endSingle(const BaseUI& ui) {
+        auto* single = GameContext::current().find<Single<T>>();
+        if (single && single->ui.get() == &ui) single->ui = nullptr;
+    }
 
     using Place = std::function<void(const LayoutElement&, engine::DisplayObjectPtr, bool button)>;
     // buildLayout over a layout already read.
@@ -159,9 +168,25 @@ private:
     static void constructScreen(BaseUI& ui);
 
     bool built_ = false;
+    void (*endSingle_)(const BaseUI&) = nullptr;
     std::vector<std::string> atlases_;
     bool holdsAtlases_ = false;
     engine::Token stageTokens_[2];
     TimerToken addStep_;
     TimerToken removeStep_;
+};
+
+// A screen class with one instance in the game context: `Myself` builds it on first use,
+// `isPopUp` tells whether it is on the display tree, `isInited` whether it is built.
+template <class T, class Base = BaseUI> class SingleUI : public Base {
+public:
+    static const std::shared_ptr<T>& Myself() { return BaseUI::single<T>(); }
+    static bool isPopUp() {
+        const auto& ui = BaseUI::instance<T>();
+        return ui && ui->BaseUI::isPopUp();
+    }
+    static bool isInited() { return BaseUI::instance<T>() != nullptr; }
+
+protected:
+    using Base::Base;
 };

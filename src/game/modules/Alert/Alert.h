@@ -11,14 +11,11 @@ class MyBtn;
 class MyLabel;
 
 // The modal question or notice, with one of three button sets.
-class Alert : public BaseUI {
+class Alert : public SingleUI<Alert> {
 public:
     static constexpr int OK_ALERT = 1;
     static constexpr int YES_ALERT = 2;
     static constexpr int RETRY_ALERT = 3;
-
-    static const std::shared_ptr<Alert>& Myself() { return single<Alert>(); }
-    static bool isPopUp() { return instance<Alert>() && instance<Alert>()->BaseUI::isPopUp(); }
 
     // Kind 1: ok; kind 3: retry and cancel; any other kind: yes and return. Replaces the text and
     // the callbacks of an earlier call.
@@ -39,7 +36,7 @@ protected:
 
 private:
     friend class BaseUI;
-    Alert() : BaseUI(TOP_LAYER) {}
+    Alert() : SingleUI(TOP_LAYER) {}
 
     int kind_ = OK_ALERT;
     std::string text_;

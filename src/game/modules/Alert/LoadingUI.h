@@ -5,11 +5,8 @@
 class MyImage;
 
 // The progress bar shown while texture atlases load; untouchable, without the zoom effects.
-class LoadingUI : public BaseUI {
+class LoadingUI : public SingleUI<LoadingUI> {
 public:
-    static const std::shared_ptr<LoadingUI>& Myself() { return single<LoadingUI>(); }
-    static bool isPopUp() { return instance<LoadingUI>() && instance<LoadingUI>()->BaseUI::isPopUp(); }
-
     // Moves the bar to `rate` (0..1); 1 takes the loading screen away at once.
     void setRate(double rate);
     double rate() const { return rate_; }
@@ -22,7 +19,7 @@ protected:
 
 private:
     friend class BaseUI;
-    LoadingUI() : BaseUI(TOP_LAYER) {}
+    LoadingUI() : SingleUI(TOP_LAYER) {}
 
     std::shared_ptr<MyImage> bar_;
     std::shared_ptr<MyImage> cusor_;

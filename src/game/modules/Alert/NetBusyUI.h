@@ -3,11 +3,8 @@
 #include "game/common/display/BaseUI.h"
 
 // The spinner shown while a request takes long.
-class NetBusyUI : public BaseUI {
+class NetBusyUI : public SingleUI<NetBusyUI> {
 public:
-    static const std::shared_ptr<NetBusyUI>& Myself() { return single<NetBusyUI>(); }
-    static bool isPopUp() { return instance<NetBusyUI>() && instance<NetBusyUI>()->BaseUI::isPopUp(); }
-
     void onClose() override;
     // The turning picture of the layout.
     const std::shared_ptr<engine::DisplayObject>& circle() const { return circle_; }
@@ -18,7 +15,7 @@ protected:
 
 private:
     friend class BaseUI;
-    NetBusyUI() : BaseUI(TOP_LAYER) {}
+    NetBusyUI() : SingleUI(TOP_LAYER) {}
 
     std::shared_ptr<engine::DisplayObject> circle_;
     TimerToken spin_;

@@ -9,13 +9,8 @@
 
 // Stops an action that would add an item to a full bag and offers the ways out: expand the bag,
 // sell, or feed cards.
-class PocketFullAlert : public BaseUI {
+class PocketFullAlert : public SingleUI<PocketFullAlert> {
 public:
-    static const std::shared_ptr<PocketFullAlert>& Myself() { return single<PocketFullAlert>(); }
-    static bool isPopUp() {
-        return instance<PocketFullAlert>() && instance<PocketFullAlert>()->BaseUI::isPopUp();
-    }
-
     bool onReturn() override;
     // Does what the named button does (closeBtn, addBtn, sellBtn, swallowBtn).
     void press(const std::string& button);
@@ -25,7 +20,7 @@ protected:
 
 private:
     friend class BaseUI;
-    PocketFullAlert() : BaseUI(TOP_LAYER) {}
+    PocketFullAlert() : SingleUI(TOP_LAYER) {}
 
     std::vector<engine::Token> buttonTokens_;
 };

@@ -10,11 +10,8 @@ class MyLabel;
 
 // The one-button notice for short messages: a tap anywhere, its close button or the back key
 // closes it.
-class SystemAlert : public BaseUI {
+class SystemAlert : public SingleUI<SystemAlert> {
 public:
-    static const std::shared_ptr<SystemAlert>& Myself() { return single<SystemAlert>(); }
-    static bool isPopUp() { return instance<SystemAlert>() && instance<SystemAlert>()->BaseUI::isPopUp(); }
-
     // Shows the text; a notice already up takes the new text.
     void showAlert(const std::string& text);
     bool onReturn() override;
@@ -28,7 +25,7 @@ protected:
 
 private:
     friend class BaseUI;
-    SystemAlert() : BaseUI(TOP_LAYER) {}
+    SystemAlert() : SingleUI(TOP_LAYER) {}
 
     std::shared_ptr<MyLabel> label_;
     engine::Token closeToken_;

@@ -11,11 +11,8 @@ class MyBtn;
 
 // The settings dialog: the music and sound-effect switches, confirm, and quit. It keeps no state:
 // the switches are read from the sound settings each time it comes up.
-class SystemSetUI : public BaseUI {
+class SystemSetUI : public SingleUI<SystemSetUI> {
 public:
-    static const std::shared_ptr<SystemSetUI>& Myself() { return single<SystemSetUI>(); }
-    static bool isPopUp() { return instance<SystemSetUI>() && instance<SystemSetUI>()->BaseUI::isPopUp(); }
-
     // Asks whether to leave the game; yes ends the application through `exitApp`.
     static void confirmQuit();
     // Ends the application; the start-up installs it.
@@ -35,7 +32,7 @@ protected:
 
 private:
     friend class BaseUI;
-    SystemSetUI() : BaseUI(TIP_LAYER) {}
+    SystemSetUI() : SingleUI(TIP_LAYER) {}
 
     struct State {
         engine::Hook<void()> exitApp{"SystemSetUI::exitApp"};

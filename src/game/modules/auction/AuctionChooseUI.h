@@ -7,13 +7,8 @@
 // The sale's chooser: one card or piece of equipment among those that can be sold (heroes first).
 // The choice is the `other` flag itself (1 chosen); a new choice replaces the old one. Yes hands
 // the choice to the sale panel; both ways lead back to the auction house.
-class AuctionChooseUI : public BaseChooseUI {
+class AuctionChooseUI : public SingleUI<AuctionChooseUI, BaseChooseUI> {
 public:
-    static const std::shared_ptr<AuctionChooseUI>& Myself() { return single<AuctionChooseUI>(); }
-    static bool isPopUp() {
-        return instance<AuctionChooseUI>() && instance<AuctionChooseUI>()->BaseUI::isPopUp();
-    }
-
     // Lists the sellable items with `current` chosen and shows the chooser in place of the screen
     // on the mid layer.
     void show(const std::shared_ptr<BaseItem>& current);

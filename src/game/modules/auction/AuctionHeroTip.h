@@ -7,14 +7,9 @@ class MyList;
 
 // The bidding tip of a hero card: stars, its kind by major attribute, the skill, and the props it
 // carries with the locks of the holes it lacks.
-class AuctionHeroTip : public AuctionBaseTip {
+class AuctionHeroTip : public SingleUI<AuctionHeroTip, AuctionBaseTip> {
 public:
     static constexpr int HOLES = 5;
-
-    static const std::shared_ptr<AuctionHeroTip>& Myself() { return single<AuctionHeroTip>(); }
-    static bool isPopUp() {
-        return instance<AuctionHeroTip>() && instance<AuctionHeroTip>()->BaseUI::isPopUp();
-    }
 
     const std::shared_ptr<MyNumTF>& starTF() const { return star_; }
     const std::shared_ptr<MyList>& carried() const { return carried_; }
@@ -26,7 +21,7 @@ protected:
 
 private:
     friend class BaseUI;
-    AuctionHeroTip() : AuctionBaseTip("PaiMH2.ui") {}
+    AuctionHeroTip() : SingleUI("PaiMH2.ui") {}
 
     std::shared_ptr<MyNumTF> star_;
     std::shared_ptr<MyList> carried_;

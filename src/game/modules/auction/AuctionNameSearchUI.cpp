@@ -93,6 +93,5 @@ void AuctionNameSearchUI::destroy() {
     auto keep = shared_from_this();
     takeFieldAway();
     tokens_.clear();
-    if (instance<AuctionNameSearchUI>().get() == this) instance<AuctionNameSearchUI>() = nullptr;
     BaseUI::destroy();
 }

@@ -13,18 +13,13 @@ class TextInput;
 
 // The search by name: one native field of at most seven characters; the dialog closes when
 // results arrive and keeps its text for the next time.
-class AuctionNameSearchUI : public BaseUI {
+class AuctionNameSearchUI : public SingleUI<AuctionNameSearchUI> {
 public:
     static constexpr int FIELD_X = 350;
     static constexpr int FIELD_Y = 295;
     static constexpr int FIELD_W = 500;
     static constexpr int FIELD_H = 70;
     static constexpr int FIELD_SIZE = 45;
-
-    static const std::shared_ptr<AuctionNameSearchUI>& Myself() { return single<AuctionNameSearchUI>(); }
-    static bool isPopUp() {
-        return instance<AuctionNameSearchUI>() && instance<AuctionNameSearchUI>()->BaseUI::isPopUp();
-    }
 
     // Refuses an empty keyword, else searches for it.
     void confirm();
@@ -41,7 +36,7 @@ protected:
 
 private:
     friend class BaseUI;
-    AuctionNameSearchUI() : BaseUI(TIP_LAYER) {}
+    AuctionNameSearchUI() : SingleUI(TIP_LAYER) {}
 
     // Over the display while the dialog is up and no dialog covers it.
     void placeField();

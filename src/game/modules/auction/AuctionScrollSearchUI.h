@@ -13,7 +13,7 @@ class MyScrollChooseList;
 
 // The search by criteria: four wheels (kind, quality, star, holes) whose middle entries are the
 // criteria. Stars and holes apply to hero cards only, and a quality caps what they offer.
-class AuctionScrollSearchUI : public BaseUI {
+class AuctionScrollSearchUI : public SingleUI<AuctionScrollSearchUI> {
 public:
     static constexpr int KIND = 0;
     static constexpr int QUALITY = 1;
@@ -21,11 +21,6 @@ public:
     static constexpr int HOLE = 3;
     static constexpr int WHEEL_Y = 180;
     static constexpr std::array<int, 4> WHEEL_X = {235, 435, 635, 835};
-
-    static const std::shared_ptr<AuctionScrollSearchUI>& Myself() { return single<AuctionScrollSearchUI>(); }
-    static bool isPopUp() {
-        return instance<AuctionScrollSearchUI>() && instance<AuctionScrollSearchUI>()->BaseUI::isPopUp();
-    }
 
     // "any" (0) and then 1 to n pictures named prefix + value.
     static std::vector<ListVO> entries(const std::string& prefix, int n);
@@ -46,7 +41,7 @@ protected:
 
 private:
     friend class BaseUI;
-    AuctionScrollSearchUI() : BaseUI(TIP_LAYER) {}
+    AuctionScrollSearchUI() : SingleUI(TIP_LAYER) {}
 
     void setStarsAndHoles(int n);
 

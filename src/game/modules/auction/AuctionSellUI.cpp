@@ -236,6 +236,5 @@ void AuctionSellUI::destroy() {
     auto keep = shared_from_this();
     hideTF();
     tokens_.clear();
-    if (instance<AuctionSellUI>().get() == this) instance<AuctionSellUI>() = nullptr;
     BaseUI::destroy();
 }

@@ -16,15 +16,12 @@ class MyTab;
 // The sell tab of the auction house: one chosen card or piece of equipment, a start price, a
 // buy-out price, how long the listing runs (12, 24 or 48 hours) and its storage fee (1, 2 or 4
 // gold, also the lowest buy-out). Checks everything before the manager sends the consignment.
-class AuctionSellUI : public BaseUI {
+class AuctionSellUI : public SingleUI<AuctionSellUI> {
 public:
     static constexpr int HOURS[] = {12, 24, 48};
     static constexpr int TAX_DIVISOR = 30;
     static constexpr std::uint32_t YELLOW = 0xFFFF00;
     static constexpr std::uint32_t RED = 0xFF0000;
-
-    static const std::shared_ptr<AuctionSellUI>& Myself() { return single<AuctionSellUI>(); }
-    static bool isInited() { return instance<AuctionSellUI>() != nullptr; }
 
     // The storage fee of a duration tab: 2 to the power of the tab.
     static int fee(int tab) { return 1 << tab; }
@@ -65,7 +62,7 @@ protected:
 
 private:
     friend class BaseUI;
-    AuctionSellUI() : BaseUI(-1) {}
+    AuctionSellUI() : SingleUI(-1) {}
 
     // The fee of the selected tab, and both prices raised to it when the buy-out is lower.
     void applyTab();

@@ -229,6 +229,5 @@ void AuctionUI::destroy() {
     tokens_.clear();
     jump_.reset();
     removeFromParent();
-    if (instance<AuctionUI>().get() == this) instance<AuctionUI>() = nullptr;
     BaseUI::destroy();
 }

@@ -18,7 +18,7 @@ class NumerAlertShow;
 // The auction house: tabs to buy (search results), sell (the sale panel), follow the player's bids
 // and collect from the storage, a pager, the two searches, the rules and a badge of what waits in
 // storage.
-class AuctionUI : public BaseUI {
+class AuctionUI : public SingleUI<AuctionUI> {
 public:
     static constexpr int BUY = 0;
     static constexpr int SELL = 1;
@@ -29,9 +29,6 @@ public:
     static constexpr int BADGE_Y = 0;
     static constexpr const char* ATLAS = "auction";
 
-    static const std::shared_ptr<AuctionUI>& Myself() { return single<AuctionUI>(); }
-    static bool isInited() { return instance<AuctionUI>() != nullptr; }
-    static bool isPopUp() { return instance<AuctionUI>() && instance<AuctionUI>()->BaseUI::isPopUp(); }
     // The hub's way in, installed at start-up.
     static void connect();
 
@@ -60,7 +57,7 @@ protected:
 
 private:
     friend class BaseUI;
-    AuctionUI() : BaseUI(MID_LAYER) {}
+    AuctionUI() : SingleUI(MID_LAYER) {}
 
     void showPage(int page);
     void turn(int step);

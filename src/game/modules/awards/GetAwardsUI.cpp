@@ -136,6 +136,5 @@ void GetAwardsUI::claimed(const Claim& claim, int state) {
 void GetAwardsUI::destroy() {
     auto keep = shared_from_this();
     tokens_.clear();
-    if (instance<GetAwardsUI>().get() == this) instance<GetAwardsUI>() = nullptr;
     BaseUI::destroy();
 }

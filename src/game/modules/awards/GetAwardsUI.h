@@ -11,7 +11,7 @@ class User;
 
 // The awards screen: the player's awards three to a page, claimable ones first, each claimed with
 // command 18. It remembers its page across visits and carries the awards step of the tutorial.
-class GetAwardsUI : public PagedListUI {
+class GetAwardsUI : public SingleUI<GetAwardsUI, PagedListUI> {
 public:
     static constexpr int PAGE_SIZE = 3;
     // The new-player award the tutorial leads to.
@@ -25,8 +25,6 @@ public:
         std::weak_ptr<User> user;
     };
 
-    static const std::shared_ptr<GetAwardsUI>& Myself() { return single<GetAwardsUI>(); }
-    static bool isPopUp() { return instance<GetAwardsUI>() && instance<GetAwardsUI>()->BaseUI::isPopUp(); }
     // Fills the team screen's awards button.
     static void connect();
     // The completion of command 18.
@@ -51,7 +49,7 @@ protected:
 
 private:
     friend class BaseUI;
-    GetAwardsUI() : PagedListUI(PAGE_SIZE) {}
+    GetAwardsUI() : SingleUI(PAGE_SIZE) {}
 
     static bool guideDue();
     std::vector<std::shared_ptr<Award>> awards_;

@@ -14,7 +14,7 @@ class TouchedBaseSprite;
 
 // The souls a split gave, over a dimmed screen: one soul as a card that rises and grows, several
 // as two rows of five icons that grow in. Yes closes it.
-class BaraEffectUI : public BaseUI {
+class BaraEffectUI : public SingleUI<BaraEffectUI> {
 public:
     static constexpr std::size_t MAX_SHOWN = 10;
     static constexpr double TICK_MS = 17;
@@ -22,9 +22,6 @@ public:
     static constexpr double CARD_X = 595;
     static constexpr double CARD_Y = 280;
     static constexpr double CARD_RISE = 7;
-
-    static const std::shared_ptr<BaraEffectUI>& Myself() { return single<BaraEffectUI>(); }
-    static bool isPopUp() { return instance<BaraEffectUI>() && instance<BaraEffectUI>()->BaseUI::isPopUp(); }
 
     void show(const std::vector<std::shared_ptr<Prop>>& souls);
     bool onReturn() override;
@@ -40,7 +37,7 @@ protected:
 
 private:
     friend class BaseUI;
-    BaraEffectUI() : BaseUI(TIP_LAYER) {}
+    BaraEffectUI() : SingleUI(TIP_LAYER) {}
 
     void step(int n);
     void opened();

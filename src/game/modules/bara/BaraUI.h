@@ -21,7 +21,7 @@ class Prop;
 // Soul splitting: a gold-priced draw of souls at the player's soul level (0 to 4, one of five
 // pictures lit). The server draws (command 23, reply 26); the screen checks gold and bag space
 // first, then flies the souls out one by one and shows them in the result popup.
-class BaraUI : public BaseUI {
+class BaraUI : public SingleUI<BaraUI> {
 public:
     static constexpr const char* LAYOUT = "Liehun.ui";
     static constexpr const char* ATLAS = "bara";
@@ -47,8 +47,6 @@ public:
 
     // Fills the hub's soul-splitting entry.
     static void connect();
-    static const std::shared_ptr<BaraUI>& Myself() { return single<BaraUI>(); }
-    static bool isPopUp() { return instance<BaraUI>() && instance<BaraUI>()->BaseUI::isPopUp(); }
 
     // Prices, chances, the lit picture and the badge from the player's state.
     void reset();
@@ -78,7 +76,7 @@ protected:
 
 private:
     friend class BaseUI;
-    BaraUI() : BaseUI(MID_LAYER) {}
+    BaraUI() : SingleUI(MID_LAYER) {}
 
     void start(std::vector<Draw> draws);
     void step(int n);

@@ -20,7 +20,7 @@ class User;
 // The result of a battle over the battle screen: the player's numbers before and after, the gains
 // counted up, the drops added to the player's items; a tap (or the back key once the count-up is
 // over) leaves the battle for the screen it was entered from.
-class BattleEndUI : public BaseUI, public BattleEndView {
+class BattleEndUI : public SingleUI<BattleEndUI>, public BattleEndView {
 public:
     static constexpr int LOSE = 0;
     static constexpr int WIN = 1;
@@ -50,9 +50,6 @@ public:
         FIELD_COUNT
     };
 
-    static const std::shared_ptr<BattleEndUI>& Myself() { return single<BattleEndUI>(); }
-    static bool isPopUp() { return instance<BattleEndUI>() && instance<BattleEndUI>()->BaseUI::isPopUp(); }
-
     // Shown on the mid layer over the battle, then filled.
     void showEnd(int result, const std::shared_ptr<User>& user, const nlohmann::json& userValues,
                  const nlohmann::json& drops) override;
@@ -81,7 +78,7 @@ protected:
 
 private:
     friend class BaseUI;
-    BattleEndUI() : BaseUI(MID_LAYER) {}
+    BattleEndUI() : SingleUI(MID_LAYER) {}
 
     // The user value at `index`, or `fallback` where the list is too short or holds no number.
     double value(std::size_t index, double fallback) const;

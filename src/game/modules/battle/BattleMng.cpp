@@ -1,6 +1,7 @@
 #include "game/modules/battle/BattleMng.h"
 
 #include "game/GameContext.h"
+#include "game/Session.h"
 #include "game/common/items/Buff.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
@@ -25,16 +26,16 @@ BattleMng::State& BattleMng::state() {
     return GameContext::state<State>();
 }
 
+BattleMng::Player& BattleMng::player() {
+    return Session::current().battle;
+}
+
 void BattleMng::init() {
-    State& s = state();
-    s.left.clear();
-    s.right.clear();
-    s.persons.clear();
-    s.reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_BATTLE_CMDS, updateBattleCmds);
+    state().reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_BATTLE_CMDS, updateBattleCmds);
 }
 
 int& BattleMng::myCamp() {
-    return state().myCamp;
+    return player().myCamp;
 }
 
 bool BattleMng::updateBattleCmds(const nlohmann::json& data) {
@@ -64,7 +65,7 @@ bool BattleMng::updateBattleCmds(const nlohmann::json& data) {
 }
 
 void BattleMng::addPerson(const BoutCmd::Side& side, bool isLeft) {
-    State& s = state();
+    Player& s = player();
     auto scene = BattleLinks::scene()->scene();
     auto dungeon = scene ? scene->copy() : nullptr;
     // The arena and the besieged city belong to no dungeon.
@@ -100,7 +101,7 @@ void BattleMng::addPerson(const BoutCmd::Side& side, bool isLeft) {
 }
 
 std::shared_ptr<Person> BattleMng::getPersonById(int id, bool alert) {
-    const auto& persons = state().persons;
+    const auto& persons = player().persons;
     if (auto it = persons.find(id); it != persons.end()) return it->second;
     if (id > 0)
         DebugMng::debug(std::string(NO_SUCH_PERSON) + std::to_string(id) + "!", SOURCE,
@@ -109,11 +110,11 @@ std::shared_ptr<Person> BattleMng::getPersonById(int id, bool alert) {
 }
 
 const std::map<int, std::shared_ptr<Person>>& BattleMng::persons() {
-    return state().persons;
+    return player().persons;
 }
 
 void BattleMng::updateBuffs(int buffId, bool isAdd, bool isLeft) {
-    BuffTally& tally = isLeft ? state().left : state().right;
+    BuffTally& tally = isLeft ? player().left : player().right;
     auto it = std::find_if(tally.begin(), tally.end(), [&](const auto& b) { return b->bId == buffId; });
     if (isAdd) {
         if (it != tally.end()) {
@@ -129,11 +130,11 @@ void BattleMng::updateBuffs(int buffId, bool isAdd, bool isLeft) {
 }
 
 const BattleMng::BuffTally& BattleMng::buffs(bool isLeft) {
-    return isLeft ? state().left : state().right;
+    return isLeft ? player().left : player().right;
 }
 
 void BattleMng::clearBuffs() {
-    State& s = state();
+    Player& s = player();
     s.left.clear();
     s.right.clear();
     auto top = BattleLinks::top();
@@ -143,5 +144,5 @@ void BattleMng::clearBuffs() {
 }
 
 void BattleMng::clear() {
-    state().persons.clear();
+    player().persons.clear();
 }

@@ -21,7 +21,7 @@ public:
     static constexpr const char* ILLEGAL_CMDS = "战场动画指令非法！";
     static constexpr const char* NO_SUCH_PERSON = "战场查无此人";
 
-    // Creates the tallies and binds reply 24.
+    // Binds reply 24.
     static void init();
 
     // 0 a live battle, -1 a replay; a live battle's ADD_PERSON makes it the player's side (1 left,
@@ -48,12 +48,17 @@ public:
     static void clear();
 
 private:
+    friend class Session;
     struct State {
+        engine::Token reply;
+    };
+    // The battle of the signed-in player: whose side they play, the units and the two buff tallies.
+    struct Player {
         int myCamp = 0;
         std::map<int, std::shared_ptr<Person>> persons;
         BuffTally left;
         BuffTally right;
-        engine::Token reply;
     };
     static State& state();
+    static Player& player();
 };

@@ -19,7 +19,7 @@ class ScreenEffectScene;
 // The battle screen, shown on the base layer in place of the hub: the ground, the card layer, the
 // actions' effects, the top bar, the curtain and the round banner, the bout controller, the scene
 // being fought and its field counters.
-class BattleScene : public BaseUI, public BattleSceneView {
+class BattleScene : public SingleUI<BattleScene>, public BattleSceneView {
 public:
     static constexpr const char* MAP_SUFFIX = ".map";
 
@@ -33,7 +33,6 @@ public:
     // revival count).
     static std::optional<Place> parsePlace(const std::string& place);
 
-    static const std::shared_ptr<BattleScene>& Myself() { return single<BattleScene>(); }
     static bool exists() { return instance<BattleScene>() != nullptr; }
     // The road into a battle once the place is set: shown, then the scene loaded.
     static void enter(const std::string& place);
@@ -76,7 +75,7 @@ protected:
 
 private:
     friend class BaseUI;
-    BattleScene() : BaseUI(BASE_LAYER) {}
+    BattleScene() : SingleUI(BASE_LAYER) {}
 
     void loadMap();
     void requestField();

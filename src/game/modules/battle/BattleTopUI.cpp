@@ -44,7 +44,7 @@ int vipLevelOf(const std::shared_ptr<Vip>& vip) {
 
 } // namespace
 
-BattleTopUI::BattleTopUI() : BaseUI(-1) {}
+BattleTopUI::BattleTopUI() : SingleUI(-1) {}
 
 BattleTopUI::~BattleTopUI() = default;
 

@@ -22,7 +22,7 @@ class Vip;
 // The bar over the battle field: both sides' buffs, the drop counters, the bout counter, the
 // playback speed button, and after a won field the flashing image that sends the edited line-up
 // and asks for the next field.
-class BattleTopUI : public BaseUI, public BattleTopView {
+class BattleTopUI : public SingleUI<BattleTopUI>, public BattleTopView {
 public:
     static constexpr const char* UI_CONFIG = "BattleTop.ui";
     static constexpr int MAX_BOUT = 30;
@@ -31,7 +31,6 @@ public:
     // Player level from which speed 2 opens.
     static constexpr int SPEED2_LEVEL = 35;
 
-    static const std::shared_ptr<BattleTopUI>& Myself() { return single<BattleTopUI>(); }
     ~BattleTopUI() override;
 
     // The fastest speed a VIP level allows: 3 above VIP 4, 2 from VIP 1, else 1.

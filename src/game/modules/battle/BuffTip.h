@@ -12,13 +12,12 @@ class MyNumTF;
 
 // The tip of a buff: its name, level and effect on a dark plate, beside the finger that holds the
 // buff icon.
-class BuffTip : public BaseUI {
+class BuffTip : public SingleUI<BuffTip> {
 public:
     static constexpr int WIDTH = 450;
     static constexpr int HEIGTH = 120;
 
-    static const std::shared_ptr<BuffTip>& Myself() { return single<BuffTip>(); }
-    static bool shown() { return instance<BuffTip>() && instance<BuffTip>()->isPopUp(); }
+    static bool shown() { return isPopUp(); }
 
     void show(const Buff& buff, double x, double y);
 
@@ -31,7 +30,7 @@ protected:
 
 private:
     friend class BaseUI;
-    BuffTip() : BaseUI(TIP_LAYER) {}
+    BuffTip() : SingleUI(TIP_LAYER) {}
 
     std::shared_ptr<engine::TextField> name_;
     std::shared_ptr<MyNumTF> level_;

@@ -16,12 +16,9 @@ class MyOriTF;
 
 // The chat panel: the history with its scroll thumb, and the input row with the send button. The
 // native input lies over the panel while it is shown and nothing covers it.
-class ChatUI : public BaseUI {
+class ChatUI : public SingleUI<ChatUI> {
 public:
     static constexpr int MAX_CHARS = 30;
-
-    static const std::shared_ptr<ChatUI>& Myself() { return single<ChatUI>(); }
-    static bool isPopUp() { return instance<ChatUI>() && instance<ChatUI>()->BaseUI::isPopUp(); }
 
     // Fills the screen link the team screen and the test aid open it by.
     static void connect();
@@ -47,7 +44,7 @@ protected:
 
 private:
     friend class BaseUI;
-    ChatUI() : BaseUI(TIP_LAYER) {}
+    ChatUI() : SingleUI(TIP_LAYER) {}
 
     // Over the display unless the panel is away or a dialog covers it (`leaving` is going).
     void placeField(const engine::DisplayObject* leaving = nullptr);

@@ -11,12 +11,10 @@ class Scene;
 // again without a list (after a battle, or back from the formation) it keeps its list and may move on
 // by itself, once per scene: to the next page when its first scene just opened, or to the next
 // dungeon after the last scene was fought.
-class CopyChooseUI : public PagedListUI {
+class CopyChooseUI : public SingleUI<CopyChooseUI, PagedListUI> {
 public:
     static constexpr int PAGE_SIZE = 4;
 
-    static const std::shared_ptr<CopyChooseUI>& Myself() { return single<CopyChooseUI>(); }
-    static bool isPopUp() { return instance<CopyChooseUI>() && instance<CopyChooseUI>()->BaseUI::isPopUp(); }
     // Back to page 1 at the next showing; nothing while the screen was never built.
     static void reset();
     // Whether the auto-advance already acted at that scene (kept per server).
@@ -40,7 +38,7 @@ protected:
 
 private:
     friend class BaseUI;
-    CopyChooseUI() : PagedListUI(PAGE_SIZE) {}
+    CopyChooseUI() : SingleUI(PAGE_SIZE) {}
 
     void autoAdvance();
     static void mark(const Scene& scene);

@@ -10,14 +10,9 @@ class BaseItem;
 class MyList;
 
 // The possible drops of a scene: at most ten icons in two rows over a dimmed screen.
-class CopyDropViewUI : public BaseUI {
+class CopyDropViewUI : public SingleUI<CopyDropViewUI> {
 public:
     static constexpr std::size_t MAX_SHOWN = 10;
-
-    static const std::shared_ptr<CopyDropViewUI>& Myself() { return single<CopyDropViewUI>(); }
-    static bool isPopUp() {
-        return instance<CopyDropViewUI>() && instance<CopyDropViewUI>()->BaseUI::isPopUp();
-    }
 
     void showDrop(const std::vector<std::shared_ptr<BaseItem>>& items);
     bool onReturn() override;
@@ -28,7 +23,7 @@ protected:
 
 private:
     friend class BaseUI;
-    CopyDropViewUI() : BaseUI(TIP_LAYER) {}
+    CopyDropViewUI() : SingleUI(TIP_LAYER) {}
 
     std::shared_ptr<MyList> list_;
     engine::Token yesToken_;

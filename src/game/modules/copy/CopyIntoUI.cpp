@@ -52,7 +52,7 @@ constexpr std::size_t GUIDE_SLOT = 2;
 
 } // namespace
 
-CopyIntoUI::CopyIntoUI() : BaseUI(MID_LAYER) {}
+CopyIntoUI::CopyIntoUI() : SingleUI(MID_LAYER) {}
 CopyIntoUI::~CopyIntoUI() = default;
 
 CopyIntoUI::Links& CopyIntoUI::links() {

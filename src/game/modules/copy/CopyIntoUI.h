@@ -21,7 +21,7 @@ class Scene;
 // the scene's possible drops, and the start, which sends a changed line-up (command 8) and then
 // asks to enter the scene (command 10). It serves dungeon scenes, the arena (scene 5999, against
 // `targetId`) and the besieged city (scene 5998).
-class CopyIntoUI : public BaseUI {
+class CopyIntoUI : public SingleUI<CopyIntoUI> {
 public:
     static constexpr int SLOTS = 6;
     static constexpr int LOCKABLE_SLOT = 5;
@@ -38,8 +38,6 @@ public:
 
     ~CopyIntoUI() override;
 
-    static const std::shared_ptr<CopyIntoUI>& Myself() { return single<CopyIntoUI>(); }
-    static bool isPopUp() { return instance<CopyIntoUI>() && instance<CopyIntoUI>()->BaseUI::isPopUp(); }
     // True while the entry request is outstanding: no silver gain notice meanwhile.
     static bool& cancleSilver();
 

@@ -15,15 +15,13 @@ class Scene;
 // The dungeon chooser: the player's normal, elite and activity dungeons in three tabs, four cards a
 // page. A normal or elite dungeon leads to its scenes, an activity dungeon (after its opening checks)
 // straight to the formation with its first scene. Back leads to the team screen.
-class CopyUI : public PagedListUI {
+class CopyUI : public SingleUI<CopyUI, PagedListUI> {
 public:
     static constexpr int PAGE_SIZE = 4;
     static constexpr int NORMAL_TAB = 0;
     static constexpr int ELITE_TAB = 1;
     static constexpr int ACTIVITY_TAB = 2;
 
-    static const std::shared_ptr<CopyUI>& Myself() { return single<CopyUI>(); }
-    static bool isPopUp() { return instance<CopyUI>() && instance<CopyUI>()->BaseUI::isPopUp(); }
     // Back to the normal tab (after a new sign-in); nothing while the screen was never built.
     static void resetTab();
 
@@ -49,7 +47,7 @@ protected:
 
 private:
     friend class BaseUI;
-    CopyUI() : PagedListUI(PAGE_SIZE) {}
+    CopyUI() : SingleUI(PAGE_SIZE) {}
 
     void readLists();
     void tapActivity(const std::shared_ptr<Copy>& copy, CopyUIRender& cell);

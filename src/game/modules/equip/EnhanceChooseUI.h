@@ -6,13 +6,8 @@
 
 // The enhancement screen's chooser: every piece of equipment, worn or free, one of them chosen
 // (`isEnhanced`). A tap on another piece moves the choice to it.
-class EnhanceChooseUI : public BaseChooseUI {
+class EnhanceChooseUI : public SingleUI<EnhanceChooseUI, BaseChooseUI> {
 public:
-    static const std::shared_ptr<EnhanceChooseUI>& Myself() { return single<EnhanceChooseUI>(); }
-    static bool isPopUp() {
-        return instance<EnhanceChooseUI>() && instance<EnhanceChooseUI>()->BaseUI::isPopUp();
-    }
-
     int maxNum() const override { return 1; }
 
 protected:

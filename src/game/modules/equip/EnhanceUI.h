@@ -17,7 +17,7 @@ class Prop;
 // Raises the enhancement level of one piece of equipment by one for silver (command 41). The piece
 // is the first of the player's props flagged `isEnhanced`; the screen previews each base
 // attribute's gain at the next level and the cost.
-class EnhanceUI : public BaseUI {
+class EnhanceUI : public SingleUI<EnhanceUI> {
 public:
     static constexpr const char* LAYOUT = "Equip1.ui";
     static constexpr int ROWS = 5;
@@ -25,9 +25,6 @@ public:
     static constexpr double EFFECT_MS = 25;
     static constexpr double SLOT_X = 128;
     static constexpr double SLOT_Y = 120;
-
-    static const std::shared_ptr<EnhanceUI>& Myself() { return single<EnhanceUI>(); }
-    static bool isPopUp() { return instance<EnhanceUI>() && instance<EnhanceUI>()->BaseUI::isPopUp(); }
 
     // The team screen's enhance button and the user manager's redraw on more silver.
     static void connect();
@@ -59,7 +56,7 @@ protected:
 
 private:
     friend class BaseUI;
-    EnhanceUI() : BaseUI(MID_LAYER) {}
+    EnhanceUI() : SingleUI(MID_LAYER) {}
 
     void applyReply();
     void startEffect();

@@ -6,14 +6,9 @@
 
 // The lord's equipment chooser: every piece of equipment, worn or free, up to six in the pending
 // set. The pending set is itself held in `other`, so the working flag is `other2`.
-class EquipChooseUI : public BaseChooseUI {
+class EquipChooseUI : public SingleUI<EquipChooseUI, BaseChooseUI> {
 public:
     static constexpr int MAX = 6;
-
-    static const std::shared_ptr<EquipChooseUI>& Myself() { return single<EquipChooseUI>(); }
-    static bool isPopUp() {
-        return instance<EquipChooseUI>() && instance<EquipChooseUI>()->BaseUI::isPopUp();
-    }
 
     int maxNum() const override { return MAX; }
 

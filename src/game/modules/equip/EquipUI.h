@@ -16,16 +16,13 @@ class Prop;
 
 // Chooses the pieces of equipment the lord wears, up to six of any kind, and sends the whole worn
 // set (command 40). The pending set lives in `other` of the pieces; the slots show it in prop order.
-class EquipUI : public BaseUI {
+class EquipUI : public SingleUI<EquipUI> {
 public:
     static constexpr const char* LAYOUT = "Equip.ui";
     static constexpr int SLOTS = 6;
     static constexpr int ROWS = 5;
     static constexpr int EFFECT_TICKS = 12;
     static constexpr double EFFECT_MS = 25;
-
-    static const std::shared_ptr<EquipUI>& Myself() { return single<EquipUI>(); }
-    static bool isPopUp() { return instance<EquipUI>() && instance<EquipUI>()->BaseUI::isPopUp(); }
 
     // The team screen's equip button.
     static void connect();
@@ -58,7 +55,7 @@ protected:
 
 private:
     friend class BaseUI;
-    EquipUI() : BaseUI(MID_LAYER) {}
+    EquipUI() : SingleUI(MID_LAYER) {}
 
     void applyReply();
     void startEffect();

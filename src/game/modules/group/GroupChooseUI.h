@@ -7,13 +7,8 @@
 
 // The line-up picker: every hero, the working flag `other` holding the formation slot the hero
 // would take (the first free one), committed by sending the line-up.
-class GroupChooseUI : public BaseChooseUI {
+class GroupChooseUI : public SingleUI<GroupChooseUI, BaseChooseUI> {
 public:
-    static const std::shared_ptr<GroupChooseUI>& Myself() { return single<GroupChooseUI>(); }
-    static bool isPopUp() {
-        return instance<GroupChooseUI>() && instance<GroupChooseUI>()->BaseUI::isPopUp();
-    }
-
     // Shows the picker, which fills itself from the heroes on every adding.
     void show() { onShow(); }
     void setSelectedNum(int num) { setCurChooseNum(num); }

@@ -17,14 +17,11 @@ class RenderHero;
 // The team screen, the hub's main feature screen: the six cards of the line-up (in hero order), the
 // awards and free-lottery badges, and the buttons of the card-development, award, lottery,
 // side-game, chat and VIP screens. Its back key is not handled (the quit confirmation follows).
-class GroupUI : public BaseUI {
+class GroupUI : public SingleUI<GroupUI> {
 public:
     static constexpr int CARDS = 6;
     // The buttons of the layout, in the order the screens behind them are listed.
     static const std::vector<std::string>& buttonNames();
-
-    static const std::shared_ptr<GroupUI>& Myself() { return single<GroupUI>(); }
-    static bool isPopUp() { return instance<GroupUI>() && instance<GroupUI>()->BaseUI::isPopUp(); }
 
     // The screen behind a button, filled by that screen when it is built; a button whose screen is
     // not there does nothing. The chat panel (`chatBtn`) shows over the current screen, every other
@@ -49,7 +46,7 @@ protected:
 
 private:
     friend class BaseUI;
-    GroupUI() : BaseUI(MID_LAYER) {}
+    GroupUI() : SingleUI(MID_LAYER) {}
 
     struct State {
         std::map<std::string, std::function<std::shared_ptr<BaseUI>()>> openers;

@@ -163,6 +163,5 @@ void GuideUI::destroy() {
     completeToken_.reset();
     removedToken_.reset();
     AssetMng::disposeTmpTextureAtlas(ATLAS);
-    if (instance<GuideUI>().get() == this) instance<GuideUI>() = nullptr;
     BaseUI::destroy();
 }

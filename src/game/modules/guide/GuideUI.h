@@ -13,7 +13,7 @@ class Image;
 // The tutorial overlay on the tip layer: dims everything but one target (or the union of two),
 // turns a ring round a single target, bobs an arrow beside it and shows a numbered word. Touches
 // reach the screens below only through the hole.
-class GuideUI : public BaseUI {
+class GuideUI : public SingleUI<GuideUI> {
 public:
     static constexpr int WORDS = 45;
     static constexpr double DIM_ALPHA = 0.4;
@@ -29,8 +29,6 @@ public:
     static constexpr double STEP_MS = 25;
     static constexpr int BOB_TICKS = 24;
 
-    static const std::shared_ptr<GuideUI>& Myself() { return single<GuideUI>(); }
-    static bool isPopUp() { return instance<GuideUI>() && instance<GuideUI>()->BaseUI::isPopUp(); }
     // Shows the overlay over `target` (with `second`, over both) with word `word`, or moves it when
     // it is already shown. A target that is missing, off the stage or disabled closes it instead.
     // The screen lock is released once it stands.
@@ -58,7 +56,7 @@ protected:
 
 private:
     friend class BaseUI;
-    GuideUI() : BaseUI(TIP_LAYER) {}
+    GuideUI() : SingleUI(TIP_LAYER) {}
 
     void place(const engine::Rect& hole, int word, bool single);
     void startAnimation();

@@ -8,13 +8,8 @@
 // the target's holes (the free souls, the target's own in front). The persistent flag is `isInlayed`;
 // both modes share one page memory. Yes, back and the back key return to the inlaying screen, which
 // rebuilds from the target's souls after the hero mode and keeps the pending souls after the soul mode.
-class InlayChooseUI : public BaseChooseUI {
+class InlayChooseUI : public SingleUI<InlayChooseUI, BaseChooseUI> {
 public:
-    static const std::shared_ptr<InlayChooseUI>& Myself() { return single<InlayChooseUI>(); }
-    static bool isPopUp() {
-        return instance<InlayChooseUI>() && instance<InlayChooseUI>()->BaseUI::isPopUp();
-    }
-
     // `heroMode`: choose the target; otherwise the souls of `targetId`'s holes.
     void show(bool heroMode, int targetId);
 

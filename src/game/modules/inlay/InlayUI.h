@@ -20,15 +20,13 @@ class MyFrameClip;
 // The inlaying screen ("XiangQ.ui"): the target hero, its five holes (souls, open holes up to its hole
 // count, locked holes after), the attributes the pending souls add, and command 20 with the whole new
 // set of the hero's souls.
-class InlayUI : public CardDevUI {
+class InlayUI : public SingleUI<InlayUI, CardDevUI> {
 public:
     static constexpr int MAX_HOLES = 5;
     static constexpr int EFFECT_TICKS = 12;
     static constexpr double TARGET_X = 56;
     static constexpr double TARGET_Y = 104;
 
-    static const std::shared_ptr<InlayUI>& Myself() { return single<InlayUI>(); }
-    static bool isPopUp() { return instance<InlayUI>() && instance<InlayUI>()->BaseUI::isPopUp(); }
     // The inlay step of the function tutorial is due.
     static bool guideDue();
 

@@ -10,14 +10,10 @@ class MyBtn;
 class MyNumTF;
 
 // The purchase of one more arena challenge for 10 gold times the purchase's number.
-class JJCBuyChallengeUI : public BaseUI {
+class JJCBuyChallengeUI : public SingleUI<JJCBuyChallengeUI> {
 public:
     static constexpr int PRICE_STEP = 10;
 
-    static const std::shared_ptr<JJCBuyChallengeUI>& Myself() { return single<JJCBuyChallengeUI>(); }
-    static bool isPopUp() {
-        return instance<JJCBuyChallengeUI>() && instance<JJCBuyChallengeUI>()->BaseUI::isPopUp();
-    }
     // Gold the next purchase costs.
     static int price();
 
@@ -32,7 +28,7 @@ protected:
 
 private:
     friend class BaseUI;
-    JJCBuyChallengeUI() : BaseUI(TOP_LAYER) {}
+    JJCBuyChallengeUI() : SingleUI(TOP_LAYER) {}
 
     std::shared_ptr<MyNumTF> priceTF_, numTF_;
     std::vector<engine::Token> tokens_;

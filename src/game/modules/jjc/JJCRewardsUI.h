@@ -18,11 +18,9 @@ class MyNumTF;
 
 // The rewards tab of the arena: the six tiers' rewards, the rank of the last settlement, the reward
 // it earned and its claim.
-class JJCRewardsUI : public BaseUI {
+class JJCRewardsUI : public SingleUI<JJCRewardsUI> {
 public:
     static constexpr std::size_t TIERS = 6;
-
-    static const std::shared_ptr<JJCRewardsUI>& Myself() { return single<JJCRewardsUI>(); }
 
     // The tier of the last settled rank among the first six, or null.
     static std::shared_ptr<JJCReward> earnedTier();
@@ -40,7 +38,7 @@ protected:
 
 private:
     friend class BaseUI;
-    JJCRewardsUI() : BaseUI(-1) {}
+    JJCRewardsUI() : SingleUI(-1) {}
 
     std::shared_ptr<MyNumTF> lastRank_;
     std::shared_ptr<MyBtn> claimBtn_;

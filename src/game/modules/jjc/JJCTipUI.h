@@ -18,13 +18,10 @@ class MyNumTF;
 
 // The opponent tip: the player's rank and line-up as six card faces, and the challenge (or, on the
 // besieged-city map, the siege) that leads to the formation screen.
-class JJCTipUI : public BaseUI {
+class JJCTipUI : public SingleUI<JJCTipUI> {
 public:
     static constexpr int SLOTS = 6;
     static constexpr double CARD_SCALE = 0.7;
-
-    static const std::shared_ptr<JJCTipUI>& Myself() { return single<JJCTipUI>(); }
-    static bool isPopUp() { return instance<JJCTipUI>() && instance<JJCTipUI>()->BaseUI::isPopUp(); }
 
     void show(const std::shared_ptr<JJCVO>& entry, const std::vector<std::shared_ptr<Hero>>& heroes);
     void yes();
@@ -40,7 +37,7 @@ protected:
 
 private:
     friend class BaseUI;
-    JJCTipUI() : BaseUI(TIP_LAYER) {}
+    JJCTipUI() : SingleUI(TIP_LAYER) {}
 
     std::shared_ptr<JJCVO> entry_;
     std::shared_ptr<MyBtn> yesBtn_;

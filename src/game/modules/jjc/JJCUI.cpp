@@ -268,6 +268,5 @@ void JJCUI::destroy() {
     tokens_.clear();
     jump_.reset();
     removeFromParent();
-    if (instance<JJCUI>().get() == this) instance<JJCUI>() = nullptr;
     BaseUI::destroy();
 }

@@ -20,7 +20,7 @@ class MyTab;
 // The arena: five tabs (challenge list, hero ranking, rewards, honour exchange, records) over one
 // paged list, the figures of each tab, the join button, the rules and back. Its tab survives
 // leaving it.
-class JJCUI : public BaseUI {
+class JJCUI : public SingleUI<JJCUI> {
 public:
     static constexpr int CHALLENGE = 0;
     static constexpr int HERO_RANK = 1;
@@ -29,9 +29,6 @@ public:
     static constexpr int RECORDS = 4;
     static constexpr const char* ATLAS = "jjc";
 
-    static const std::shared_ptr<JJCUI>& Myself() { return single<JJCUI>(); }
-    static bool isInited() { return instance<JJCUI>() != nullptr; }
-    static bool isPopUp() { return instance<JJCUI>() && instance<JJCUI>()->BaseUI::isPopUp(); }
     // The hub's, the formation screen's and the manager's ways to the arena, installed at start-up.
     static void connect();
 
@@ -68,7 +65,7 @@ protected:
 
 private:
     friend class BaseUI;
-    JJCUI() : BaseUI(MID_LAYER) {}
+    JJCUI() : SingleUI(MID_LAYER) {}
 
     void showPage(int page);
     void turn(int step);

@@ -17,14 +17,12 @@
 #include "game/manager/CopyMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
-#include "game/manager/JJCMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/RobGraveMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/battle/BattleMng.h"
 #include "game/modules/login/NickNameApplyAlertUI.h"
 #include "game/modules/login/ServeList.h"
 #include "game/net/DebugMng.h"
@@ -63,7 +61,7 @@ void logServer(const ServerVO& server) {
 
 } // namespace
 
-LoginUI::LoginUI() : BaseUI(BASE_LAYER) {}
+LoginUI::LoginUI() : SingleUI(BASE_LAYER) {}
 
 LoginUI::~LoginUI() = default;
 
@@ -277,18 +275,14 @@ void LoginUI::setUserAllInfo(const nlohmann::json& data) {
     removeFromParent();
     // This very handler runs inside the screen: the rest of its teardown waits for the response's end.
     NetMng::afterResponse([keep] { keep->destroy(); });
-    // A battle left unfinished resumes as a live one, whatever an earlier replay left here.
-    BattleMng::myCamp() = 0;
     UserMng::changePlace();
     NetMng::sendMainServerMsg(NetSendCmd::LOGIN_SERVER_INDEX, {index}, {}, false);
 }
 
 void LoginUI::handOver(const nlohmann::json& data) {
-    CopyMng::init(false);
     ChatMng::init();
     RobGraveMng::init();
     BesiegeCityMng::init();
-    JJCMng::init();
     auto part = [&](std::size_t i) {
         return nlohmann::json::array(
             {data.is_array() && i < data.size() ? data[i] : nlohmann::json::array()});
@@ -313,7 +307,6 @@ void LoginUI::destroy() {
     notice_ = nullptr;
     bar_ = nullptr;
     servers_.clear();
-    if (instance<LoginUI>().get() == this) instance<LoginUI>() = nullptr;
     if (NickNameApplyAlertUI::isInited()) NickNameApplyAlertUI::Myself()->destroy();
     AssetMng::disposeTmpTextureAtlas(LOADING_ATLAS);
     if (auto* overlay = SceneMng::nativeStage()) overlay->clear();

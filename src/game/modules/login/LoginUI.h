@@ -18,7 +18,7 @@ class ServeList;
 // The first screen after start-up: the publisher's sign-in, the server list and the notice from
 // the login server, the choice of game server, who the player is, and the hand-over of the
 // player's whole state before the hub (or an unfinished battle) takes over.
-class LoginUI : public BaseUI {
+class LoginUI : public SingleUI<LoginUI> {
 public:
     static constexpr const char* CLIENT_VERSION = "1.0.1";
     static constexpr const char* LOADING_ATLAS = "loading";
@@ -34,10 +34,6 @@ public:
     static constexpr int THUMB_WIDTH = 12;
 
     ~LoginUI() override;
-
-    static const std::shared_ptr<LoginUI>& Myself() { return single<LoginUI>(); }
-    static bool isPopUp() { return instance<LoginUI>() && instance<LoginUI>()->BaseUI::isPopUp(); }
-    static bool isInited() { return instance<LoginUI>() != nullptr; }
 
     // 0 waits for the publisher (login button), 1 for the server list (enter button), 2 ready to
     // start (start and server buttons); the notice shows in 1 and 2.

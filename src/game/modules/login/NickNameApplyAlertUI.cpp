@@ -174,7 +174,6 @@ void NickNameApplyAlertUI::destroy() {
     takeFieldAway();
     reply_.reset();
     tokens_.clear();
-    if (instance<NickNameApplyAlertUI>().get() == this) instance<NickNameApplyAlertUI>() = nullptr;
     BaseUI::destroy();
 }
 

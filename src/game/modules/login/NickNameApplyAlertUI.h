@@ -18,7 +18,7 @@ class MyOriTF;
 
 // Where a new player chooses a nickname: checked on the device, registered with the game server,
 // and on success the sign-in goes on.
-class NickNameApplyAlertUI : public BaseUI {
+class NickNameApplyAlertUI : public SingleUI<NickNameApplyAlertUI> {
 public:
     static constexpr const char* FORM_ERROR = "昵称必须由中文汉字或英文字母/阿拉伯数字组成!";
     static constexpr const char* LENGTH_ERROR = "昵称长度为1-7个中文汉字或2-14个英文/数字字符!";
@@ -32,12 +32,6 @@ public:
     static constexpr int MAX_CHARS = 14;
     static constexpr int MAX_CHINESE = 7;
     static constexpr int MIN_LETTERS = 2;
-
-    static const std::shared_ptr<NickNameApplyAlertUI>& Myself() { return single<NickNameApplyAlertUI>(); }
-    static bool isInited() { return instance<NickNameApplyAlertUI>() != nullptr; }
-    static bool isPopUp() {
-        return instance<NickNameApplyAlertUI>() && instance<NickNameApplyAlertUI>()->BaseUI::isPopUp();
-    }
 
     // The typed text without its spaces (U+0020, U+2006), and the message of the first naming
     // rule it breaks: null when it may be sent.
@@ -67,7 +61,7 @@ protected:
 
 private:
     friend class BaseUI;
-    NickNameApplyAlertUI() : BaseUI(TOP_LAYER) {}
+    NickNameApplyAlertUI() : SingleUI(TOP_LAYER) {}
 
     std::string text() const;
     void showMessage(const char* message);

@@ -16,17 +16,12 @@ class MyList;
 // whole scene, then the one drawn card growing into place or the grid of up to ten faces. The
 // screen is locked while the animation runs; every way the overlay goes stops the animation,
 // puts the scene back and unlocks.
-class LotteryEffectUI : public BaseUI {
+class LotteryEffectUI : public SingleUI<LotteryEffectUI> {
 public:
     static constexpr double STEP_MS = 8;
     static constexpr int OPENING_FRAMES = 66;
     static constexpr int LAST_TICK = 95;
     static constexpr int GRID_SIZE = 10;
-
-    static const std::shared_ptr<LotteryEffectUI>& Myself() { return single<LotteryEffectUI>(); }
-    static bool isPopUp() {
-        return instance<LotteryEffectUI>() && instance<LotteryEffectUI>()->BaseUI::isPopUp();
-    }
 
     // Shows the overlay for these items, the animation at (x, y).
     void show(std::vector<std::shared_ptr<BaseItem>> items, double x, double y);
@@ -54,7 +49,7 @@ protected:
 
 private:
     friend class BaseUI;
-    LotteryEffectUI() : BaseUI(TIP_LAYER) {}
+    LotteryEffectUI() : SingleUI(TIP_LAYER) {}
 
     void step();
     // Stops the animation, puts the root back and unlocks.

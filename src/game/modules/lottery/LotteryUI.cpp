@@ -198,7 +198,6 @@ void LotteryUI::destroy() {
     auto keep = shared_from_this();
     reply_.reset();
     tokens_.clear();
-    if (instance<LotteryUI>().get() == this) instance<LotteryUI>() = nullptr;
     silverCall_.reset();
     itemsCall_.reset();
     BaseUI::destroy();

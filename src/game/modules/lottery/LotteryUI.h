@@ -17,15 +17,13 @@ class User;
 // The card lottery: one or ten draws for gold, or free while free draws are left. The server's
 // result (reply 25) opens the result overlay; the drawn silver, heroes and props are added to the
 // player's state a little later, and at the latest when the overlay closes or before the next draw.
-class LotteryUI : public BaseUI {
+class LotteryUI : public SingleUI<LotteryUI> {
 public:
     static constexpr int ONE = 1;
     static constexpr int TEN = 10;
     static constexpr double ITEMS_DELAY_MS = 1500;
     static constexpr double SILVER_DELAY_MS = 1700;
 
-    static const std::shared_ptr<LotteryUI>& Myself() { return single<LotteryUI>(); }
-    static bool isPopUp() { return instance<LotteryUI>() && instance<LotteryUI>()->BaseUI::isPopUp(); }
     // Fills the team screen's lottery button.
     static void connect();
 
@@ -55,7 +53,7 @@ protected:
 
 private:
     friend class BaseUI;
-    LotteryUI() : BaseUI(MID_LAYER) {}
+    LotteryUI() : SingleUI(MID_LAYER) {}
 
     void applySilver();
     void applyItems();

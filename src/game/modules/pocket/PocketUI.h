@@ -17,7 +17,7 @@ class MyTab;
 // the capacity, with select-all, lock or unlock, box opening and slot purchase. The all tab ends
 // with empty cells up to the capacity and, while slots can still be bought, unlock cells up to the
 // next full row. The selection and the locks live on the records.
-class PocketUI : public PagedListUI {
+class PocketUI : public SingleUI<PocketUI, PagedListUI> {
 public:
     static constexpr int PAGE_SIZE = 8;
     static constexpr const char* LAYOUT = "Bag.ui";
@@ -29,8 +29,6 @@ public:
 
     // Fills the hub's bag entry and the full-bag dialog's purchase.
     static void connect();
-    static const std::shared_ptr<PocketUI>& Myself() { return single<PocketUI>(); }
-    static bool isPopUp() { return instance<PocketUI>() && instance<PocketUI>()->BaseUI::isPopUp(); }
 
     // Takes the four lists afresh, recounts, rebuilds the all tab and shows the selected tab.
     void reset();
@@ -77,7 +75,7 @@ protected:
 
 private:
     friend class BaseUI;
-    PocketUI() : PagedListUI(PAGE_SIZE) {}
+    PocketUI() : SingleUI(PAGE_SIZE) {}
 
     std::vector<std::shared_ptr<BaseItem>> boxData_, heroData_, equipData_, soulData_;
     std::vector<std::any> allData_;

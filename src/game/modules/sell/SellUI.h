@@ -14,7 +14,7 @@ class MyNumTF;
 // Sells idle, unlocked hero cards and free, unlocked souls and equipment for silver: pages of
 // eight priced cells, select or clear a page, the sum of the selection, a warning before valuable
 // cards go, and command 22. A sold hero's souls stay with the player, free.
-class SellUI : public PagedListUI {
+class SellUI : public SingleUI<SellUI, PagedListUI> {
 public:
     static constexpr int PAGE_SIZE = 8;
     static constexpr const char* LAYOUT = "Sell.ui";
@@ -23,8 +23,6 @@ public:
 
     // Fills the team screen's sell button and the full-bag dialog's sell entry.
     static void connect();
-    static const std::shared_ptr<SellUI>& Myself() { return single<SellUI>(); }
-    static bool isPopUp() { return instance<SellUI>() && instance<SellUI>()->BaseUI::isPopUp(); }
 
     // The sellable records, in the sell order: special price first, then cheaper and plainer.
     static std::vector<std::shared_ptr<BaseItem>> sellable();
@@ -58,7 +56,7 @@ protected:
 
 private:
     friend class BaseUI;
-    SellUI() : PagedListUI(PAGE_SIZE) {}
+    SellUI() : SingleUI(PAGE_SIZE) {}
 
     std::vector<std::shared_ptr<BaseItem>> pageItems() const;
     void send();

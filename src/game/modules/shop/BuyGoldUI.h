@@ -9,12 +9,9 @@ class AppItem;
 
 // The gold packages of the item configuration, three a page. Gold is bought through the
 // publisher's payment, so no button of the game opens this screen.
-class BuyGoldUI : public PagedListUI {
+class BuyGoldUI : public SingleUI<BuyGoldUI, PagedListUI> {
 public:
     static constexpr int PAGE_SIZE = 3;
-
-    static const std::shared_ptr<BuyGoldUI>& Myself() { return single<BuyGoldUI>(); }
-    static bool isPopUp() { return instance<BuyGoldUI>() && instance<BuyGoldUI>()->BaseUI::isPopUp(); }
 
     const std::vector<std::shared_ptr<AppItem>>& packages() const { return packages_; }
     bool onReturn() override;
@@ -27,7 +24,7 @@ protected:
 
 private:
     friend class BaseUI;
-    BuyGoldUI() : PagedListUI(PAGE_SIZE) {}
+    BuyGoldUI() : SingleUI(PAGE_SIZE) {}
 
     std::vector<std::shared_ptr<AppItem>> packages_;
     std::vector<engine::Token> tokens_;

@@ -10,12 +10,10 @@ class User;
 
 // The silver purchase dialog: 10000 silver for a gold price that rises with today's purchases.
 // It stays open after a purchase and shows the next price.
-class BuySilverUI : public BaseUI {
+class BuySilverUI : public SingleUI<BuySilverUI> {
 public:
     static constexpr int GET_SILVER_NUM = 10000;
 
-    static const std::shared_ptr<BuySilverUI>& Myself() { return single<BuySilverUI>(); }
-    static bool isPopUp() { return instance<BuySilverUI>() && instance<BuySilverUI>()->BaseUI::isPopUp(); }
     // Fills the screen links the hub, the VIP screen and the not-enough-silver prompt use.
     static void connect();
 
@@ -34,7 +32,7 @@ protected:
 
 private:
     friend class BaseUI;
-    BuySilverUI() : BaseUI(TOP_LAYER) {}
+    BuySilverUI() : SingleUI(TOP_LAYER) {}
 
     // The values a confirmed purchase sets, taken when it was sent.
     struct Bought {

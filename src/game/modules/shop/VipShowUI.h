@@ -14,10 +14,8 @@ class StarShow;
 // The VIP screen: the player's VIP level in stars, the VIP experience towards the next level, and
 // the privileges of the current and the next level on two tabs; it leads to payment and to the
 // silver purchase.
-class VipShowUI : public BaseUI {
+class VipShowUI : public SingleUI<VipShowUI> {
 public:
-    static const std::shared_ptr<VipShowUI>& Myself() { return single<VipShowUI>(); }
-    static bool isPopUp() { return instance<VipShowUI>() && instance<VipShowUI>()->BaseUI::isPopUp(); }
     // Fills the hub's VIP button and the team screen's charge button.
     static void connect();
 
@@ -37,7 +35,7 @@ protected:
 
 private:
     friend class BaseUI;
-    VipShowUI() : BaseUI(MID_LAYER) {}
+    VipShowUI() : SingleUI(MID_LAYER) {}
 
     void showExplain(int tabIndex);
 

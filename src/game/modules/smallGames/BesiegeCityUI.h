@@ -13,13 +13,8 @@ class MyTextArea;
 
 // The besieged-city map: the seven cities and their holders, the player's experience in this
 // cycle and the last events; refresh, rules and back.
-class BesiegeCityUI : public BaseUI {
+class BesiegeCityUI : public SingleUI<BesiegeCityUI> {
 public:
-    static const std::shared_ptr<BesiegeCityUI>& Myself() { return single<BesiegeCityUI>(); }
-    static bool isPopUp() {
-        return instance<BesiegeCityUI>() && instance<BesiegeCityUI>()->BaseUI::isPopUp();
-    }
-
     void resetCities();
     void resetRecords();
     bool onReturn() override;
@@ -35,7 +30,7 @@ protected:
 
 private:
     friend class BaseUI;
-    BesiegeCityUI() : BaseUI(MID_LAYER) {}
+    BesiegeCityUI() : SingleUI(MID_LAYER) {}
     void back();
 
     std::shared_ptr<MyNumTF> expTF_;

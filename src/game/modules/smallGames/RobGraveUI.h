@@ -13,11 +13,8 @@ class MyTextArea;
 
 // The grave robbing screen: the time left and the price of a gold stop, the outcomes, the six
 // kinds of find, and start, stop, rules and back. A clock ticks every second while it is shown.
-class RobGraveUI : public BaseUI {
+class RobGraveUI : public SingleUI<RobGraveUI> {
 public:
-    static const std::shared_ptr<RobGraveUI>& Myself() { return single<RobGraveUI>(); }
-    static bool isPopUp() { return instance<RobGraveUI>() && instance<RobGraveUI>()->BaseUI::isPopUp(); }
-
     // Redraws the outcomes, scrolled to the newest.
     void reset();
     // One tick of the clock.
@@ -38,7 +35,7 @@ protected:
 
 private:
     friend class BaseUI;
-    RobGraveUI() : BaseUI(MID_LAYER) {}
+    RobGraveUI() : SingleUI(MID_LAYER) {}
     void back();
 
     std::shared_ptr<MyNumTF> timeTF_;

@@ -11,14 +11,9 @@ class Copy;
 // The side-game chooser: the side-game dungeons, four a page in one row, paged by the arrows and
 // swipes like the other lists and opening at the page last shown. It takes no touch until its cards
 // have slid in, and slides them out before it closes.
-class SmallGamesChooseUI : public PagedListUI {
+class SmallGamesChooseUI : public SingleUI<SmallGamesChooseUI, PagedListUI> {
 public:
     static constexpr int PAGE_SIZE = 4;
-
-    static const std::shared_ptr<SmallGamesChooseUI>& Myself() { return single<SmallGamesChooseUI>(); }
-    static bool isPopUp() {
-        return instance<SmallGamesChooseUI>() && instance<SmallGamesChooseUI>()->BaseUI::isPopUp();
-    }
 
     // Fills the screen link the team screen and the test aid open it by, and the formation's links
     // for a city's siege (its start and its way back to the map).
@@ -34,7 +29,7 @@ protected:
 
 private:
     friend class BaseUI;
-    SmallGamesChooseUI() : PagedListUI(PAGE_SIZE) {}
+    SmallGamesChooseUI() : SingleUI(PAGE_SIZE) {}
 
     std::vector<std::shared_ptr<Copy>> copys_;
     std::vector<engine::Token> tokens_;

@@ -7,18 +7,13 @@
 
 // The feeding screen's chooser: the main card (one) or the cards and souls that feed it (six). The
 // persistent flag is `swallow` (1 fed, 2 main card); each role remembers its own page.
-class SwallowChooseUI : public BaseChooseUI {
+class SwallowChooseUI : public SingleUI<SwallowChooseUI, BaseChooseUI> {
 public:
     static constexpr int MAIN = 0;
     static constexpr int FED = 1;
     static constexpr int HEROES_TAB = 0;
     static constexpr int SOULS_TAB = 1;
     static constexpr int MAX_FED = 6;
-
-    static const std::shared_ptr<SwallowChooseUI>& Myself() { return single<SwallowChooseUI>(); }
-    static bool isPopUp() {
-        return instance<SwallowChooseUI>() && instance<SwallowChooseUI>()->BaseUI::isPopUp();
-    }
 
     // `type`: the feeding screen's tab; `isSwallow`: true chooses the main card.
     void show(int type, bool isSwallow);

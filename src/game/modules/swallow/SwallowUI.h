@@ -27,7 +27,7 @@ class SwallowRender;
 // The feeding screen ("TunS.ui"): one main card or soul and up to six fed items of the tab's kind,
 // chosen through the feeding chooser, the preview of what feeding them gives and costs, the checks
 // and questions before command 14, and the effect after it.
-class SwallowUI : public CardDevUI {
+class SwallowUI : public SingleUI<SwallowUI, CardDevUI> {
 public:
     static constexpr int HEROES_TAB = 0;
     static constexpr int SOULS_TAB = 1;
@@ -35,9 +35,6 @@ public:
     static constexpr int EFFECT_TICKS = 97;
     static constexpr std::array<int, FED_SLOTS> fly_xs1{42, 42, 42, 422, 422, 422};
     static constexpr std::array<int, FED_SLOTS> fly_ys1{144, 288, 428, 144, 288, 428};
-
-    static const std::shared_ptr<SwallowUI>& Myself() { return single<SwallowUI>(); }
-    static bool isPopUp() { return instance<SwallowUI>() && instance<SwallowUI>()->BaseUI::isPopUp(); }
 
     // Rebuilds the slots and the preview from the choice flags.
     void reset();

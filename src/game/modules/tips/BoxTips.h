@@ -13,12 +13,10 @@ class Box;
 class MyNumTF;
 
 // What a box may hold, while a finger holds it: name, the level it needs and up to eight lines.
-class BoxTips : public BaseTips {
+class BoxTips : public SingleUI<BoxTips, BaseTips> {
 public:
     static constexpr int LINES = 8;
 
-    static const std::shared_ptr<BoxTips>& Myself() { return single<BoxTips>(); }
-    static bool isPopUp() { return instance<BoxTips>() && instance<BoxTips>()->BaseUI::isPopUp(); }
     static void registerLongPress();
 
     void show(const std::shared_ptr<Box>& box, bool isLeft = true);
@@ -33,7 +31,7 @@ protected:
 
 private:
     friend class BaseUI;
-    BoxTips() : BaseTips(false) {}
+    BoxTips() : SingleUI(false) {}
 
     std::shared_ptr<engine::TextField> name_;
     std::shared_ptr<MyNumTF> level_;

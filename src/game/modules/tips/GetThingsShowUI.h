@@ -12,17 +12,12 @@ class ShowRender;
 
 // The gain notices on the topmost layer: queued gains start one after another, at least 17 ticks
 // apart, up to five at a time; the overlay goes once the last has finished.
-class GetThingsShowUI : public BaseUI {
+class GetThingsShowUI : public SingleUI<GetThingsShowUI> {
 public:
     static constexpr int RENDERS = 5;
     static constexpr double TICK_MS = 25;
     // A new notice starts once the youngest running one is past this frame.
     static constexpr int START_GAP = 16;
-
-    static const std::shared_ptr<GetThingsShowUI>& Myself() { return single<GetThingsShowUI>(); }
-    static bool isPopUp() {
-        return instance<GetThingsShowUI>() && instance<GetThingsShowUI>()->BaseUI::isPopUp();
-    }
 
     // Queues the notice of `num` of `name` in the colour of `quality` (1 to 6).
     void showItem(const std::string& name, int quality, int num = 1);
@@ -36,7 +31,7 @@ protected:
 
 private:
     friend class BaseUI;
-    GetThingsShowUI() : BaseUI(SUPER_LAYER) {}
+    GetThingsShowUI() : SingleUI(SUPER_LAYER) {}
 
     void tick();
 

@@ -19,12 +19,10 @@ class MyNumTF;
 // Everything about one hero card while a finger holds it: portrait, name, level, stars, exp,
 // attributes with the line-up bonuses, sell price and feed exp, the skill, the hole locks and the
 // inlaid souls. Over a dimmed screen; a touch that ends on it closes it.
-class HeroTips : public BaseTips {
+class HeroTips : public SingleUI<HeroTips, BaseTips> {
 public:
     static constexpr int ATTRIBUTES = 5;
 
-    static const std::shared_ptr<HeroTips>& Myself() { return single<HeroTips>(); }
-    static bool isPopUp() { return instance<HeroTips>() && instance<HeroTips>()->BaseUI::isPopUp(); }
     // Long-pressed cells of heroes open this tip.
     static void registerLongPress();
 
@@ -55,7 +53,7 @@ protected:
 
 private:
     friend class BaseUI;
-    HeroTips() : BaseTips(true) {}
+    HeroTips() : SingleUI(true) {}
 
     std::shared_ptr<engine::TextField> name_;
     std::shared_ptr<MyNumTF> level_, star_, exp_, feed_, price_;

@@ -14,12 +14,10 @@ class MyNumTF;
 class Prop;
 
 // Everything about one soul or piece of equipment while a finger holds it. Takes no touches.
-class PropTips : public BaseTips {
+class PropTips : public SingleUI<PropTips, BaseTips> {
 public:
     static constexpr int ATTRIBUTES = 5;
 
-    static const std::shared_ptr<PropTips>& Myself() { return single<PropTips>(); }
-    static bool isPopUp() { return instance<PropTips>() && instance<PropTips>()->BaseUI::isPopUp(); }
     static void registerLongPress();
 
     void show(const std::shared_ptr<Prop>& prop, bool isLeft = true);
@@ -39,7 +37,7 @@ protected:
 
 private:
     friend class BaseUI;
-    PropTips() : BaseTips(true) {}
+    PropTips() : SingleUI(true) {}
 
     std::shared_ptr<engine::TextField> name_;
     std::shared_ptr<MyNumTF> level_, exp_, feed_, price_;

@@ -12,15 +12,12 @@ class MyTextArea;
 
 // The popup that explains a feature's rules: the rule text scrolls under the finger beside its
 // thumb; the back button and the back key close it.
-class RuleTips : public BaseUI {
+class RuleTips : public SingleUI<RuleTips> {
 public:
     static constexpr int TEXT_X = 160;
     static constexpr int TEXT_Y = 80;
     static constexpr int TEXT_WIDTH = 880;
     static constexpr int TEXT_HEIGHT = 520;
-
-    static const std::shared_ptr<RuleTips>& Myself() { return single<RuleTips>(); }
-    static bool isPopUp() { return instance<RuleTips>() && instance<RuleTips>()->BaseUI::isPopUp(); }
 
     // Shows the text of `rule` + ".rule" from its top and opens the popup; a rule without a text
     // opens nothing.
@@ -36,7 +33,7 @@ protected:
 
 private:
     friend class BaseUI;
-    RuleTips() : BaseUI(TIP_LAYER) {}
+    RuleTips() : SingleUI(TIP_LAYER) {}
 
     std::shared_ptr<MyTextArea> txt_;
     std::shared_ptr<engine::DisplayObject> thumb_;

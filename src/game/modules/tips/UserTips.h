@@ -10,12 +10,9 @@ class User;
 
 // The signed-in player while a finger holds the hub's top band: VIP level and exp, level and exp,
 // the attributes and the bonuses of what the player wears.
-class UserTips : public BaseTips {
+class UserTips : public SingleUI<UserTips, BaseTips> {
 public:
     static constexpr int ATTRIBUTES = 5;
-
-    static const std::shared_ptr<UserTips>& Myself() { return single<UserTips>(); }
-    static bool isPopUp() { return instance<UserTips>() && instance<UserTips>()->BaseUI::isPopUp(); }
 
     void show(const std::shared_ptr<User>& user, bool isLeft = true);
 
@@ -31,7 +28,7 @@ protected:
 
 private:
     friend class BaseUI;
-    UserTips() : BaseTips(true) {}
+    UserTips() : SingleUI(true) {}
 
     std::shared_ptr<MyNumTF> vip_, vipExp_, level_, exp_;
     std::array<std::shared_ptr<MyNumTF>, ATTRIBUTES> attributes_;

@@ -263,6 +263,5 @@ void WorldUI::destroy() {
     groupTimeout_.reset();
     buttonTokens_.clear();
     AssetMng::disposeTmpTextureAtlas(ATLAS);
-    if (instance<WorldUI>().get() == this) instance<WorldUI>() = nullptr;
     BaseUI::destroy();
 }

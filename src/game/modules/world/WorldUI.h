@@ -17,7 +17,7 @@ class NumerAlertShow;
 // The hub: the base-layer screen under every feature screen once the player is signed in. Its top
 // bar shows the player's name, level, silver, gold, vigour and the countdown to the next vigour
 // point; three badges count what waits for the player; its buttons open the features.
-class WorldUI : public BaseUI {
+class WorldUI : public SingleUI<WorldUI> {
 public:
     static constexpr int ARENA_LEVEL = 30;
     static constexpr int AUCTION_LEVEL = 35;
@@ -28,9 +28,6 @@ public:
     static constexpr int BADGES = 3;
     static constexpr double GROUP_DELAY_MS = 1;
 
-    static const std::shared_ptr<WorldUI>& Myself() { return single<WorldUI>(); }
-    static bool isPopUp() { return instance<WorldUI>() && instance<WorldUI>()->BaseUI::isPopUp(); }
-    static bool isInited() { return instance<WorldUI>() != nullptr; }
     // Fills the hub's entries of the screen links, so the managers can show and refresh it.
     static void connect();
 
@@ -69,7 +66,7 @@ protected:
 
 private:
     friend class BaseUI;
-    WorldUI() : BaseUI(BASE_LAYER) {}
+    WorldUI() : SingleUI(BASE_LAYER) {}
 
     void bindButtons();
     // Closes the tutorial overlay, then runs the button's action.
