@@ -227,20 +227,10 @@ void tour(Road& road, bool timed) {
             timed);
     visit(
         road, "buy silver", [] { ScreenLinks::tell(ScreenLinks::get().showBuySilver); }, timed);
-    for (const auto& button : GroupUI::buttonNames())
+    // As the team screen's buttons do.
+    for (const auto& [button, screen] : GroupUI::buttonScreens())
         visit(
-            road, "team: " + button,
-            [button] {
-                // As the team screen's button does: the chat panel over it, the others in its place.
-                const auto& open = GroupUI::opener(button);
-                auto screen = open ? open() : nullptr;
-                if (!screen) return;
-                if (button == "chatBtn")
-                    screen->onShow();
-                else
-                    SceneMng::addMidUI(screen);
-            },
-            timed);
+            road, "team: " + button, [screen = screen] { SceneMng::show(screen); }, timed);
 }
 
 void BM_ClientMemory(benchmark::State& state) {

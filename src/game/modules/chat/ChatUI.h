@@ -23,9 +23,6 @@ public:
     static const std::shared_ptr<ChatUI>& Myself() { return single<ChatUI>(); }
     static bool isPopUp() { return instance<ChatUI>() && instance<ChatUI>()->BaseUI::isPopUp(); }
 
-    // Fills the screen link the team screen and the test aid open it by.
-    static void connect();
-
     // Shows the panel with the newest lines.
     void show() { onShow(); }
     // Redraws the history when it is shown.

@@ -43,7 +43,7 @@ private:
 } // namespace
 
 void CopyDropViewUI::initialize() {
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     loadRoadArt();
     generateUI("Second3.ui");
     AssetMng::getTF(CAPTION_X, CAPTION_Y, 366, 50, this, LangMng::DROP_CAPTION, 0xFFFF00, 50, true, "left");
@@ -52,7 +52,7 @@ void CopyDropViewUI::initialize() {
         MyList::getMyList(SceneMng::stageWidth / 2, LIST_Y - rowsHeight / 2, 2, 5, IconLevelShow::WIDTH,
                           IconLevelShow::HEIGHT, ICON_GAP, ICON_GAP, MyList::renderOf<DropRender>(), this);
     if (list_) list_->setDragged(false);
-    yesToken_ = onTriggered(get<MyBtn>("yesBtn"), [this] { onDelayClose(); });
+    yesToken_ = closeOn(get<MyBtn>("yesBtn"));
 }
 
 void CopyDropViewUI::showDrop(const std::vector<std::shared_ptr<BaseItem>>& items) {
