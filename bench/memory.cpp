@@ -259,33 +259,11 @@ void tour(Road& road, bool timed) {
             },
             timed);
     visit(
-        road, "buy silver",
-        []() -> std::shared_ptr<BaseUI> {
-            ScreenLinks::tell(ScreenLinks::get().showBuySilver);
-            const auto& tip = SceneMng::tipLayer();
-            const auto& top = SceneMng::topLayer();
-            for (const auto& layer : {top, tip})
-                if (layer && layer->numChildren() > 0)
-                    if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(layer->numChildren() - 1)))
-                        return ui;
-            return nullptr;
-        },
-        timed);
-    for (const auto& button : GroupUI::buttonNames())
+        road, "buy silver", [] { ScreenLinks::tell(ScreenLinks::get().showBuySilver); }, timed);
+    // As the team screen's buttons do.
+    for (const auto& [button, screen] : GroupUI::buttonScreens())
         visit(
-            road, "team: " + button,
-            [button]() -> std::shared_ptr<BaseUI> {
-                // As the team screen's button does: the chat panel over it, the others in its place.
-                const auto& open = GroupUI::opener(button);
-                auto screen = open ? open() : nullptr;
-                if (!screen) return nullptr;
-                if (button == "chatBtn")
-                    screen->onShow();
-                else
-                    SceneMng::addMidUI(screen);
-                return screen;
-            },
-            timed);
+            road, "team: " + button, [screen = screen] { SceneMng::show(screen); }, timed);
 }
 
 void BM_ClientMemory(benchmark::State& state) {

@@ -30,14 +30,12 @@
 #include "game/modules/bara/BaraUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
-#include "game/modules/chat/ChatUI.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
 #include "game/modules/equip/EnhanceUI.h"
 #include "game/modules/equip/EquipUI.h"
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/guide/GuideMng.h"
-#include "game/modules/inlay/InlayUI.h"
 #include "game/modules/jjc/JJCUI.h"
 #include "game/modules/login/LoginUI.h"
 #include "game/modules/lottery/LotteryUI.h"
@@ -124,11 +122,6 @@ void Index::connectDungeonRoad() {
     links.resetScenePage = [] { CopyChooseUI::reset(); };
     links.copyChooserShown = [] { return CopyUI::isPopUp(); };
     links.rereadCopyChooser = [] { CopyUI::Myself()->reset(); };
-    // The team screen's chat and side-game buttons.
-    GroupUI::opener("chatBtn") = [] { return std::static_pointer_cast<BaseUI>(ChatUI::Myself()); };
-    GroupUI::opener("gamesBtn") = [] {
-        return std::static_pointer_cast<BaseUI>(SmallGamesChooseUI::Myself());
-    };
 }
 
 void Index::connectFeedAndInlay() {
@@ -136,8 +129,6 @@ void Index::connectFeedAndInlay() {
     links.showSwallow = [] { SceneMng::addMidUI(SwallowUI::Myself()); };
     links.swallowShown = [] { return SwallowUI::isPopUp(); };
     links.resetSwallow = [] { SwallowUI::Myself()->reset(); };
-    GroupUI::opener("swallowBtn") = [] { return std::static_pointer_cast<BaseUI>(SwallowUI::Myself()); };
-    GroupUI::opener("inlayBtn") = [] { return std::static_pointer_cast<BaseUI>(InlayUI::Myself()); };
 }
 
 std::shared_ptr<Index> Index::create(Services services) {
@@ -194,7 +185,6 @@ void Index::start() {
     connectBattle();
     connectDungeonRoad();
     connectFeedAndInlay();
-    ChatUI::connect();
     SmallGamesChooseUI::connect();
     EnhanceUI::connect();
     EquipUI::connect();

@@ -1,11 +1,13 @@
 #include "game/manager/SceneMng.h"
 
+#include "engine/core/Verify.h"
 #include "engine/display/TextField.h"
 #include "engine/text/NativeOverlay.h"
 #include "engine/text/TextInput.h"
 #include "game/common/display/BaseUI.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/GuideLinks.h"
+
 #include <algorithm>
 
 namespace {
@@ -21,7 +23,69 @@ bool askLayer(engine::Sprite& layer) {
     return false;
 }
 
+std::vector<std::pair<SceneMng::ScreenKey, SceneMng::Registration>>& registry() {
+    static std::vector<std::pair<SceneMng::ScreenKey, SceneMng::Registration>> entries;
+    return entries;
+}
+
+const SceneMng::Registration* registrationOf(SceneMng::ScreenKey key) {
+    for (const auto& [registered, entry] : registry())
+        if (registered == key) return &entry;
+    return nullptr;
+}
+
 } // namespace
+
+void SceneMng::registerScreen(ScreenKey key, Registration entry) {
+    auto& entries = registry();
+    auto same = [key](const auto& registered) { return registered.first == key; };
+    if (!ELM_VERIFY(std::none_of(entries.begin(), entries.end(), same),
+                    "SCREEN: registered twice: " + entry.name))
+        return;
+    entries.emplace_back(key, std::move(entry));
+}
+
+const std::vector<std::pair<SceneMng::ScreenKey, SceneMng::Registration>>& SceneMng::registrations() {
+    return registry();
+}
+
+std::shared_ptr<BaseUI> SceneMng::screen(ScreenKey key) {
+    const Registration* entry = registrationOf(key);
+    if (!ELM_VERIFY(entry, "SCREEN: not registered")) return nullptr;
+    return entry->single();
+}
+
+bool SceneMng::exists(ScreenKey key) {
+    const Registration* entry = registrationOf(key);
+    return entry && entry->built();
+}
+
+bool SceneMng::shown(ScreenKey key) {
+    return exists(key) && screen(key)->isPopUp();
+}
+
+void SceneMng::show(ScreenKey key) {
+    auto ui = screen(key);
+    if (!ui) return;
+    if (ui->uiType == BaseUI::MID_LAYER)
+        addMidUI(ui);
+    else
+        ui->onShow();
+}
+
+void SceneMng::showAnew(ScreenKey key) {
+    if (exists(key)) screen(key)->destroy();
+    show(key);
+}
+
+const void* SceneMng::showWith(ScreenKey key, ScreenKey signature) {
+    const Registration* entry = registrationOf(key);
+    if (!ELM_VERIFY(entry, "SCREEN: not registered")) return nullptr;
+    for (const ShowWith& shown : entry->shows)
+        if (shown.signature == signature) return shown.fn.get();
+    ELM_VERIFY(false, "SCREEN: " + entry->name + " has no show for these arguments");
+    return nullptr;
+}
 
 SceneMng::State::~State() {
     // The layers leave the root, which may outlive this state.

@@ -3,7 +3,11 @@
 #include "engine/display/Sprite.h"
 #include "game/GameContext.h"
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -14,10 +18,63 @@ class TextInput;
 
 class BaseUI;
 
+// A screen class's entry is named by the address of a variable of its own, so that a forward
+// declaration of the class is all a caller needs.
+template <class T> inline constexpr char screenKey = 0;
+
 // The five screen layers on the root, the switch of the feature screen, the back-key walk, the
-// screen lock and the native text fields that float over the GPU drawing.
+// screen lock, the native text fields that float over the GPU drawing, and the screens by type:
+// each module registers its screens (common/display/ScreenEntry.h) and everything else reaches them
+// here, knowing no more of them than their names.
 class SceneMng {
 public:
+    using ScreenKey = const void*;
+    // A show with arguments: the key of its signature and a `std::function` of it.
+    struct ShowWith {
+        ScreenKey signature = nullptr;
+        std::shared_ptr<const void> fn;
+    };
+    // What a module registers for one screen class.
+    struct Registration {
+        std::string name;
+        // The layouts its build makes, each one built whole.
+        std::vector<std::string> layouts;
+        // The single instance, built on first use, and whether it is built.
+        std::shared_ptr<BaseUI> (*single)() = nullptr;
+        bool (*built)() = nullptr;
+        std::vector<ShowWith> shows;
+    };
+    template <class T> static ScreenKey keyOf() { return &screenKey<T>; }
+    // Texts travel as std::string, whatever the caller holds them in.
+    template <class A>
+    using ShowArg = std::conditional_t<std::is_convertible_v<A, std::string>, std::string, std::decay_t<A>>;
+
+    static void registerScreen(ScreenKey key, Registration entry);
+    static const std::vector<std::pair<ScreenKey, Registration>>& registrations();
+
+    // The single instance of screen T, built on first use; null (and a failed check) when no
+    // module registered it.
+    template <class T> static std::shared_ptr<BaseUI> screen() { return screen(keyOf<T>()); }
+    // Whether T is built, and whether it is on the stage.
+    template <class T> static bool exists() { return exists(keyOf<T>()); }
+    template <class T> static bool shown() { return shown(keyOf<T>()); }
+    // Shows T: a feature screen of the mid layer through `addMidUI`, any other onto its layer.
+    template <class T> static void show() { show(keyOf<T>()); }
+    // Shows T through the show its registration gives for these arguments.
+    template <class T, class... A> static void show(A&&... args) {
+        using Fn = std::function<void(ShowArg<A>...)>;
+        if (auto fn = static_cast<const Fn*>(showWith(keyOf<T>(), keyOf<void(ShowArg<A>...)>())))
+            (*fn)(std::forward<A>(args)...);
+    }
+    // Shows a new T: a built one is destroyed first.
+    template <class T> static void showAnew() { showAnew(keyOf<T>()); }
+    // The same by key, for tables of screens.
+    static std::shared_ptr<BaseUI> screen(ScreenKey key);
+    static bool exists(ScreenKey key);
+    static bool shown(ScreenKey key);
+    static void show(ScreenKey key);
+    static void showAnew(ScreenKey key);
+
     static constexpr int stageWidth = 1190;
     static constexpr int stageHeight = 700;
     using NativeFields = std::vector<std::shared_ptr<engine::TextInput>>;
@@ -63,6 +120,8 @@ public:
     static void checkTFs(int state);
 
 private:
+    static const void* showWith(ScreenKey key, ScreenKey signature);
+
     struct State {
         ~State();
         double SCALEX = 1;

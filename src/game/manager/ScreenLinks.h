@@ -64,9 +64,6 @@ struct ScreenLinks {
     std::function<void()> showSwallow;
     std::function<bool()> starGuideDue;
 
-    // The chat panel (tip layer) and the side-game chooser (mid layer), which the team screen opens.
-    std::function<std::shared_ptr<BaseUI>()> chatUI;
-    std::function<std::shared_ptr<BaseUI>()> smallGamesUI;
     // The opponent tip with a city holder's line-up, whose yes leads to the siege's formation.
     std::function<void(const std::shared_ptr<JJCVO>& holder)> besiegeTip;
 

@@ -1,18 +1,18 @@
 #include "game/utils/ScreenKeys.h"
 
-#include "game/common/display/BaseUI.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
+
+class ChatUI;
+class SmallGamesChooseUI;
 
 bool ScreenKeys::handle(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
-    const ScreenLinks& links = ScreenLinks::get();
-    if (event.key.keysym.sym == SDLK_F9 && links.chatUI) {
-        links.chatUI()->onShow();
+    if (event.key.keysym.sym == SDLK_F9) {
+        SceneMng::show<ChatUI>();
         return true;
     }
-    if (event.key.keysym.sym == SDLK_F10 && links.smallGamesUI) {
-        SceneMng::addMidUI(links.smallGamesUI());
+    if (event.key.keysym.sym == SDLK_F10) {
+        SceneMng::show<SmallGamesChooseUI>();
         return true;
     }
     return false;

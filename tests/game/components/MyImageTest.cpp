@@ -138,4 +138,27 @@ TEST_F(Images, QuadsAreSolidRectangles) {
     EXPECT_EQ(placed->color(), 0xFF0000u);
 }
 
+// A screen's backdrop covers the whole canvas from its corner, black unless told otherwise.
+TEST_F(Images, BackdropCoversTheCanvas) {
+    struct Case {
+        double alpha;
+        std::uint32_t color;
+    };
+    for (const Case c : {Case{0.6, 0x000000}, Case{1, 0x123456}}) {
+        auto backdrop =
+            c.color ? MyQuad::backdrop(root.get(), c.alpha, c.color) : MyQuad::backdrop(root.get(), c.alpha);
+        EXPECT_EQ(backdrop->parent(), root.get());
+        EXPECT_TRUE(backdrop->isFlattened());
+        EXPECT_DOUBLE_EQ(backdrop->alpha(), c.alpha);
+        EXPECT_EQ(backdrop->x(), 0);
+        EXPECT_EQ(backdrop->y(), 0);
+        ASSERT_EQ(backdrop->numChildren(), 1);
+        auto inner = std::dynamic_pointer_cast<engine::Quad>(backdrop->childAt(0));
+        ASSERT_TRUE(inner);
+        EXPECT_DOUBLE_EQ(inner->width(), 1190);
+        EXPECT_DOUBLE_EQ(inner->height(), 700);
+        EXPECT_EQ(inner->color(), c.color);
+    }
+}
+
 } // namespace

@@ -1,78 +1,76 @@
 #include "LayoutFixture.h"
 
+#include "engine/core/Verify.h"
 #include "engine/display/Stage.h"
 #include "game/Index.h"
+#include "game/com/harlo/HarloStandIn.h"
 #include "game/manager/SceneMng.h"
+#include "game/manager/ShareMng.h"
 #include "game/utils/NumUtil.h"
 
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <algorithm>
+#include <set>
 
 namespace {
 
-// Layout name to the test file that covers its screen.
-std::map<std::string, std::string> coveredLayouts() {
-    std::map<std::string, std::string> covered;
-    std::ifstream in(std::string(ELM_SOURCE_DIR) + "/tests/game/covered-layouts.txt");
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        std::string layout, test;
-        fields >> layout >> test;
-        covered[layout] = test;
-    }
-    return covered;
-}
-
-std::string readText(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-TEST_F(LayoutTest, EveryLayoutBuildsAtEachScreenSizeAndHasAScreenTest) {
+// Each registered screen, built at three screen sizes in a context of its own size: every element
+// of the layouts it registers was made, named ones can be found on it, and what it draws lies on
+// the canvas. Every packaged layout belongs to a registered screen.
+TEST_F(LayoutTest, EveryRegisteredScreenBuildsItsLayoutsAtEachScreenSize) {
     const auto layouts = ItemMng::xmlConfigNames(".ui");
     ASSERT_FALSE(layouts.empty());
-    const auto covered = coveredLayouts();
-    for (const std::string& name : layouts) {
-        auto it = covered.find(name);
-        if (it == covered.end()) {
-            ADD_FAILURE() << name
-                          << " has no screen test: add one and list it in tests/game/covered-layouts.txt";
-        } else {
-            // The test names the screen ("Alert" for "Alert.ui").
-            const std::string stem = name.substr(0, name.size() - 3);
-            EXPECT_NE(readText(std::string(ELM_SOURCE_DIR) + "/" + it->second).find(stem), std::string::npos)
-                << it->second << " does not name " << stem;
+    std::set<std::string> registered;
+    for (const auto& [key, entry] : SceneMng::registrations())
+        for (const std::string& layout : entry.layouts) {
+            registered.insert(layout);
+            EXPECT_TRUE(std::count(layouts.begin(), layouts.end(), layout))
+                << entry.name << " registers " << layout << ", which is not packaged";
         }
-        for (auto [width, height] : {std::pair{1190, 700}, std::pair{2160, 1080}, std::pair{1024, 768}}) {
-            const std::string where = name + " at " + std::to_string(width) + "x" + std::to_string(height);
-            auto stage = engine::Stage::create(width, height);
-            auto root = engine::Sprite::create();
-            const Index::Fit fit = Index::fitCanvas(width, height);
-            root->setScale(fit.scaleX, fit.scaleY);
-            root->setPosition(fit.x, fit.y);
-            stage->addChild(root);
-            SceneMng::init(root);
+    for (const std::string& name : layouts)
+        EXPECT_TRUE(registered.count(name)) << name << " belongs to no registered screen";
+
+    for (auto [width, height] : {std::pair{1190, 700}, std::pair{2160, 1080}, std::pair{1024, 768}}) {
+        GameTestContext sized;
+        loadPackaged();
+        // What the login screen and the managers' hooks meet at start-up.
+        auto publisher = HarloStandIn::install({"", nullptr, 0});
+        ShareMng::curServerIndex().install([]() -> std::optional<int> { return std::nullopt; });
+        auto caught = engine::catchVerifyFailures([this](const std::string& m) { errors.push_back(m); });
+        auto stage = engine::Stage::create(width, height);
+        auto root = engine::Sprite::create();
+        const Index::Fit fit = Index::fitCanvas(width, height);
+        root->setScale(fit.scaleX, fit.scaleY);
+        root->setPosition(fit.x, fit.y);
+        stage->addChild(root);
+        SceneMng::init(root);
+        for (const auto& [key, entry] : SceneMng::registrations()) {
+            if (entry.layouts.empty()) continue;
+            const std::string where =
+                entry.name + " at " + std::to_string(width) + "x" + std::to_string(height);
             errors.clear();
-            auto ui = LayoutUI::build(name);
-            ui->onShow();
+            auto ui = entry.single();
+            ASSERT_TRUE(ui) << where;
+            // A part of a screen (the battle's top bar) is shown by its owner.
+            if (ui->uiType < BaseUI::BASE_LAYER) {
+                root->addChild(ui);
+                ui->setVisible(true);
+            } else
+                ui->onShow();
             EXPECT_TRUE(errors.empty()) << where << ": " << errors.front();
-            // Every element was made, named ones can be found, and the drawing lies on the canvas.
-            int elements = 0;
-            for (pugi::xml_node e : ItemMng::getXMLConfig(name).children("e")) {
-                ++elements;
-                const int layer = NumUtil::parseInt32(e.attribute("l").value());
-                const bool named = !(layer < 4 || (layer >= 7 && layer <= 9) || layer == 13);
-                if (named) {
-                    EXPECT_TRUE(ui->find(e.attribute("n").value()))
-                        << where << " " << e.attribute("n").value();
+            for (const std::string& layout : entry.layouts) {
+                int elements = 0;
+                for (pugi::xml_node e : ItemMng::getXMLConfig(layout).children("e")) {
+                    ++elements;
+                    const int layer = NumUtil::parseInt32(e.attribute("l").value());
+                    const bool named = !(layer < 4 || (layer >= 7 && layer <= 9) || layer == 13);
+                    if (named) {
+                        EXPECT_TRUE(ui->find(e.attribute("n").value()))
+                            << where << " " << layout << " " << e.attribute("n").value();
+                    }
                 }
+                EXPECT_GT(elements, 0) << where << " " << layout;
             }
-            EXPECT_GT(elements, 0) << where;
+            // At its full size (a zoom-in may still run).
             ui->setScale(1);
             const auto quads = QuadLog::of(*stage);
             EXPECT_FALSE(quads.empty()) << where;
@@ -85,7 +83,8 @@ TEST_F(LayoutTest, EveryLayoutBuildsAtEachScreenSizeAndHasAScreenTest) {
                     << where << ": a quad off the canvas at (" << q.x0 << "," << q.y0 << ")-(" << q.x1 << ","
                     << q.y1 << ")";
             }
-            ui->destroy();
+            ui->cancelEffects();
+            ui->removeFromParent();
         }
     }
 }

@@ -66,6 +66,12 @@ protected:
     void SetUp() override {
         savedRoot_ = engine::PackagedFiles::root();
         engine::PackagedFiles::setRoot(ELM_BINARY_DIR);
+        loadPackaged();
+    }
+    void TearDown() override { engine::PackagedFiles::setRoot(savedRoot_); }
+
+    // The client configuration and every packaged atlas, into the current game context.
+    void loadPackaged() {
         AssetMng::init();
         ItemMng::initClientConfig();
         PoolMng::init();
@@ -80,7 +86,6 @@ protected:
             if (level == DebugMng::ERROR) errors.push_back(source + ": " + msg);
         };
     }
-    void TearDown() override { engine::PackagedFiles::setRoot(savedRoot_); }
 
     // `pictures`: <p> records; `layouts`: <config name="..."><u>...</u></config> entries.
     void useConfig(const std::string& pictures, const std::string& layouts) {

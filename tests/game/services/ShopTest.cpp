@@ -274,10 +274,29 @@ TEST_F(Shop, VipButtonsAndOpeners) {
     settle();
     EXPECT_TRUE(GroupUI::isPopUp());
     EXPECT_EQ(ScreenLinks::get().vipUI(), std::static_pointer_cast<BaseUI>(VipShowUI::Myself()));
-    EXPECT_EQ(GroupUI::opener("chargeBtn")(), std::static_pointer_cast<BaseUI>(VipShowUI::Myself()));
-    EXPECT_EQ(GroupUI::opener("getBtn")(), std::static_pointer_cast<BaseUI>(GetAwardsUI::Myself()));
-    EXPECT_EQ(GroupUI::opener("lotteryBtn")(), std::static_pointer_cast<BaseUI>(LotteryUI::Myself()));
     EXPECT_TRUE(ScreenLinks::get().showBuySilver);
+}
+
+// Each of the team screen's buttons shows the screen registered for it.
+TEST_F(Shop, TeamButtonsShowTheirScreens) {
+    struct Case {
+        const char* button;
+        SceneMng::ScreenKey screen;
+    };
+    for (const Case& c :
+         {Case{"chargeBtn", SceneMng::keyOf<VipShowUI>()}, Case{"getBtn", SceneMng::keyOf<GetAwardsUI>()},
+          Case{"lotteryBtn", SceneMng::keyOf<LotteryUI>()}}) {
+        SceneMng::clearAll();
+        SceneMng::show<GroupUI>();
+        settle();
+        ASSERT_TRUE(GroupUI::isPopUp()) << c.button;
+        tapBtn(GroupUI::Myself()->find<MyBtn>(c.button));
+        settle();
+        EXPECT_TRUE(SceneMng::shown(c.screen)) << c.button;
+        EXPECT_FALSE(GroupUI::isPopUp()) << c.button;
+    }
+    for (const auto& [button, screen] : GroupUI::buttonScreens())
+        EXPECT_TRUE(SceneMng::screen(screen)) << button;
 }
 
 } // namespace

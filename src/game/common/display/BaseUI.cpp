@@ -90,6 +90,14 @@ engine::Token BaseUI::onTriggered(const std::shared_ptr<engine::DisplayObject>& 
     });
 }
 
+engine::Token BaseUI::backOn(const std::shared_ptr<engine::DisplayObject>& btn) {
+    return onTriggered(btn, [this] { onReturn(); });
+}
+
+engine::Token BaseUI::closeOn(const std::shared_ptr<engine::DisplayObject>& btn) {
+    return onTriggered(btn, [this] { onDelayClose(); });
+}
+
 void BaseUI::onShow(double x, double y) {
     engine::Sprite* layer = SceneMng::layerOf(uiType);
     if (!layer) return;

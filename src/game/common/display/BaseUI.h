@@ -84,6 +84,9 @@ public:
         return found;
     }
 
+    // Whether the single instance of T is built.
+    template <class T> static bool isBuilt() { return instance<T>() != nullptr; }
+
     // Builds a screen in two phases: its `initialize` runs before anything else uses it.
     template <class T> static std::shared_ptr<T> create() {
         auto ui = engine::makeShared<T>([](void* at) { ::new (at) T(); });
@@ -135,6 +138,10 @@ protected:
     // Empty for a missing button.
     static engine::Token onTriggered(const std::shared_ptr<engine::DisplayObject>& btn,
                                      std::function<void()> action);
+    // A back button, which does what the back key does (`onReturn`), and a close button, which
+    // closes with the zoom-out. Empty for a missing button.
+    engine::Token backOn(const std::shared_ptr<engine::DisplayObject>& btn);
+    engine::Token closeOn(const std::shared_ptr<engine::DisplayObject>& btn);
 
     // The single instance of a screen class in the current game context, built on first use.
     template <class T> static std::shared_ptr<T>& instance() { return GameContext::state<Single<T>>().ui; }

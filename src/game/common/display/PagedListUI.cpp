@@ -23,8 +23,7 @@ void PagedListUI::buildPaged(const std::string& layout, const Grid& grid, MyList
                              bool backing) {
     preventDefaultEffect = true;
     loadRoadArt();
-    if (backing)
-        MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, BACKING_COLOR);
+    if (backing) MyQuad::backdrop(this, 1, BACKING_COLOR);
     generateUI(layout);
     const int w = static_cast<int>(grid.cellWidth * grid.cellScale);
     const int h = static_cast<int>(grid.cellHeight * grid.cellScale);

@@ -24,7 +24,7 @@ constexpr double BACKDROP_ALPHA = 0.6;
 } // namespace
 
 void Alert::initialize() {
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("Alert.ui");
     for (const ButtonSpec& spec : BUTTONS) {
         auto btn = get<MyBtn>(spec.name);

@@ -21,7 +21,7 @@ constexpr const char* BUTTONS[] = {"closeBtn", "addBtn", "sellBtn", "swallowBtn"
 } // namespace
 
 void PocketFullAlert::initialize() {
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("Bag_full.ui");
     for (const char* name : BUTTONS) {
         const std::string button = name;

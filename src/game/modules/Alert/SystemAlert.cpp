@@ -18,9 +18,9 @@ constexpr double BACKDROP_ALPHA = 0.01;
 void SystemAlert::initialize() {
     // The whole dialog is one tap target.
     BaseUI::initialize();
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("Sys.ui");
-    closeToken_ = onTriggered(get<MyBtn>("closeBtn"), [this] { onDelayClose(); });
+    closeToken_ = closeOn(get<MyBtn>("closeBtn"));
     label_ = MyLabel::getMyLabel(220, 296, 750, 140, this, "", 0xFFFFFF, 50);
 }
 

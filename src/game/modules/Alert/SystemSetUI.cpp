@@ -24,7 +24,7 @@ void SystemSetUI::confirmQuit() {
 }
 
 void SystemSetUI::initialize() {
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("Setting.ui");
     bgBtn_ = get<MyBtn>("bgBtn");
     effectBtn_ = get<MyBtn>("effectBtn");

@@ -29,7 +29,7 @@ constexpr std::uint32_t WHITE = 0xFFFFFF;
 
 void AuctionBaseTip::initialize() {
     AssetMng::loadTmpTextureAtlas(AuctionUI::ATLAS);
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI(layout_);
     name_ = AssetMng::getTF(px(145), py(20), 380, 50, this, "", WHITE, 50, true, "left");
     level_ = number(145, 70);
@@ -47,7 +47,7 @@ void AuctionBaseTip::initialize() {
     pricedBtn_ = get<MyBtn>("pricedBtn");
     cancleBtn_ = get<MyBtn>("cancleBtn");
     if (pricedBtn_) pricedBtn_->setEnable(false);
-    tokens_.push_back(onTriggered(get<MyBtn>("closeBtn"), [this] { onDelayClose(); }));
+    tokens_.push_back(closeOn(get<MyBtn>("closeBtn")));
     tokens_.push_back(onTriggered(paiBtn_, [this] { bid(false); }));
     tokens_.push_back(onTriggered(buyBtn_, [this] { bid(true); }));
     tokens_.push_back(onTriggered(cancleBtn_, [this] { cancel(); }));

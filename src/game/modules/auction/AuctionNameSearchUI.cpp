@@ -20,7 +20,7 @@ constexpr std::uint32_t WHITE = 0xFFFFFF;
 
 void AuctionNameSearchUI::initialize() {
     AssetMng::loadTmpTextureAtlas(AuctionUI::ATLAS);
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("PaiMH4.ui");
     input_ = AssetMng::getOriTF(FIELD_X, FIELD_Y, FIELD_W, FIELD_H,
                                 static_cast<int>(AuctionMng::MAX_KEYWORD_CHARS), "", WHITE, FIELD_SIZE);
@@ -28,7 +28,7 @@ void AuctionNameSearchUI::initialize() {
         AssetMng::getTF(FIELD_X, FIELD_Y, FIELD_W, FIELD_H, this, "", WHITE, FIELD_SIZE, false, "left");
     inputCopy_->setAutoScale(false);
     tokens_.push_back(onTriggered(get<MyBtn>("btn"), [this] { confirm(); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("closeBtn"), [this] { onDelayClose(); }));
+    tokens_.push_back(closeOn(get<MyBtn>("closeBtn")));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) {
         placeField();
         if (input_->overlay()) input_->assignFocus();

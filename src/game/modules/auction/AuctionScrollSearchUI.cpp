@@ -31,7 +31,7 @@ int AuctionScrollSearchUI::starCount(int quality) {
 
 void AuctionScrollSearchUI::initialize() {
     AssetMng::loadTmpTextureAtlas(AuctionUI::ATLAS);
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("PaiMH3.ui");
     for (std::size_t i = 0; i < wheels_.size(); ++i) {
         wheels_[i] = MyScrollChooseList::getMyScrollChooseList(WHEEL_X[i], WHEEL_Y, 120, 64, 63, 31, 5, this);
@@ -42,7 +42,7 @@ void AuctionScrollSearchUI::initialize() {
     wheels_[QUALITY]->setDataProvider(entries("pmh_quality_", 4));
     setStarsAndHoles(MAX_STARS);
     tokens_.push_back(onTriggered(get<MyBtn>("btn"), [this] { search(); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("closeBtn"), [this] { onDelayClose(); }));
+    tokens_.push_back(closeOn(get<MyBtn>("closeBtn")));
 }
 
 void AuctionScrollSearchUI::setStarsAndHoles(int n) {

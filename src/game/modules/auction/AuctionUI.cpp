@@ -47,7 +47,7 @@ void AuctionUI::connect() {
 
 void AuctionUI::initialize() {
     AssetMng::loadTmpTextureAtlas(ATLAS);
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this);
+    MyQuad::backdrop(this);
     generateUI("PaiMH.ui");
     std::vector<std::shared_ptr<MyBtn>> tabButtons;
     for (int i = 0; i < 4; ++i)
@@ -65,7 +65,7 @@ void AuctionUI::initialize() {
     tokens_.push_back(onTriggered(search1_, [] { AuctionNameSearchUI::Myself()->onShow(); }));
     tokens_.push_back(onTriggered(search2_, [] { AuctionScrollSearchUI::Myself()->onShow(); }));
     tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("auction"); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 
     const int cw = AuctionBuyRender::WIDTH, ch = AuctionBuyRender::HEIGHT;
     buyList_ =

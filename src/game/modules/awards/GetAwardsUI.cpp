@@ -36,9 +36,7 @@ int clampInt(std::int64_t value) {
 
 } // namespace
 
-void GetAwardsUI::connect() {
-    GroupUI::opener("getBtn") = []() -> std::shared_ptr<BaseUI> { return Myself(); };
-}
+void GetAwardsUI::connect() {}
 
 bool GetAwardsUI::guideDue() {
     return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == AWARDS_STEP;
@@ -47,7 +45,7 @@ bool GetAwardsUI::guideDue() {
 void GetAwardsUI::initialize() {
     AssetMng::loadTmpTextureAtlas("services", true);
     buildPaged("LingJ.ui", GRID, MyList::renderOf<GetAwardsUIRender>(), true);
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 }
 
 void GetAwardsUI::show() {

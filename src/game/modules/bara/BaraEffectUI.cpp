@@ -28,7 +28,7 @@ protected:
 } // namespace
 
 void BaraEffectUI::initialize() {
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     loadDungeonArt();
     generateUI("Second3.ui");
     const int rowsHeight = 2 * IconLevelShow::HEIGHT + ICON_GAP;

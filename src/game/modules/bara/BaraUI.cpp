@@ -83,7 +83,7 @@ void BaraUI::initialize() {
     for (int kind = 0; kind < 3; ++kind)
         tokens_.push_back(onTriggered(get<MyBtn>(BUTTONS[kind]), [this, kind] { ask(kind); }));
     tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("bara"); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(get<MyBtn>("backBtn")));
     reply_ = NetMng::registerReceiveCmd(
         NetReceiveCmd::BARATHRUM_RECALL, [this](const nlohmann::json& data) { recall(data); }, this);
 }

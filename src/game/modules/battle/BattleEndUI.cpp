@@ -102,8 +102,7 @@ double fractionOf(double cur, double total) {
 
 void BattleEndUI::initialize() {
     AssetMng::loadTmpTextureAtlas(ATLAS, true);
-    backdrop_ = MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000,
-                                       BACKDROP_ALPHA);
+    backdrop_ = MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("War_End.ui");
     // Over the board, under the result pictures: the banner's light shines from behind it.
     clipLayer_ = engine::Sprite::create();

@@ -12,7 +12,6 @@
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/chat/ChatArea.h"
 #include "game/net/NetState.h"
@@ -29,7 +28,7 @@ constexpr int INPUT_SIZE = 45;
 
 void ChatUI::initialize() {
     preventDefaultEffect = true;
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     AssetMng::loadTmpTextureAtlas(ATLAS, true);
     generateUI("Chat.ui");
     ChatMng::screens().resetArea = [] {
@@ -76,10 +75,6 @@ void ChatUI::initialize() {
         tokens_.push_back(layer->addEventListener(engine::eventType::removed,
                                                   [changed](engine::Event& e) { changed(e, true); }));
     }
-}
-
-void ChatUI::connect() {
-    ScreenLinks::get().chatUI = []() -> std::shared_ptr<BaseUI> { return Myself(); };
 }
 
 void ChatUI::onStage() {

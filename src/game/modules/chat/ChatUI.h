@@ -20,9 +20,6 @@ class ChatUI : public SingleUI<ChatUI> {
 public:
     static constexpr int MAX_CHARS = 30;
 
-    // Fills the screen link the team screen and the test aid open it by.
-    static void connect();
-
     // Shows the panel with the newest lines.
     void show() { onShow(); }
     // Redraws the history when it is shown.

@@ -37,7 +37,7 @@ void CopyChooseUI::mark(const Scene& scene) {
 void CopyChooseUI::initialize() {
     loadDungeonArt();
     buildPaged("FB1.ui", GRID, MyList::renderOf<CopyChooseUIRender>(), true);
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 }
 
 void CopyChooseUI::show(std::vector<std::shared_ptr<Scene>> scenes) {

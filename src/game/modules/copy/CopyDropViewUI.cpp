@@ -49,7 +49,7 @@ constexpr const char* CAPTION_BAND = "drop_cap_band";
 } // namespace
 
 void CopyDropViewUI::initialize() {
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     loadDungeonArt();
     generateUI("Second3.ui");
     // The shared plate has no title: the caption gets a band of its own, clear of the plate's rim.
@@ -60,7 +60,7 @@ void CopyDropViewUI::initialize() {
         MyList::getMyList(SceneMng::stageWidth / 2, LIST_Y - rowsHeight / 2, 2, 5, IconLevelShow::WIDTH,
                           IconLevelShow::HEIGHT, ICON_GAP, ICON_GAP, MyList::renderOf<DropRender>(), this);
     if (list_) list_->setDragged(false);
-    yesToken_ = onTriggered(get<MyBtn>("yesBtn"), [this] { onDelayClose(); });
+    yesToken_ = closeOn(get<MyBtn>("yesBtn"));
 }
 
 void CopyDropViewUI::showDrop(const std::vector<std::shared_ptr<BaseItem>>& items) {

@@ -43,7 +43,7 @@ void CopyUI::initialize() {
     tab_ = std::make_shared<MyTab>(
         std::vector<std::shared_ptr<MyBtn>>{get<MyBtn>("tab0"), get<MyBtn>("tab1"), get<MyBtn>("tab2")});
     tokens_.push_back(tab_->addEventListener(MyUIEvent::SELECTED, [this](engine::Event&) { reset(); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 }
 
 void CopyUI::onStage() {

@@ -76,12 +76,11 @@ void EnhanceUI::initialize() {
     costLab_->setName("costLab");
     btn_ = get<MyBtn>("btn");
     tokens_.push_back(onTriggered(btn_, [this] { enhance(); }));
-    tokens_.push_back(onTriggered(find<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(find<MyBtn>("backBtn")));
     tokens_.push_back(onTriggered(find<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("enhance"); }));
 }
 
 void EnhanceUI::connect() {
-    GroupUI::opener("enhanceBtn") = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
     ScreenLinks& links = ScreenLinks::get();
     links.enhanceShown = [] { return isPopUp(); };
     links.resetEnhance = [] {

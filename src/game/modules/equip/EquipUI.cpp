@@ -50,9 +50,7 @@ std::vector<int> sorted(std::vector<int> ids) {
 
 } // namespace
 
-void EquipUI::connect() {
-    GroupUI::opener("equipBtn") = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
-}
+void EquipUI::connect() {}
 
 void EquipUI::initialize() {
     loadRoadArt();
@@ -69,7 +67,7 @@ void EquipUI::initialize() {
     btn_ = get<MyBtn>("btn");
     backBtn_ = find<MyBtn>("backBtn");
     tokens_.push_back(onTriggered(btn_, [this] { confirm(); }));
-    tokens_.push_back(onTriggered(backBtn_, [this] { onReturn(); }));
+    tokens_.push_back(backOn(backBtn_));
     tokens_.push_back(onTriggered(find<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("equip"); }));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) { showGuide(); }));
 }

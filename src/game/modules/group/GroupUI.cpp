@@ -37,15 +37,27 @@ constexpr int HUB_BAG = 2;
 
 } // namespace
 
-const std::vector<std::string>& GroupUI::buttonNames() {
-    static const std::vector<std::string> names = {"sellBtn",  "swallowBtn", "getBtn",     "equipBtn",
-                                                   "inlayBtn", "lotteryBtn", "enhanceBtn", "gamesBtn",
-                                                   "chatBtn",  "chargeBtn"};
-    return names;
-}
+// The screens behind the buttons, known by name only.
+class SellUI;
+class SwallowUI;
+class GetAwardsUI;
+class EquipUI;
+class InlayUI;
+class LotteryUI;
+class EnhanceUI;
+class SmallGamesChooseUI;
+class ChatUI;
+class VipShowUI;
 
-std::function<std::shared_ptr<BaseUI>()>& GroupUI::opener(const std::string& button) {
-    return GameContext::state<State>().openers[button];
+const std::vector<GroupUI::ButtonScreen>& GroupUI::buttonScreens() {
+    static const std::vector<ButtonScreen> table = {
+        {"sellBtn", SceneMng::keyOf<SellUI>()},       {"swallowBtn", SceneMng::keyOf<SwallowUI>()},
+        {"getBtn", SceneMng::keyOf<GetAwardsUI>()},   {"equipBtn", SceneMng::keyOf<EquipUI>()},
+        {"inlayBtn", SceneMng::keyOf<InlayUI>()},     {"lotteryBtn", SceneMng::keyOf<LotteryUI>()},
+        {"enhanceBtn", SceneMng::keyOf<EnhanceUI>()}, {"gamesBtn", SceneMng::keyOf<SmallGamesChooseUI>()},
+        {"chatBtn", SceneMng::keyOf<ChatUI>()},       {"chargeBtn", SceneMng::keyOf<VipShowUI>()},
+    };
+    return table;
 }
 
 void GroupUI::initialize() {
@@ -59,8 +71,8 @@ void GroupUI::initialize() {
             cell->setScale(CARD_SCALE);
     }
     badges_ = NumerAlertShow::getAlertShow(this, {{860, 385}, {860, 475}});
-    for (const auto& name : buttonNames())
-        tokens_.push_back(onTriggered(get<MyBtn>(name), [this, name] { openFrom(name); }));
+    for (const auto& [button, screen] : buttonScreens())
+        tokens_.push_back(onTriggered(get<MyBtn>(button), [this, screen] { openFrom(screen); }));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) { showGuide(); }));
 }
 
@@ -97,15 +109,9 @@ void GroupUI::setBadges() {
     if (badges_) badges_->setData(badgeCounts_);
 }
 
-void GroupUI::openFrom(const std::string& button) {
+void GroupUI::openFrom(SceneMng::ScreenKey screen) {
     GuideLinks::close();
-    const auto& open = opener(button);
-    auto screen = open ? open() : nullptr;
-    if (!screen) return;
-    if (button == "chatBtn")
-        screen->onShow();
-    else
-        SceneMng::addMidUI(screen);
+    SceneMng::show(screen);
 }
 
 void GroupUI::showGuide() {

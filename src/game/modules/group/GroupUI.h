@@ -2,9 +2,8 @@
 
 #include "engine/core/Token.h"
 #include "game/common/display/BaseUI.h"
+#include "game/manager/SceneMng.h"
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,13 +19,13 @@ class RenderHero;
 class GroupUI : public SingleUI<GroupUI> {
 public:
     static constexpr int CARDS = 6;
-    // The buttons of the layout, in the order the screens behind them are listed.
-    static const std::vector<std::string>& buttonNames();
-
-    // The screen behind a button, filled by that screen when it is built; a button whose screen is
-    // not there does nothing. The chat panel (`chatBtn`) shows over the current screen, every other
-    // through the mid-layer switch.
-    static std::function<std::shared_ptr<BaseUI>()>& opener(const std::string& button);
+    // The buttons of the layout and the screen each shows: the chat panel over the current screen,
+    // every other through the mid-layer switch.
+    struct ButtonScreen {
+        std::string button;
+        SceneMng::ScreenKey screen;
+    };
+    static const std::vector<ButtonScreen>& buttonScreens();
 
     // The line-up heroes on cards 1 to n, the rest empty, card 6 locked without a sixth place.
     void updateOutHeros();
@@ -48,11 +47,7 @@ private:
     friend class BaseUI;
     GroupUI() : SingleUI(MID_LAYER) {}
 
-    struct State {
-        std::map<std::string, std::function<std::shared_ptr<BaseUI>()>> openers;
-    };
-
-    void openFrom(const std::string& button);
+    void openFrom(SceneMng::ScreenKey screen);
     void showGuide();
 
     std::vector<std::shared_ptr<RenderHero>> cards_;

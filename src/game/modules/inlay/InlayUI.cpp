@@ -53,7 +53,7 @@ void InlayUI::initialize() {
     AssetMng::loadTmpTextureAtlas("swallow", true);
     AssetMng::loadTmpTextureAtlas("cardEffect", true);
     AssetMng::loadTmpTextureAtlas("inlay", true);
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000);
+    MyQuad::backdrop(this);
     generateUI("XiangQ.ui");
     yesBtn_ = get<MyBtn>("yesBtn");
     backBtn_ = get<MyBtn>("backBtn");
@@ -86,7 +86,7 @@ void InlayUI::initialize() {
         row.value.reset();
 
     tokens_.push_back(onTriggered(yesBtn_, [this] { onYes(); }));
-    tokens_.push_back(onTriggered(backBtn_, [this] { onReturn(); }));
+    tokens_.push_back(backOn(backBtn_));
     tokens_.push_back(onTriggered(ruleBtn_, [] { RuleTips::Myself()->showRule("inlay"); }));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) { onArrived(); }));
 }

@@ -31,13 +31,13 @@ int JJCBuyChallengeUI::price() {
 
 void JJCBuyChallengeUI::initialize() {
     AssetMng::loadTmpTextureAtlas(JJCUI::ATLAS, true);
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("JJC_buy.ui");
     priceTF_ = MyNumTF::getMyNumTF(FIGURE_X, PRICE_Y, this, MyNumTF::YELLOW, true);
     numTF_ = MyNumTF::getMyNumTF(FIGURE_X, NUM_Y, this, MyNumTF::WHITE, true);
     numTF_->setText("1");
     tokens_.push_back(onTriggered(get<MyBtn>("yesBtn"), [this] { yes(); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("cancelBtn"), [this] { onDelayClose(); }));
+    tokens_.push_back(closeOn(get<MyBtn>("cancelBtn")));
 }
 
 void JJCBuyChallengeUI::onStage() {

@@ -33,7 +33,7 @@ constexpr int RANK_Y = 160;
 
 void JJCTipUI::initialize() {
     AssetMng::loadTmpTextureAtlas(JJCUI::ATLAS, true);
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("JJC_tip.ui");
     for (std::size_t i = 0; i < cards_.size(); ++i) {
         cards_[i] = CardShow::getCardShow(CARD_X + CARD_STEP * static_cast<int>(i), CARD_Y, this);
@@ -45,7 +45,7 @@ void JJCTipUI::initialize() {
     rankTF_->setName("tipRank");
     yesBtn_ = get<MyBtn>("yesBtn");
     tokens_.push_back(onTriggered(yesBtn_, [this] { yes(); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("closeBtn"), [this] { onDelayClose(); }));
+    tokens_.push_back(closeOn(get<MyBtn>("closeBtn")));
 }
 
 void JJCTipUI::show(const std::shared_ptr<JJCVO>& entry, const std::vector<std::shared_ptr<Hero>>& heroes) {

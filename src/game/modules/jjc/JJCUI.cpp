@@ -70,7 +70,7 @@ void JJCUI::initialize() {
     AssetMng::loadTmpTextureAtlas(ATLAS, true);
     // The record rows sit on the auction's storage plate.
     AssetMng::loadTmpTextureAtlas("auction");
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this);
+    MyQuad::backdrop(this);
     generateUI("JJC.ui");
     std::vector<std::shared_ptr<MyBtn>> tabButtons;
     for (int i = 0; i <= RECORDS; ++i)
@@ -91,7 +91,7 @@ void JJCUI::initialize() {
     rankBg_ = get("rankBg");
     tokens_.push_back(onTriggered(joinBtn_, [] { JJCMng::challenge(0); }));
     tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("jjc"); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 
     rankList_ = MyList::getMyList(CENTRE_X, 196, 1, 4, JJCRankRender::WIDTH, JJCRankRender::HEIGHT, 40, 0,
                                   MyList::renderOf<JJCRankRender>(), this);

@@ -67,10 +67,10 @@ NickNameApplyAlertUI::NameCheck NickNameApplyAlertUI::checkName(const std::strin
 }
 
 void NickNameApplyAlertUI::initialize() {
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("InputAlert.ui");
     tokens_.push_back(onTriggered(get<MyBtn>("yesBtn"), [this] { confirm(); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("returnBtn"), [this] { onDelayClose(); }));
+    tokens_.push_back(closeOn(get<MyBtn>("returnBtn")));
 
     input_ = MyOriTF::create(
         AssetMng::getOriTF(FIELD_X, FIELD_Y, FIELD_W, FIELD_H, MAX_CHARS, "", WHITE, FIELD_SIZE));

@@ -61,8 +61,7 @@ protected:
 void LotteryEffectUI::initialize() {
     loadDungeonArt();
     AssetMng::loadTmpTextureAtlas("lottery", true);
-    background_ = MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000,
-                                         BACKGROUND_ALPHA);
+    background_ = MyQuad::backdrop(this, BACKGROUND_ALPHA);
     generateUI("Second3.ui");
     yes_ = find<MyBtn>("yesBtn");
     tokens_.push_back(onTriggered(yes_, [this] { onReturn(); }));

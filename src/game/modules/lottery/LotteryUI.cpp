@@ -46,9 +46,7 @@ constexpr const char* COST = "E";
 
 } // namespace
 
-void LotteryUI::connect() {
-    GroupUI::opener("lotteryBtn") = []() -> std::shared_ptr<BaseUI> { return Myself(); };
-}
+void LotteryUI::connect() {}
 
 void LotteryUI::initialize() {
     loadRoadArt();
@@ -59,7 +57,7 @@ void LotteryUI::initialize() {
     badge_ = NumerAlertShow::getAlertShow(this, {{BADGE_X, BADGE_Y}});
     tokens_.push_back(onTriggered(get<MyBtn>("btn1"), [this] { drawLots(ONE); }));
     tokens_.push_back(onTriggered(get<MyBtn>("btn2"), [this] { drawLots(TEN); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(get<MyBtn>("backBtn")));
     // Bound once for this screen, for as long as it lives.
     reply_ = NetMng::registerReceiveCmd(
         NetReceiveCmd::LOTTERY_RECALL, [this](const nlohmann::json& data) { onRecall(data); }, this);

@@ -95,7 +95,6 @@ bool SellUI::needsWarning(const std::vector<std::shared_ptr<BaseItem>>& items) {
 
 void SellUI::connect() {
     ScreenLinks::get().showSell = [] { SceneMng::addMidUI(Myself()); };
-    GroupUI::opener("sellBtn") = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
 }
 
 void SellUI::initialize() {

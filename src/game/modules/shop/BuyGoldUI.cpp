@@ -23,7 +23,7 @@ void BuyGoldUI::initialize() {
     for (const auto& record : ItemMng::takeAppItems())
         if (record) packages_.push_back(std::make_shared<AppItem>(*record));
     buildPaged("Buy.ui", GRID, MyList::renderOf<BuyGoldUIRender>(), true);
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 }
 
 void BuyGoldUI::onStage() {

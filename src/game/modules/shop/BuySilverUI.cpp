@@ -41,12 +41,12 @@ void BuySilverUI::connect() {
 void BuySilverUI::initialize() {
     loadRoadArt();
     AssetMng::loadTmpTextureAtlas("services", true);
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("Buy2.ui");
     amount_ = MyNumTF::getMyNumTF(NUM_X, AMOUNT_Y, this, MyNumTF::YELLOW, true, true);
     price_ = MyNumTF::getMyNumTF(NUM_X, PRICE_Y, this, MyNumTF::YELLOW, true, true);
     tokens_.push_back(onTriggered(get<MyBtn>("yesBtn"), [this] { buy(); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("cancelBtn"), [this] { onDelayClose(); }));
+    tokens_.push_back(closeOn(get<MyBtn>("cancelBtn")));
 }
 
 void BuySilverUI::onStage() {

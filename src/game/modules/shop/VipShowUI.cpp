@@ -33,13 +33,12 @@ constexpr const char* RULE = "VIP";
 
 void VipShowUI::connect() {
     ScreenLinks::get().vipUI = []() -> std::shared_ptr<BaseUI> { return Myself(); };
-    GroupUI::opener("chargeBtn") = []() -> std::shared_ptr<BaseUI> { return Myself(); };
 }
 
 void VipShowUI::initialize() {
     loadRoadArt();
     AssetMng::loadTmpTextureAtlas("services", true);
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, 0.6);
+    MyQuad::backdrop(this, 0.6);
     generateUI("VIP.ui");
     stars_ = StarShow::getStarShow(280, 126, this, StarShow::VIP);
     exp_ = MyNumTF::getMyNumTF(875, 120, this, MyNumTF::WHITE, false);
@@ -52,7 +51,7 @@ void VipShowUI::initialize() {
     tokens_.push_back(onTriggered(get<MyBtn>("btn"), [] { ScreenLinks::tell(ScreenLinks::get().unipay); }));
     tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule(RULE); }));
     tokens_.push_back(onTriggered(get<MyBtn>("buySilverBtn"), [] { BuySilverUI::Myself()->onShow(); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 }
 
 void VipShowUI::onStage() {

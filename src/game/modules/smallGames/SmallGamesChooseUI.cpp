@@ -20,7 +20,6 @@ constexpr PagedListUI::Grid GRID{
 } // namespace
 
 void SmallGamesChooseUI::connect() {
-    ScreenLinks::get().smallGamesUI = []() -> std::shared_ptr<BaseUI> { return Myself(); };
     // The formation of a city's siege starts it here and goes back to the map.
     CopyIntoUI::Links& formation = CopyIntoUI::links();
     formation.besiegeChallenge = [](int city) { BesiegeCityMng::besiegeChallenge(city); };
@@ -30,7 +29,7 @@ void SmallGamesChooseUI::connect() {
 void SmallGamesChooseUI::initialize() {
     AssetMng::loadTmpTextureAtlas("smallGames", true);
     buildPaged("game.ui", GRID, MyList::renderOf<SmallGamesChooseUIRender>(), false);
-    tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { onReturn(); }));
+    tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 }
 
 void SmallGamesChooseUI::onStage() {

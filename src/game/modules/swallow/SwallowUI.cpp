@@ -120,7 +120,7 @@ void SwallowUI::initialize() {
     loadRoadArt();
     AssetMng::loadTmpTextureAtlas("swallow", true);
     AssetMng::loadTmpTextureAtlas("cardEffect", true);
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000);
+    MyQuad::backdrop(this);
     generateUI("TunS.ui");
     yesBtn_ = get<MyBtn>("yesBtn");
     backBtn_ = get<MyBtn>("backBtn");
@@ -180,7 +180,7 @@ void SwallowUI::initialize() {
         reset();
     }));
     tokens_.push_back(onTriggered(yesBtn_, [this] { onYes(); }));
-    tokens_.push_back(onTriggered(backBtn_, [this] { onReturn(); }));
+    tokens_.push_back(backOn(backBtn_));
     tokens_.push_back(onTriggered(ruleBtn_, [this] {
         RuleTips::Myself()->showRule(tab() == HEROES_TAB ? "swallowHero" : "swallowSoul");
     }));

@@ -39,7 +39,7 @@ void HeroTips::registerLongPress() {
 }
 
 void HeroTips::initialize() {
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     buildLayout("tips1.ui");
     name_ = nameField(600, 32);
     level_ = number(VALUE_X, 96, MyNumTF::WHITE);

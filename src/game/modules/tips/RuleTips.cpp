@@ -15,7 +15,7 @@ constexpr double BACKDROP_ALPHA = 0.6;
 
 void RuleTips::initialize() {
     // The screen below stays in sight but dimmed, and takes no touches while the rules are up.
-    MyQuad::getMyQuadSprte(SceneMng::stageWidth, SceneMng::stageHeight, this, 0, 0, 0x000000, BACKDROP_ALPHA);
+    MyQuad::backdrop(this, BACKDROP_ALPHA);
     generateUI("help.ui");
     thumb_ = get("barSp");
     txt_ = MyTextArea::getMyTextArea(this, TEXT_X, TEXT_Y, TEXT_WIDTH, TEXT_HEIGHT, 40, 0xFFFFFF, false, 3);

@@ -1,0 +1,11 @@
+// The screens of this folder, as the rest of the client reaches them (SceneMng::show<T>).
+#include "game/common/display/ScreenEntry.h"
+#include "game/modules/chat/ChatUI.h"
+
+namespace {
+
+const ScreenEntry::Registered registered{
+    ScreenEntry::of<ChatUI>("chat", {"Chat.ui"}),
+};
+
+} // namespace
