@@ -259,11 +259,27 @@ void tour(Road& road, bool timed) {
             },
             timed);
     visit(
-        road, "buy silver", [] { ScreenLinks::tell(ScreenLinks::get().showBuySilver); }, timed);
+        road, "buy silver",
+        []() -> std::shared_ptr<BaseUI> {
+            ScreenLinks::tell(ScreenLinks::get().showBuySilver);
+            const auto& tip = SceneMng::tipLayer();
+            const auto& top = SceneMng::topLayer();
+            for (const auto& layer : {top, tip})
+                if (layer && layer->numChildren() > 0)
+                    if (auto ui = std::dynamic_pointer_cast<BaseUI>(layer->childAt(layer->numChildren() - 1)))
+                        return ui;
+            return nullptr;
+        },
+        timed);
     // As the team screen's buttons do.
     for (const auto& [button, screen] : GroupUI::buttonScreens())
         visit(
-            road, "team: " + button, [screen = screen] { SceneMng::show(screen); }, timed);
+            road, "team: " + button,
+            [screen = screen]() -> std::shared_ptr<BaseUI> {
+                SceneMng::show(screen);
+                return SceneMng::screen(screen);
+            },
+            timed);
 }
 
 void BM_ClientMemory(benchmark::State& state) {
