@@ -4,7 +4,6 @@
 
 #include "game/GameContext.h"
 #include "game/common/items/Hero.h"
-#include "game/common/items/ItemConst.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
 #include "game/manager/ItemMng.h"
@@ -13,7 +12,7 @@
 #include "game/manager/UserMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/Sort.h"
 
 HeroMng::State& HeroMng::state() {
@@ -30,7 +29,7 @@ void HeroMng::init() {
 }
 
 void HeroMng::add(const nlohmann::json& element, bool notice) {
-    auto hero = ItemMng::getItemByBId<Hero>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
+    auto hero = ItemMng::getItemByBId<Hero>(Reply::Fields(element).integer(0).value_or(0));
     if (!hero) return;
     hero->update(element);
     state().append(hero);
