@@ -55,7 +55,7 @@ void showList(const std::vector<std::any>& list, bool total) {
 
 // A replay is stored and played only when the battle would accept its whole list.
 bool playable(const json& video) {
-    return video.is_array() && !video.empty() && BoutCmd::isValidList(video[0]);
+    return video.is_array() && !video.empty() && BoutCmd::decode(video[0]).has_value();
 }
 
 } // namespace

@@ -61,9 +61,9 @@ public:
     std::vector<std::function<void(const engine::HttpResult&)>> pending;
 };
 
-// Battle playback headless: the sample item configuration, a signed-in player on a fixed server
-// clock, the battle manager bound as at start-up and one controller, all driven by 20 ms frames
-// through the app's frame step. Everything the controller reports goes into `trace`, together
+// Battle playback headless (the shipped actions, drawing nothing): the sample item configuration, a signed-in
+// player on a fixed server clock, the battle manager bound as at start-up and one controller, all driven by
+// 20 ms frames through the app's frame step. Everything the controller reports goes into `trace`, together
 // with the debug notes ("log LEVEL text").
 class BattleTest : public ::testing::Test {
 protected:
@@ -85,8 +85,6 @@ protected:
             trace.push_back("log " + std::to_string(level) + " " + msg);
         };
         BoutCtrl::trace() = [this](const std::string& line) { trace.push_back(line); };
-        // Timings without art: clips of a fixed length, nothing drawn.
-        BattleActions::installHeadless();
         ctrl = BoutCtrl::create();
         completion = ctrl->addEventListener(BattleEvent::BATTLE_FIELD_COMPLETE,
                                             [this](engine::Event&) { ++fieldsComplete; });

@@ -9,6 +9,13 @@ namespace {
 
 using nlohmann::json;
 
+// One side of an ADD_PERSON, decoded as playback decodes it.
+BoutCmd::Side side(const char* slots) {
+    auto decoded = BoutCmd::decodeSide(json::parse(slots));
+    EXPECT_TRUE(decoded) << slots;
+    return decoded.value_or(BoutCmd::Side{});
+}
+
 // A slot as the card layer gives one: a container at a home point that remembers its unit.
 class FakeSlot : public BattleSlotView {
 public:
@@ -36,7 +43,7 @@ TEST_F(BattleTest, AUnitShowsOnItsSlotAndClearsItsClips) {
     auto role = std::make_shared<SlotRole>();
     BattleLinks::install(std::weak_ptr<RoleSceneView>(role));
     fight(50001);
-    BattleMng::addPerson(json::parse(R"([[1, 10001, 3, 0, 50, 500, 0]])"), true);
+    BattleMng::addPerson(side(R"([[1, 10001, 3, 0, 50, 500, 0]])"), true);
     auto unit = BattleMng::getPersonById(1);
     ASSERT_TRUE(unit);
     EXPECT_EQ(role->slot->shown, unit);
@@ -68,8 +75,8 @@ TEST_F(BattleTest, UnitsAreBuiltInPositionOrderWithTheEntrysValues) {
     fight(50001);
     BattleMng::myCamp() = 1;
     BattleMng::addPerson(
-        json::parse(R"([null, [1, 10001, 4, 5000, 60, 777, 9001], [], [2, 60001, 9, 9, 130, 0, 0]])"), true);
-    BattleMng::addPerson(json::parse(R"([[11, 60002, 0, 0, 0, 90, 0], [12, 99999, 0, 0, 0, 90, 0]])"), false);
+        side(R"([null, [1, 10001, 4, 5000, 60, 777, 9001], [], [2, 60001, 9, 9, 130, 0, 0]])"), true);
+    BattleMng::addPerson(side(R"([[11, 60002, 0, 0, 0, 90, 0], [12, 99999, 0, 0, 0, 90, 0]])"), false);
     const auto& persons = BattleMng::persons();
     ASSERT_EQ(persons.size(), 3u);
 
@@ -116,7 +123,7 @@ TEST_F(BattleTest, MonstersAreSpecialOnlyInEliteDungeons) {
          {Case{50013, true}, Case{50001, false}, Case{5999, false}, Case{5998, false}, Case{0, false}}) {
         fight(c.scene);
         BattleMng::clear();
-        BattleMng::addPerson(json::parse(R"([[11, 60001, 0, 0, 0, 90, 0]])"), false);
+        BattleMng::addPerson(side(R"([[11, 60001, 0, 0, 0, 90, 0]])"), false);
         auto unit = BattleMng::getPersonById(11);
         ASSERT_TRUE(unit);
         EXPECT_EQ(unit->target->isSpecial, c.special) << c.scene;
@@ -133,7 +140,7 @@ TEST_F(BattleTest, UnitLookupLogsOnlyRealIds) {
 
 TEST_F(BattleTest, CurrentHPStaysWithinItsBounds) {
     fight(50001);
-    BattleMng::addPerson(json::parse(R"([[1, 10001, 3, 0, 50, 500, 9001]])"), true);
+    BattleMng::addPerson(side(R"([[1, 10001, 3, 0, 50, 500, 9001]])"), true);
     auto unit = BattleMng::getPersonById(1);
     ASSERT_TRUE(unit);
     struct Case {
@@ -150,8 +157,8 @@ TEST_F(BattleTest, CurrentHPStaysWithinItsBounds) {
 
 TEST_F(BattleTest, BuffTalliesCountTheUnitsOfASide) {
     fight(50001);
-    BattleMng::addPerson(json::parse(R"([[1, 10001, 3, 0, 50, 500, 0], [2, 10002, 1, 0, 0, 300, 0]])"), true);
-    BattleMng::addPerson(json::parse(R"([[11, 60001, 0, 0, 0, 90, 0]])"), false);
+    BattleMng::addPerson(side(R"([[1, 10001, 3, 0, 50, 500, 0], [2, 10002, 1, 0, 0, 300, 0]])"), true);
+    BattleMng::addPerson(side(R"([[11, 60001, 0, 0, 0, 90, 0]])"), false);
     auto a = BattleMng::getPersonById(1);
     auto b = BattleMng::getPersonById(2);
     auto enemy = BattleMng::getPersonById(11);
@@ -191,16 +198,16 @@ TEST_F(BattleTest, BuffTalliesCountTheUnitsOfASide) {
 
 TEST_F(BattleTest, ADeathStopsOnlyThatUnitsEffects) {
     fight(50001);
-    BattleMng::addPerson(json::parse(R"([[1, 10001, 3, 0, 50, 500, 0]])"), true);
-    BattleMng::addPerson(json::parse(R"([[11, 60001, 0, 0, 0, 90, 0]])"), false);
+    BattleMng::addPerson(side(R"([[1, 10001, 3, 0, 50, 500, 0]])"), true);
+    BattleMng::addPerson(side(R"([[11, 60001, 0, 0, 0, 90, 0]])"), false);
     auto mine = BattleMng::getPersonById(1);
     auto other = BattleMng::getPersonById(11);
-    auto effect = BattleActions::make(ActionType::EffectAction);
-    auto otherEffect = BattleActions::make(ActionType::EffectAction);
-    auto card = BattleActions::make(ActionType::CardAction, 1);
-    BoutCtrl::addCmd(effect, {mine, std::string("clip"), true, true, std::string()}, 1);
-    BoutCtrl::addCmd(otherEffect, {other, std::string("clip"), true, true, std::string()}, 1);
-    BoutCtrl::addCmd(card, {mine, std::string()}, 1);
+    auto effect = makeAction<EffectAction>({mine, "clip", true, true});
+    auto otherEffect = makeAction<EffectAction>({other, "clip", true, true});
+    auto card = makeAction<CardAction>({mine, 1});
+    BoutCtrl::addCmd(effect, 1);
+    BoutCtrl::addCmd(otherEffect, 1);
+    BoutCtrl::addCmd(card, 1);
     ctrl->personDead(*mine);
     EXPECT_TRUE(effect->isComplete);
     EXPECT_FALSE(otherEffect->isComplete);

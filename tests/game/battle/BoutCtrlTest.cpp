@@ -13,10 +13,7 @@ using nlohmann::json;
 class Probe : public BaseAction {
 public:
     explicit Probe(int length) : length_(length) {}
-    void init(ActionArgs& args) override {
-        lastFrame = length_;
-        BaseAction::init(args);
-    }
+    void init() override { lastFrame = length_; }
     void stopAtFrame(int f) override {
         shown.push_back(f);
         if (onFrame) onFrame(f);
@@ -52,23 +49,22 @@ TEST_F(BattleTest, GoonAndEndFramesOverLengthsAndScales) {
     };
     for (const auto& c : cases) {
         auto probe = std::make_shared<Probe>(c.length);
-        BoutCtrl::addCmd(probe, {}, c.start, c.scale);
+        BoutCtrl::addCmd(probe, c.start, c.scale);
         EXPECT_EQ(probe->startFrame, c.start) << c.length << " x " << c.scale;
         EXPECT_EQ(probe->parseEndFrame, c.goon) << c.length << " x " << c.scale;
         EXPECT_EQ(probe->playEndFrame, c.end) << c.length << " x " << c.scale;
     }
     // Start 0 is the frame after the current one.
     auto next = std::make_shared<Probe>(4);
-    BoutCtrl::addCmd(next, {}, 0, 0);
+    BoutCtrl::addCmd(next, 0, 0);
     EXPECT_EQ(next->startFrame, ctrl->frame() + 1);
     EXPECT_EQ(next->parseEndFrame, next->startFrame + 1);
 }
 
 TEST(BaseActionTest, ExcuteShowsFramesThenEnds) {
     Probe probe(3);
-    ActionArgs args{1, 2};
-    probe.init(args);
-    EXPECT_TRUE(args.empty());
+    probe.init();
+    EXPECT_EQ(probe.lastFrame, 3);
     probe.startFrame = 5;
     probe.playEndFrame = 8;
     probe.parseEndFrame = 7;
@@ -96,7 +92,7 @@ protected:
     }
     void busy() {
         ctrl->start();
-        BoutCtrl::addCmd(std::make_shared<Probe>(100000), {}, 1);
+        BoutCtrl::addCmd(std::make_shared<Probe>(100000), 1);
     }
 };
 
@@ -161,7 +157,7 @@ TEST_F(ClockTest, AHoldInTheFirstStepOfARateThreeFiringSkipsTheSecond) {
         if (f == 1) ctrl->slow();
     };
     busy();
-    BoutCtrl::addCmd(probe, {}, 1);
+    BoutCtrl::addCmd(probe, 1);
     frames(1);
     EXPECT_EQ(ctrl->frame(), 1);
     EXPECT_EQ(probe->shown, (std::vector<int>{1}));
@@ -171,10 +167,10 @@ TEST_F(ClockTest, ActionScheduledNowShowsItsFirstFrameInTheSameStep) {
     auto later = std::make_shared<Probe>(5);
     auto probe = std::make_shared<Probe>(2);
     probe->onFrame = [&](int f) {
-        if (f == 1) BoutCtrl::addCmd(later, {}, ctrl->frame());
+        if (f == 1) BoutCtrl::addCmd(later, ctrl->frame());
     };
     busy();
-    BoutCtrl::addCmd(probe, {}, 1);
+    BoutCtrl::addCmd(probe, 1);
     frames(2);
     EXPECT_EQ(ctrl->frame(), 1);
     EXPECT_EQ(probe->shown, (std::vector<int>{1}));
@@ -195,7 +191,7 @@ TEST_F(ClockTest, ActionsAddedDuringAPassDoNotDisturbIt) {
         }
     };
     busy();
-    BoutCtrl::addCmd(spawner, {}, 1);
+    BoutCtrl::addCmd(spawner, 1);
     frames(2);
     EXPECT_EQ(spawner->shown, (std::vector<int>{1}));
     const std::vector<std::shared_ptr<Probe>> first = added;
@@ -244,18 +240,26 @@ TEST(BoutCmdTest, FinishingBlowSearch) {
         const char* list;
         int index;
     };
+    // ADD and WIN stand for a whole ADD_PERSON and victory.
     const Case cases[] = {
-        {"[[1],[2,1,-1,[2],[5]],[6]]", -1},
-        {"[[1],[4,1],[2,1,-1,[2],[5]],[6]]", 2},
-        {"[[1],[4,1],[2,1,-1,[2],[5]],[3,1,20,5],[5]]", 2},
-        {"[[1],[4,1],[3,1,32,-5],[7,1]]", 2},
-        {"[[1],[4,1],[3,1,32,5],[7,1]]", -1},
-        {"[[1],[4,1],[2,1,-1,[2],[5]],[3,1,32,-5],[5]]", 3},
-        {"[[1],[4,1],[2,1,-1,[2],[5]],[4,2]]", -1},
-        {"[[1],[5]]", -1},
+        {"[ADD,[2,1,-1,[2],[5]],WIN]", -1},
+        {"[ADD,[4,1],[2,1,-1,[2],[5]],WIN]", 2},
+        {"[ADD,[4,1],[2,1,-1,[2],[5]],[3,1,20,5],[5]]", 2},
+        {"[ADD,[4,1],[3,1,32,-5],[7,1]]", 2},
+        {"[ADD,[4,1],[3,1,32,5],[7,1]]", -1},
+        {"[ADD,[4,1],[2,1,-1,[2],[5]],[3,1,32,-5],[5]]", 3},
+        {"[ADD,[4,1],[2,1,-1,[2],[5]],[4,2]]", -1},
+        {"[ADD,[5]]", -1},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(BoutCmd::finishingBlow(json::parse(c.list)), c.index) << c.list;
+    for (const auto& c : cases) {
+        std::string text = c.list;
+        text.replace(text.find("ADD"), 3, "[1, 1, [], []]");
+        if (const auto at = text.find("WIN"); at != std::string::npos)
+            text.replace(at, 3, "[6, [1, 2, 3, 4, 5, 6], []]");
+        const auto list = BoutCmd::decode(json::parse(text));
+        ASSERT_TRUE(list) << c.list;
+        EXPECT_EQ(list->finishingBlow, c.index) << c.list;
+    }
 }
 
 TEST(BoutCmdTest, ValidListsPass) {
@@ -264,7 +268,44 @@ TEST(BoutCmdTest, ValidListsPass) {
              R"([[1, 1, [], []], [3, 0, 31, "2_3"], [6, [1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17], []]])",
              R"([[1, 2, [], []], [2, 1, 0, [], []], [7, 1]])",
          })
-        EXPECT_TRUE(BoutCmd::isValidList(json::parse(list))) << list;
+        EXPECT_TRUE(BoutCmd::decode(json::parse(list))) << list;
+}
+
+// One number rule for the whole list: where a whole number goes, a fraction, a number beyond the
+// 32-bit range or a text that is no number refuses the list whole; nothing is rounded or clamped.
+TEST_F(BattleTest, ANumberThatIsNoWholeNumberRefusesTheList) {
+    const json add =
+        json::parse(R"([1, 1, [[1, 10001, 3, 0, 50, 500, 9001]], [[11, 60001, 0, 0, 0, 120, 0]]])");
+    const char* refused[] = {
+        "[2, 1, -1, [11], [20.5]]",
+        "[2, 1, -1, [11], [3000000000]]",
+        "[2, 1, -1, [11.5], [20]]",
+        "[2, 1.5, -1, [11], [20]]",
+        "[3, 11, 22, 1e12]",
+        "[3, 11, 22.5, 10]",
+        "[3, 0, 31, \"x_1\"]",
+        "[3, 0, 31, \"1_\"]",
+        "[3, 0, 31, \"1.5_2\"]",
+        "[4, 1.5]",
+        "[7, 0.5]",
+    };
+    for (const char* cmd : refused) {
+        trace.clear();
+        reply(json::array({add, json::parse(cmd)}));
+        frames(5);
+        EXPECT_FALSE(ctrl->isPlaying()) << cmd;
+        EXPECT_TRUE(BattleMng::persons().empty()) << cmd;
+        EXPECT_TRUE(logged(BattleMng::ILLEGAL_CMDS)) << cmd;
+    }
+    EXPECT_FALSE(BoutCmd::decode(json::parse(R"([[1, 1, [[1, 10001, 3, 0, 50, 5000000000, 9001]], []]])")));
+    EXPECT_FALSE(BoutCmd::decode(json::array({add, json::parse("[6, [1, 2, 3, 4, 5, 6], [[10001, 0.5]]]")})));
+    // A whole number written as a real is that number.
+    const auto whole = BoutCmd::decode(json::array({add, json::parse("[2, 1.0, -1, [11.0], [20.0]]")}));
+    ASSERT_TRUE(whole);
+    const auto& attack = std::get<BoutCmd::Attack>(whole->cmds[1]);
+    EXPECT_EQ(attack.attacker, 1);
+    EXPECT_EQ(attack.targets, std::vector<int>{11});
+    EXPECT_EQ(attack.damages, std::vector<int>{20});
 }
 
 TEST_F(BattleTest, EndStepsOfLiveBattlesAndReplays) {

@@ -12,6 +12,7 @@
 #include "game/manager/ConfigMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/modules/battle/BattleActions.h"
 #include "game/modules/battle/BattleCardShow.h"
 #include "game/modules/battle/BattleCardShowRender.h"
 #include "game/modules/battle/BattleViews.h"
@@ -27,7 +28,7 @@
 #include <string>
 #include <vector>
 
-// Display actions driven frame by frame: the packaged art of the battle, the sample items, a
+// Actions drawn frame by frame: the packaged art of the battle, the sample items, a
 // controller, a silent sound device, headless screens (whose tint, counters and game state the
 // tests read) and units on real slots at a home point of the card layer.
 class ActionTest : public ::testing::Test {
@@ -46,6 +47,8 @@ protected:
         ctrl = BoutCtrl::create();
         frames.stage().addChild(field);
         frames.stage().addChild(layer);
+        // The layer the actions draw on.
+        headless().scene->layer = layer;
     }
 
     // A wolf on a slot of its side, at full HP.

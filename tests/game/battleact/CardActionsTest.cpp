@@ -45,9 +45,8 @@ TEST_P(CardMoves, FrameByFrameOnBothSides) {
     const engine::Point own{left ? 0.0 : 231.0, 420}, other{left ? 231.0 : 0.0, 420};
     const engine::Point ownAt = corner(*p, own.x, own.y), otherAt = corner(*p, other.x, other.y);
 
-    auto action = BattleActions::make(ActionType::CardAction, c.kind);
-    ActionArgs args{p, std::string("28")};
-    action->init(args);
+    auto action = makeAction<CardAction>({p, c.kind, "28"});
+    action->init();
     ASSERT_EQ(action->lastFrame, static_cast<int>(c.rotation.size()));
     for (int f = 1; f <= action->lastFrame; ++f) {
         const auto i = static_cast<std::size_t>(f - 1);
@@ -81,9 +80,8 @@ TEST_F(ActionTest, CastShearsAboutTheBottomEdge) {
         auto p = unit(left);
         auto& slot = slotOf(*p);
         const engine::Point home = slot.originP();
-        auto action = BattleActions::make(ActionType::CardAction, ACTION_INT_ATTACK);
-        ActionArgs args{p, std::string()};
-        action->init(args);
+        auto action = makeAction<CardAction>({p, ACTION_INT_ATTACK});
+        action->init();
         ASSERT_EQ(action->lastFrame, 6);
         for (int f = 1; f <= 6; ++f) {
             action->stopAtFrame(f);
@@ -125,12 +123,9 @@ TEST_P(NumberPops, PopFadeAndSound) {
     const NumberCase& c = GetParam();
     auto p = unit(false);
     p->curHP(420);
-    auto action = BattleActions::make(ActionType::FlyNumAction);
-    ActionArgs args{layer, p, c.kind, c.amount, c.size};
-    action->init(args);
-    auto* num = dynamic_cast<FlyNumAction*>(action.get());
-    ASSERT_NE(num, nullptr);
-    const auto node = num->shown();
+    auto action = makeAction<FlyNumAction>({p, c.kind, c.amount, c.size});
+    action->init();
+    const auto node = action->shown();
     ASSERT_TRUE(node);
     EXPECT_EQ(node->parent(), layer.get());
     EXPECT_FALSE(node->visible());
@@ -201,15 +196,14 @@ TEST_F(ActionTest, DeathScript) {
         auto face = slot.cardShow();
         p->dropIds = {10001, 999999, 30001};
         p->curHP(0);
-        auto hit = BattleActions::make(ActionType::EffectAction);
-        BoutCtrl::addCmd(hit, {p, std::string("skill_hit_1"), false, true, std::string()});
+        auto hit = makeAction<EffectAction>({p, "skill_hit_1", false, true});
+        BoutCtrl::addCmd(hit);
         ASSERT_EQ(p->mcs().size(), 1u);
 
-        auto death = BattleActions::make(ActionType::DeadAction);
-        BoutCtrl::addCmd(death, {p, c.lastBlow});
+        auto death = makeAction<DeadAction>({p, c.lastBlow});
+        BoutCtrl::addCmd(death);
         ASSERT_EQ(death->lastFrame, 32);
-        auto* dead = dynamic_cast<DeadAction*>(death.get());
-        const auto clip = dead->clip();
+        const auto clip = death->clip();
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->scaleX(), p->isLeft ? 1 : -1);
         EXPECT_EQ(clip->parent(), nullptr);
@@ -277,13 +271,12 @@ TEST_F(ActionTest, BirthScriptAndEarlyRemoval) {
         auto p = unit(false);
         auto& slot = slotOf(*p);
         auto face = slot.cardShow();
-        auto born = BattleActions::make(ActionType::PersonBornAction);
-        ActionArgs args{p};
-        born->init(args);
+        auto born = makeAction<PersonBornAction>({p});
+        born->init();
         ASSERT_EQ(born->lastFrame, 21);
         EXPECT_FALSE(slot.visible());
         EXPECT_EQ(face->alpha(), 0);
-        auto clip = dynamic_cast<PersonBornAction*>(born.get())->clip();
+        auto clip = born->clip();
         ASSERT_TRUE(clip);
         EXPECT_EQ(clip->scaleX(), -1) << "mirrored on the right";
         const int last = early ? 15 : 21;
@@ -308,18 +301,17 @@ TEST_F(ActionTest, BirthScriptAndEarlyRemoval) {
     }
     // Removed before its clip was let go.
     auto p = unit(true);
-    auto born = BattleActions::make(ActionType::PersonBornAction);
-    ActionArgs args{p};
-    born->init(args);
+    auto born = makeAction<PersonBornAction>({p});
+    born->init();
     for (int f = 1; f <= 5; ++f)
         born->stopAtFrame(f);
-    auto clip = dynamic_cast<PersonBornAction*>(born.get())->clip();
+    auto clip = born->clip();
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->parent(), &slotOf(*p));
     born->remove();
     EXPECT_EQ(clip->parent(), nullptr);
     EXPECT_TRUE(p->mcs().empty());
-    EXPECT_FALSE(dynamic_cast<PersonBornAction*>(born.get())->clip());
+    EXPECT_FALSE(born->clip());
 }
 
 // The change overlay melts over 14 frames and hides on the 15th; removal hides it too.
@@ -327,9 +319,8 @@ TEST_F(ActionTest, BarChangeMeltsAndHides) {
     auto p = unit(true, true, 600);
     auto face = slotOf(*p).cardShow();
     face->showBloodAndAngry(true);
-    auto bar = BattleActions::make(ActionType::BarAction, BattleConfig::BAR_HP);
-    ActionArgs args{p, 600, 300};
-    bar->init(args);
+    auto bar = makeAction<BarAction>({p, BattleConfig::BAR_HP, 600, 300});
+    bar->init();
     ASSERT_EQ(bar->lastFrame, 15);
     const int width = face->rectWidth(BattleCardShow::HP);
     EXPECT_EQ(width, 140);
@@ -342,9 +333,8 @@ TEST_F(ActionTest, BarChangeMeltsAndHides) {
     bar->stopAtFrame(15);
     EXPECT_FALSE(face->overlayShown());
 
-    auto again = BattleActions::make(ActionType::BarAction, BattleConfig::BAR_HP);
-    ActionArgs more{p, 300, 200};
-    again->init(more);
+    auto again = makeAction<BarAction>({p, BattleConfig::BAR_HP, 300, 200});
+    again->init();
     again->stopAtFrame(1);
     again->stopAtFrame(2);
     EXPECT_TRUE(face->overlayShown());
@@ -357,11 +347,10 @@ TEST_F(ActionTest, BarChangeMeltsAndHides) {
 TEST_F(ActionTest, NameBannerFromEitherSide) {
     for (bool left : {true, false}) {
         headless().role->bgLevel = 0;
-        auto name = BattleActions::make(ActionType::FlyNameAction);
-        ActionArgs args{left, layer, std::string("skill_name_3"), true};
-        name->init(args);
+        auto name = makeAction<FlyNameAction>({left, "skill_name_3", true});
+        name->init();
         ASSERT_EQ(name->lastFrame, 25);
-        auto pic = dynamic_cast<FlyNameAction*>(name.get())->picture();
+        auto pic = name->picture();
         ASSERT_TRUE(pic);
         EXPECT_EQ(pic->parent(), layer.get());
         EXPECT_FALSE(pic->visible());
@@ -407,11 +396,10 @@ TEST_F(ActionTest, DropFlight) {
         headless().top->cards = headless().top->equipment = 0;
         auto p = unit(c.kind == 1);
         const engine::Point home = slotOf(*p).originP();
-        auto drop = BattleActions::make(ActionType::DropThingsAction);
-        ActionArgs args{layer, p, c.item};
-        drop->init(args);
+        auto drop = makeAction<DropThingsAction>({p, c.item});
+        drop->init();
         ASSERT_EQ(drop->lastFrame, 61);
-        auto* d = dynamic_cast<DropThingsAction*>(drop.get());
+        auto* d = drop.get();
         EXPECT_EQ(d->dropKind(), c.kind);
         auto pic = d->picture();
         auto clip = d->clip();
@@ -464,8 +452,8 @@ TEST_F(ActionTest, DropFlight) {
 // A drop of an item nobody knows shows nothing, ends at once and raises no counter.
 TEST_F(ActionTest, UnknownDropIsSkipped) {
     auto p = unit(true);
-    auto drop = BattleActions::make(ActionType::DropThingsAction);
-    BoutCtrl::addCmd(drop, {layer, p, 424242});
+    auto drop = makeAction<DropThingsAction>({p, 424242});
+    BoutCtrl::addCmd(drop);
     EXPECT_EQ(drop->lastFrame, 0);
     EXPECT_TRUE(logged("424242"));
     EXPECT_EQ(layer->numChildren(), 0);
@@ -485,7 +473,7 @@ TEST_F(ActionTest, DeathSendsItsDropsToTheBar) {
     p->dropIds = {10001, 30001};
     p->curHP(0);
     ctrl->start();
-    BoutCtrl::addCmd(BattleActions::make(ActionType::DeadAction), {p, false});
+    BoutCtrl::addCmd(makeAction<DeadAction>({p, false}));
     for (int i = 0; i < 400 && ctrl->isPlaying(); ++i)
         frames.run(1, 25);
     EXPECT_FALSE(ctrl->isPlaying());

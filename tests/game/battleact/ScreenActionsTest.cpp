@@ -8,6 +8,8 @@
 #include "game/modules/battle/ScreenActions.h"
 #include "game/modules/battle/ScreenEffectScene.h"
 
+#include <type_traits>
+
 namespace {
 
 struct ClipCase {
@@ -26,10 +28,10 @@ class EffectClips : public ActionTest, public ::testing::WithParamInterface<Clip
 TEST_P(EffectClips, LengthAndFrames) {
     const ClipCase& c = GetParam();
     auto p = unit(false);
-    auto action = BattleActions::make(ActionType::EffectAction);
-    BoutCtrl::addCmd(action, {p, std::string(c.clip), c.stretch, false, std::string("31")});
+    auto action = makeAction<EffectAction>({p, c.clip, c.stretch, false, "31"});
+    BoutCtrl::addCmd(action);
     EXPECT_EQ(action->lastFrame, c.length);
-    auto clip = dynamic_cast<EffectAction*>(action.get())->clip();
+    auto clip = action->clip();
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->parent(), &slotOf(*p));
     EXPECT_EQ(clip->x(), Person::CLIP_POINT.x);
@@ -65,14 +67,49 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"frameless", "no_such_clip", false, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An action's description is typed: one of the wrong kind, as in the old argument orders (a layer
+// first, a text where a flag goes), does not compile.
+static_assert(!std::is_constructible_v<EffectAction::Args, std::shared_ptr<engine::Sprite>>);
+static_assert(!std::is_constructible_v<FlyNameAction::Args, bool, std::shared_ptr<engine::Sprite>>);
+static_assert(!std::is_constructible_v<CardAction::Args, std::shared_ptr<Person>, std::string>);
+static_assert(std::is_constructible_v<EffectAction::Args, std::shared_ptr<Person>, const char*>);
+
+// The same action drawn and headless: headless it builds and logs nothing and counts its clip as
+// 8 frames, drawn it plays the clip it has (gain_ has 6); both end on their own last frame.
+TEST_F(ActionTest, HeadlessKeepsTimeWithoutDrawing) {
+    struct Case {
+        bool drawn;
+        int length;
+    };
+    for (const Case c : {Case{true, 12}, Case{false, 16}}) {
+        headless().scene->layer = c.drawn ? layer : nullptr;
+        auto p = unit(false);
+        logs.clear();
+        auto action = makeAction<EffectAction>({p, "gain_", false, false, "31"});
+        BoutCtrl::addCmd(action);
+        EXPECT_EQ(action->drawn(), c.drawn);
+        EXPECT_EQ(action->lastFrame, c.length);
+        EXPECT_EQ(static_cast<bool>(action->clip()), c.drawn);
+        EXPECT_EQ(p->mcs().size(), c.drawn ? 1u : 0u);
+        for (int f = action->startFrame; f < action->playEndFrame; ++f)
+            action->excute(f);
+        EXPECT_FALSE(action->isComplete);
+        action->excute(action->playEndFrame);
+        EXPECT_TRUE(action->isComplete);
+        EXPECT_TRUE(p->mcs().empty());
+        EXPECT_EQ(played("31"), c.drawn ? 1 : 0) << "headless is silent";
+        EXPECT_TRUE(logs.empty()) << (logs.empty() ? "" : logs.front());
+        sounds->played.clear();
+    }
+}
+
 // A screen clip stands at its point at half its configured scale, mirrored for a right attacker.
 TEST_F(ActionTest, GlobalClipAtItsPoint) {
     for (bool left : {true, false}) {
-        auto action = BattleActions::make(ActionType::GlobalEffectAction);
-        ActionArgs args{layer, std::string("skill_fly_3"), 595, 330, left, std::string("23")};
-        action->init(args);
+        auto action = makeAction<GlobalEffectAction>({"skill_fly_3", {595, 330}, left, "23"});
+        action->init();
         EXPECT_EQ(action->lastFrame, 16);
-        auto clip = dynamic_cast<GlobalEffectAction*>(action.get())->clip();
+        auto clip = action->clip();
         EXPECT_EQ(clip->parent(), layer.get());
         EXPECT_EQ(clip->x(), 595);
         EXPECT_EQ(clip->y(), 330);
@@ -104,11 +141,10 @@ TEST_P(Flights, WholeStepsThenTheTarget) {
     auto to = unit(false);
     from->flyPoint = {400, 300};
     to->flyPoint = c.to;
-    auto action = BattleActions::make(ActionType::FlyEffectAction);
-    ActionArgs args{layer, std::string("skill_fly_1"), from, to, std::string()};
-    action->init(args);
+    auto action = makeAction<FlyEffectAction>({"skill_fly_1", from, to});
+    action->init();
     ASSERT_EQ(action->lastFrame, 16);
-    auto* fly = dynamic_cast<FlyEffectAction*>(action.get());
+    auto* fly = action.get();
     auto clip = fly->clip();
     EXPECT_EQ(clip->parent(), layer.get());
     EXPECT_NEAR(clip->rotation(), std::atan2(c.to.y - 300, c.to.x - 400), 1e-12);
@@ -134,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(Paths, Flights,
 
 TEST_F(ActionTest, ShakeMovesTheScreenAndBack) {
     auto screen = engine::Sprite::create();
-    auto shake = BattleActions::make(ActionType::ShakeScreenAction);
-    ActionArgs args{screen};
-    shake->init(args);
+    headless().scene->screen = screen;
+    auto shake = makeAction<ShakeScreenAction>({});
+    shake->init();
     ASSERT_EQ(shake->lastFrame, 4);
     const double offsets[] = {4, 0, 2, 0};
     for (int f = 1; f <= 4; ++f) {
@@ -149,11 +185,10 @@ TEST_F(ActionTest, ShakeMovesTheScreenAndBack) {
 }
 
 TEST_F(ActionTest, FlashRedAndWhiteThenOff) {
-    auto flash = BattleActions::make(ActionType::ChangeRoleBgAction);
-    ActionArgs args;
-    flash->init(args);
+    auto flash = makeAction<ChangeRoleBgAction>({});
+    flash->init();
     ASSERT_EQ(flash->lastFrame, 5);
-    EXPECT_TRUE(dynamic_cast<ChangeRoleBgAction*>(flash.get())->isAdded);
+    EXPECT_TRUE(flash->isAdded);
     const int levels[] = {2, 3, 3, 2, 3};
     for (int f = 1; f <= 5; ++f) {
         flash->stopAtFrame(f);
@@ -170,11 +205,10 @@ TEST_F(ActionTest, FinishingBlowScript) {
     curtain->init();
     headless().scene->curtain = curtain;
     curtain->setBlack(6);
-    auto end = BattleActions::make(ActionType::EndAction);
-    ActionArgs args;
-    end->init(args);
+    auto end = makeAction<EndAction>({});
+    end->init();
     ASSERT_EQ(end->lastFrame, 50);
-    EXPECT_TRUE(dynamic_cast<EndAction*>(end.get())->isAdded);
+    EXPECT_TRUE(end->isAdded);
     EXPECT_FALSE(curtain->visible()) << "reset at scheduling";
     EXPECT_EQ(curtain->topBlack()->y(), -350);
     for (int f = 1; f <= 50; ++f) {
@@ -210,9 +244,8 @@ TEST_F(ActionTest, CurtainThenBanners) {
     scene->fieldNum = 4;
     headless().scene->fought = scene;
 
-    auto shut = BattleActions::make(ActionType::ShutOpenScreenAction);
-    ActionArgs none;
-    shut->init(none);
+    auto shut = makeAction<ShutOpenScreenAction>({});
+    shut->init();
     ASSERT_EQ(shut->lastFrame, 12);
     for (int f = 1; f <= 12; ++f) {
         shut->stopAtFrame(f);
@@ -231,8 +264,8 @@ TEST_F(ActionTest, CurtainThenBanners) {
         headless().scene->field = field;
         headless().role->fighting = false;
         headless().top->inGame = false;
-        auto banners = BattleActions::make(ActionType::InterludeAnimationAction);
-        banners->init(none);
+        auto banners = makeAction<InterludeAnimationAction>({});
+        banners->init();
         ASSERT_EQ(banners->lastFrame, 90);
         EXPECT_EQ(banner->round(), field == 4 ? 3 : field);
         for (int f = 1; f <= 90; ++f) {
@@ -257,8 +290,8 @@ TEST_F(ActionTest, CurtainThenBanners) {
 
 // An action without frames is never stepped with a modulo: it ends on its first frame.
 TEST_F(ActionTest, FramelessActionEndsAtOnce) {
-    auto action = BattleActions::make(ActionType::GlobalEffectAction);
-    BoutCtrl::addCmd(action, {layer, std::string("no_such_clip"), 10, 10, true, std::string("23")});
+    auto action = makeAction<GlobalEffectAction>({"no_such_clip", {10, 10}, true, "23"});
+    BoutCtrl::addCmd(action);
     EXPECT_EQ(action->lastFrame, 0);
     EXPECT_EQ(action->playEndFrame, action->startFrame);
     action->excute(action->startFrame);
@@ -278,9 +311,9 @@ TEST_F(ActionTest, CurtainAndBannersHoldTheClock) {
     headless().scene->banner = BaseSprite::create<InterludeAnimationScene>();
     ctrl->rate(3);
     ctrl->start();
-    auto shut = BattleActions::make(ActionType::ShutOpenScreenAction);
-    BoutCtrl::addCmd(shut, {});
-    BoutCtrl::addCmd(BattleActions::make(ActionType::InterludeAnimationAction), {}, shut->playEndFrame);
+    auto shut = makeAction<ShutOpenScreenAction>({});
+    BoutCtrl::addCmd(shut);
+    BoutCtrl::addCmd(makeAction<InterludeAnimationAction>({}), shut->playEndFrame);
     frames.run(1, 6);
     EXPECT_EQ(ctrl->clockDelay(), BoutCtrl::FRAME_TIMES[2]);
     ctrl->rate(1);

@@ -296,6 +296,22 @@ TEST_F(BattleEnd, TwentyFiveDropsAreAllAddedAndTheFirstTwentyListed) {
                             [](const std::string& e) { return e.find("99999") != std::string::npos; }));
 }
 
+// A drop whose item or count is no whole number of the 32-bit range is logged and skipped, never cut
+// or wrapped round into another item or count; a whole number written as a real is taken.
+TEST_F(BattleEnd, ADropThatIsNoWholeNumberIsSkipped) {
+    fight(50001);
+    const json drops =
+        json::parse("[[10001.5, 500], [10002, 5000000000], [4294977297, 501], [10003.0, 502.0]]");
+    end().showEnd(BattleEndUI::WIN, user, sixValues(52000, 52000, 1240, 1240), drops);
+    EXPECT_EQ(listed(), std::vector<int>{10003});
+    EXPECT_TRUE(HeroMng::getHeroById(502));
+    EXPECT_FALSE(HeroMng::getHeroById(500));
+    EXPECT_FALSE(HeroMng::getHeroById(501));
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                            [](const std::string& e) { return e.find("掉落格式非法") != std::string::npos; }),
+              3);
+}
+
 // The list starts empty at every showing: a live arena loss shows its one honour (with its notice),
 // a win its three, a replay nothing, never what an earlier battle dropped.
 TEST_F(BattleEnd, ArenaHonourIsListedFreshEachTime) {

@@ -6,9 +6,8 @@
 #include "game/manager/PoolMng.h"
 #include "game/modules/battle/BattleCardShow.h"
 #include "game/modules/battle/BattleCardShowRender.h"
+#include "game/modules/battle/BattleViews.h"
 #include "game/modules/battle/Person.h"
-
-#include <any>
 
 namespace ActionSupport {
 
@@ -29,13 +28,6 @@ BattleCardShow* faceOf(const Person* unit) {
 engine::Point homeOf(const Person& unit) {
     if (auto slot = unit.content()) return slot->originP();
     return {unit.flyPoint.x - Person::FLY_OFFSET.x, unit.flyPoint.y - Person::FLY_OFFSET.y};
-}
-
-double numberArg(const ActionArgs& args, std::size_t i, double fallback) {
-    if (i >= args.size()) return fallback;
-    if (const int* v = std::any_cast<int>(&args[i])) return *v;
-    if (const double* v = std::any_cast<double>(&args[i])) return *v;
-    return fallback;
 }
 
 void sound(const std::string& id) {
@@ -85,27 +77,43 @@ void Brightness::off() {
 
 } // namespace ActionSupport
 
-void DisplayAction::init(ActionArgs& args) {
-    build(args);
-    BaseAction::init(args);
+void BattleAction::init() {
+    drawn_ = layer() != nullptr;
+    if (drawn_) build();
+    lastFrame = length();
 }
 
-void DisplayAction::remove() {
+void BattleAction::stopAtFrame(int frame) {
+    steer(frame);
+    if (drawn_) draw(frame);
+}
+
+void BattleAction::remove() {
     if (isComplete) return;
     BaseAction::remove();
     releaseClip();
     bright_.off();
-    onRemove();
+    settle();
+    if (drawn_) undraw();
 }
 
-bool DisplayAction::attachClip() {
+int BattleAction::clipLength() const {
+    if (!drawn_) return 2 * HEADLESS_CLIP_FRAMES;
+    return clip_ ? 2 * clip_->totalFrames : 0;
+}
+
+std::shared_ptr<engine::Sprite> BattleAction::layer() {
+    return BattleLinks::scene()->effectLayer();
+}
+
+bool BattleAction::attachClip() {
     if (!unit_ || !clip_) return false;
     unit_->addMc(clip_);
     attached_ = true;
     return true;
 }
 
-void DisplayAction::releaseClip() {
+void BattleAction::releaseClip() {
     ActionSupport::release(clip_, attached_ ? unit_.get() : nullptr);
     attached_ = false;
 }

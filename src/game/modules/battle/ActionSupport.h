@@ -10,7 +10,8 @@
 
 namespace engine {
 class DisplayObject;
-}
+class Sprite;
+} // namespace engine
 class BattleCardShow;
 class BattleCardShowRender;
 class MyFrameClip;
@@ -30,8 +31,6 @@ BattleCardShowRender* slotOf(const Person* unit);
 BattleCardShow* faceOf(const Person* unit);
 // The slot's home point, else the fly point less its offset.
 engine::Point homeOf(const Person& unit);
-// A number argument given as int or double; `fallback` otherwise.
-double numberArg(const ActionArgs& args, std::size_t i, double fallback = 0);
 // Plays the sound when one was given.
 void sound(const std::string& id);
 // A clip of that name, mirrored when asked.
@@ -56,22 +55,44 @@ private:
 
 } // namespace ActionSupport
 
-// The base of the display family. Removal marks the action complete first (so nothing it calls
-// can remove it again), then releases the shared pieces below and runs `onRemove`; a second
-// removal does nothing.
-class DisplayAction : public BaseAction {
+// The base of the battle's actions: one family, drawn or not. An action always keeps its time and
+// steers playback (its length, the clock holds, what its end does to the game); it draws only when
+// the battle screen gives it a layer (`BattleSceneView::effectLayer`). Headless it builds, shows
+// and releases nothing, and a clip it would play counts HEADLESS_CLIP_FRAMES frames.
+//
+// Removal marks the action complete first (so nothing it calls can remove it again), releases the
+// shared pieces below, settles and then undraws; a second removal does nothing.
+class BattleAction : public BaseAction {
 public:
-    // `build` reads the arguments, makes what the action shows and sets lastFrame; then the list
-    // is let go.
-    void init(ActionArgs& args) final;
+    // The frames a headless clip stands for (what a clip made at least 8 long reports).
+    static constexpr int HEADLESS_CLIP_FRAMES = 8;
+
+    void init() final;
+    void stopAtFrame(int frame) final;
     void remove() final;
+    bool drawn() const { return drawn_; }
     // The clip the action plays, while it has one.
     const std::shared_ptr<MyFrameClip>& clip() const { return clip_; }
 
 protected:
-    virtual void build(ActionArgs& args) = 0;
-    // Puts back what the action changed beyond the shared pieces.
-    virtual void onRemove() {}
+    explicit BattleAction(std::string name) { traceName = std::move(name); }
+
+    // Frames the action lasts, asked after `build`.
+    virtual int length() const = 0;
+    // What steers playback on frame f, drawn or not.
+    virtual void steer(int) {}
+    // What the action's end does to the game, drawn or not.
+    virtual void settle() {}
+    // The drawer: makes what the action shows at scheduling, shows frame f, puts back what it
+    // changed beyond the shared pieces.
+    virtual void build() {}
+    virtual void draw(int) {}
+    virtual void undraw() {}
+
+    // Twice the clip's frames: each clip frame stands for two battle frames.
+    int clipLength() const;
+    // The layer the action draws on.
+    static std::shared_ptr<engine::Sprite> layer();
     // Puts the clip on the unit, from which its release takes it again; false without either.
     bool attachClip();
     void releaseClip();
@@ -82,5 +103,6 @@ protected:
     ActionSupport::Brightness bright_;
 
 private:
+    bool drawn_ = false;
     bool attached_ = false;
 };

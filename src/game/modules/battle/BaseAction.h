@@ -1,22 +1,10 @@
 #pragma once
 
-#include <any>
-#include <cstddef>
+#include <initializer_list>
+#include <memory>
 #include <string>
-#include <vector>
 
 class Person;
-
-// The arguments an action takes at scheduling, in the order its kind names them. Units travel as
-// std::shared_ptr<Person>, layers as std::shared_ptr<engine::Sprite>, texts as std::string.
-using ActionArgs = std::vector<std::any>;
-
-// Argument i as a T, or `fallback` when it is absent or of another type.
-template <class T> T actionArg(const ActionArgs& args, std::size_t i, T fallback = T{}) {
-    if (i >= args.size()) return fallback;
-    if (const T* value = std::any_cast<T>(&args[i])) return *value;
-    return fallback;
-}
 
 // A timed battle action: shows frames 1 to lastFrame from startFrame on, lets the controller read
 // on from parseEndFrame (its goon point) and ends on playEndFrame.
@@ -30,12 +18,12 @@ public:
     int playEndFrame = 0;
     bool isGoon = false;
     bool isComplete = false;
-    // How the controller's trace names it; the action factory sets it.
+    // How the controller's trace names it, and the ids of the units it was given (" u1 u11").
     std::string traceName = "BaseAction";
+    std::string traceUnits;
 
-    // Takes the arguments, builds what the action shows and sets lastFrame. The base empties the
-    // list: an action keeps what it needs, never the list.
-    virtual void init(ActionArgs& args) { args.clear(); }
+    // At scheduling: builds what the action shows and sets lastFrame.
+    virtual void init() {}
     // True when the action belongs to that unit and stops when it dies.
     virtual bool equal(const Person&) const { return false; }
     // Ends the action; overrides return at once when already complete, then call the base.
@@ -45,4 +33,8 @@ public:
 
     // One battle frame.
     void excute(int frame);
+
+protected:
+    // Names the units for the trace, in the order the action takes them; none is skipped.
+    void nameUnits(std::initializer_list<const Person*> units);
 };

@@ -28,6 +28,7 @@
 #include "game/modules/battle/BattleConfig.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
+#include "game/modules/battle/BoutCmd.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
 #include "game/modules/smallGames/BesiegeCityUI.h"
@@ -242,12 +243,14 @@ void BattleEndUI::addDrops(const nlohmann::json& drops) {
     std::vector<std::shared_ptr<System>> currencies;
     std::vector<std::shared_ptr<Box>> boxes;
     for (const auto& pair : drops.is_array() ? drops : nlohmann::json::array()) {
-        if (!pair.is_array() || pair.size() < 2 || !pair[0].is_number() || !pair[1].is_number()) {
+        const auto itemId = BoutCmd::wholeAt(pair, 0);
+        const auto count = BoutCmd::wholeAt(pair, 1);
+        if (!itemId || !count) {
             DebugMng::debug("掉落格式非法: " + pair.dump(), SOURCE, DebugMng::ERROR);
             continue;
         }
-        const int bId = NumUtil::toInt32(pair[0].get<double>());
-        const int number = NumUtil::toInt32(pair[1].get<double>());
+        const int bId = *itemId;
+        const int number = *count;
         auto item = ItemMng::getItemByBId<BaseItem>(bId);
         if (auto currency = std::dynamic_pointer_cast<System>(item)) {
             currency->num = number;

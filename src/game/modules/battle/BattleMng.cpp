@@ -4,7 +4,6 @@
 #include "game/common/items/Buff.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
-#include "game/common/items/ItemConst.h"
 #include "game/common/items/Scene.h"
 #include "game/manager/ItemMng.h"
 #include "game/modules/battle/BattleViews.h"
@@ -14,16 +13,12 @@
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
-#include "game/utils/NumUtil.h"
 
 #include <algorithm>
 
 namespace {
 constexpr const char* SOURCE = "BattleMng";
 
-int intAt(const nlohmann::json& array, std::size_t i) {
-    return NumUtil::toInt32(ItemConst::jsonReal(array, i));
-}
 } // namespace
 
 BattleMng::State& BattleMng::state() {
@@ -68,34 +63,32 @@ bool BattleMng::updateBattleCmds(const nlohmann::json& data) {
     return true;
 }
 
-void BattleMng::addPerson(const nlohmann::json& slots, bool isLeft) {
-    if (!slots.is_array()) return;
+void BattleMng::addPerson(const BoutCmd::Side& side, bool isLeft) {
     State& s = state();
     auto scene = BattleLinks::scene()->scene();
     auto dungeon = scene ? scene->copy() : nullptr;
     // The arena and the besieged city belong to no dungeon.
     const bool special = dungeon && dungeon->type == Copy::SPECIAL_STORY;
-    const std::size_t count = std::min(slots.size(), BoutCmd::SLOTS);
+    const std::size_t count = std::min(side.size(), BoutCmd::SLOTS);
     for (std::size_t i = 0; i < count; ++i) {
-        const nlohmann::json& entry = slots[i];
-        if (!entry.is_array() || entry.empty()) continue;
-        const int bId = intAt(entry, 1);
-        auto record = ItemMng::getItemByBId<Monster>(bId);
+        if (!side[i]) continue;
+        const BoutCmd::Unit& entry = *side[i];
+        auto record = ItemMng::getItemByBId<Monster>(entry.bId);
         if (!record) {
-            DebugMng::debug("no unit record " + std::to_string(bId), SOURCE, DebugMng::ERROR);
+            DebugMng::debug("no unit record " + std::to_string(entry.bId), SOURCE, DebugMng::ERROR);
             continue;
         }
-        record->id = intAt(entry, 0);
+        record->id = entry.id;
         if (auto hero = std::dynamic_pointer_cast<Hero>(record)) {
-            hero->setStar(intAt(entry, 2));
-            hero->setTotalExp(ItemConst::jsonReal(entry, 3));
+            hero->setStar(entry.star);
+            hero->setTotalExp(entry.totalExp);
         } else {
             record->isSpecial = special;
         }
-        record->angry = intAt(entry, 4);
-        record->curHP = intAt(entry, 5);
-        record->HP = intAt(entry, 5);
-        record->targetId = intAt(entry, 6);
+        record->angry = entry.angry;
+        record->curHP = entry.hp;
+        record->HP = entry.hp;
+        record->targetId = entry.targetId;
         record->state = static_cast<int>(i) + 1;
 
         const bool mine = (isLeft && s.myCamp == 1) || (!isLeft && s.myCamp == 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Token.h"
+#include "game/modules/battle/BoutCmd.h"
 
 #include <map>
 #include <memory>
@@ -33,8 +34,8 @@ public:
     // True when the list was taken for playing.
     static bool updateBattleCmds(const nlohmann::json& data);
 
-    // Builds one side from its slot entries [id, bId, star, totalExp, angry, HP, targetId].
-    static void addPerson(const nlohmann::json& slots, bool isLeft);
+    // Builds one side from its places.
+    static void addPerson(const BoutCmd::Side& side, bool isLeft);
     // The unit of that id; an unknown id above 0 is logged (error level when `alert`).
     static std::shared_ptr<Person> getPersonById(int id, bool alert = true);
     static const std::map<int, std::shared_ptr<Person>>& persons();

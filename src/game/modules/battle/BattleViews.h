@@ -78,7 +78,8 @@ public:
     virtual int startField() const = 0;
     // The scene being fought; none before one is loaded.
     virtual std::shared_ptr<Scene> scene() const = 0;
-    // The layer of numbers and effects over the cards; none when headless.
+    // The layer of numbers and effects over the cards; none when headless, where actions draw
+    // nothing.
     virtual std::shared_ptr<engine::Sprite> effectLayer() const = 0;
     // The screen itself, which a shake moves; none when headless.
     virtual std::shared_ptr<engine::Sprite> sceneSprite() const = 0;
@@ -147,15 +148,18 @@ public:
     bool waiting = false;
     // Lists refused while it waited.
     int refused = 0;
-    // Tests may hand playback a curtain and a banner to draw on.
+    // Tests may hand playback an effect layer (actions draw once there is one), a screen to
+    // shake, a curtain and a banner.
+    std::shared_ptr<engine::Sprite> layer;
+    std::shared_ptr<engine::Sprite> screen;
     std::shared_ptr<ScreenEffectScene> curtain;
     std::shared_ptr<InterludeAnimationScene> banner;
 
     int curField() const override { return field; }
     int startField() const override { return firstField; }
     std::shared_ptr<Scene> scene() const override { return fought; }
-    std::shared_ptr<engine::Sprite> effectLayer() const override { return nullptr; }
-    std::shared_ptr<engine::Sprite> sceneSprite() const override { return nullptr; }
+    std::shared_ptr<engine::Sprite> effectLayer() const override { return layer; }
+    std::shared_ptr<engine::Sprite> sceneSprite() const override { return screen; }
     ScreenEffectScene* curtainLayer() const override { return curtain.get(); }
     InterludeAnimationScene* bannerLayer() const override { return banner.get(); }
     bool waitsForCmds() const override { return waiting; }

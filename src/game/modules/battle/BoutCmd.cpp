@@ -1,114 +1,176 @@
 #include "game/modules/battle/BoutCmd.h"
 
 #include "game/modules/battle/BattleConfig.h"
+#include "game/utils/NumUtil.h"
+#include "game/utils/RichName.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace BoutCmd {
 namespace {
 
-bool isInteger(const nlohmann::json& value) {
-    if (value.is_number_integer()) return true;
-    if (!value.is_number_float()) return false;
-    const double d = value.get<double>();
-    return std::isfinite(d) && d == std::trunc(d);
+using nlohmann::json;
+
+std::optional<int> whole(std::optional<double> value) {
+    if (!value || *value != std::trunc(*value) || *value < std::numeric_limits<std::int32_t>::min() ||
+        *value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<int>(*value);
 }
 
-bool allNumbers(const nlohmann::json& array) {
-    if (!array.is_array()) return false;
-    for (const auto& v : array)
-        if (!v.is_number()) return false;
-    return true;
-}
-
-// Exactly `count` fields after the type is not asked: later fields may come and are ignored.
-bool hasFields(const nlohmann::json& cmd, std::size_t count) {
-    return cmd.size() >= count + 1;
-}
-
-bool validSide(const nlohmann::json& slots) {
-    if (slots.is_null()) return true;
-    if (!slots.is_array() || slots.size() > SLOTS) return false;
-    for (const auto& entry : slots) {
-        if (entry.is_null() || (entry.is_array() && entry.empty())) continue;
-        if (!entry.is_array() || entry.size() != UNIT_FIELDS || !allNumbers(entry)) return false;
+// Every element whole; none when one is not, or when it is no array.
+std::optional<std::vector<int>> wholes(const json& array) {
+    if (!array.is_array()) return std::nullopt;
+    std::vector<int> values;
+    values.reserve(array.size());
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        auto value = wholeAt(array, i);
+        if (!value) return std::nullopt;
+        values.push_back(*value);
     }
+    return values;
+}
+
+bool allReals(const json& array) {
+    if (!array.is_array()) return false;
+    for (std::size_t i = 0; i < array.size(); ++i)
+        if (!RichName::realAt(array, i)) return false;
     return true;
 }
 
-bool validAttack(const nlohmann::json& cmd) {
-    if (!hasFields(cmd, 4) || !cmd[1].is_number() || !cmd[2].is_number()) return false;
-    const auto& targets = cmd[3];
-    const auto& damages = cmd[4];
-    return allNumbers(targets) && allNumbers(damages) && targets.size() == damages.size();
+std::optional<Unit> decodeUnit(const json& entry) {
+    if (!entry.is_array() || entry.size() != UNIT_FIELDS) return std::nullopt;
+    auto id = wholeAt(entry, 0), bId = wholeAt(entry, 1), star = wholeAt(entry, 2);
+    auto exp = RichName::realAt(entry, 3);
+    auto angry = wholeAt(entry, 4), hp = wholeAt(entry, 5), target = wholeAt(entry, 6);
+    if (!id || !bId || !star || !exp || !angry || !hp || !target) return std::nullopt;
+    return Unit{*id, *bId, *star, *exp, *angry, *hp, *target};
 }
 
-bool validSub(const nlohmann::json& cmd) {
-    if (!hasFields(cmd, 3) || !cmd[1].is_number() || !isInteger(cmd[2])) return false;
-    if (cmd[2].get<double>() == BattleConfig::CMD_TYPE_DROPS_NUM) return cmd[3].is_string();
-    return cmd[3].is_number();
+std::optional<Cmd> decodeAdd(const json& cmd) {
+    auto camp = wholeAt(cmd, 1);
+    auto left = decodeSide(cmd.size() > 2 ? cmd[2] : json());
+    auto right = decodeSide(cmd.size() > 3 ? cmd[3] : json());
+    if (!camp || cmd.size() < 4 || !left || !right) return std::nullopt;
+    return AddPerson{*camp, std::move(*left), std::move(*right)};
 }
 
-bool validVictory(const nlohmann::json& cmd) {
-    if (!hasFields(cmd, 2)) return false;
-    const auto& values = cmd[1];
-    if (!allNumbers(values) || (values.size() != USER_VALUES && values.size() != USER_VALUES_LEVEL_UP))
-        return false;
-    const auto& drops = cmd[2];
-    if (!drops.is_array()) return false;
+std::optional<Cmd> decodeAttack(const json& cmd) {
+    if (cmd.size() < 5) return std::nullopt;
+    auto attacker = wholeAt(cmd, 1), skill = wholeAt(cmd, 2);
+    auto targets = wholes(cmd[3]), damages = wholes(cmd[4]);
+    if (!attacker || !skill || !targets || !damages || targets->size() != damages->size())
+        return std::nullopt;
+    return Attack{*attacker, *skill, std::move(*targets), std::move(*damages)};
+}
+
+// "cards_equipment", or the cards alone.
+bool decodeDrops(const std::string& text, SubCmd& sub) {
+    const auto cut = text.find('_');
+    auto cards = whole(NumUtil::parseNumber(std::string_view(text).substr(0, cut)));
+    auto equipment =
+        cut == std::string::npos ? std::optional<int>(0) : whole(NumUtil::parseNumber(text.substr(cut + 1)));
+    if (!cards || !equipment) return false;
+    sub.cards = *cards;
+    sub.equipment = *equipment;
+    return true;
+}
+
+std::optional<Cmd> decodeSub(const json& cmd) {
+    auto unit = wholeAt(cmd, 1), code = wholeAt(cmd, 2);
+    if (!unit || !code || cmd.size() < 4) return std::nullopt;
+    SubCmd sub{*unit, *code};
+    if (*code == BattleConfig::CMD_TYPE_DROPS_NUM) {
+        auto text = RichName::textAt(cmd, 3);
+        if (!text || !decodeDrops(*text, sub)) return std::nullopt;
+        return sub;
+    }
+    auto value = wholeAt(cmd, 3);
+    if (!value) return std::nullopt;
+    sub.value = *value;
+    return sub;
+}
+
+std::optional<Cmd> decodeVictory(const json& cmd) {
+    if (cmd.size() < 3) return std::nullopt;
+    const json& values = cmd[1];
+    if (!allReals(values) || (values.size() != USER_VALUES && values.size() != USER_VALUES_LEVEL_UP))
+        return std::nullopt;
+    const json& drops = cmd[2];
+    if (!drops.is_array()) return std::nullopt;
     for (const auto& pair : drops)
-        if (!pair.is_array() || pair.size() < 2 || !allNumbers(pair)) return false;
-    return true;
+        if (!wholeAt(pair, 0) || !wholeAt(pair, 1)) return std::nullopt;
+    return Victory{values, drops};
 }
 
-bool validCmd(const nlohmann::json& cmd, int kind) {
-    switch (kind) {
+std::optional<Cmd> decodeCmd(const json& cmd) {
+    switch (wholeAt(cmd, 0).value_or(0)) {
     case ADD_PERSON:
-        return hasFields(cmd, 3) && cmd[1].is_number() && validSide(cmd[2]) && validSide(cmd[3]);
+        return decodeAdd(cmd);
     case ATTACK:
-        return validAttack(cmd);
+        return decodeAttack(cmd);
     case SUB_CMD:
-        return validSub(cmd);
+        return decodeSub(cmd);
     case BOUT_NUM:
-        return hasFields(cmd, 1) && cmd[1].is_number();
+        if (auto bout = wholeAt(cmd, 1)) return BoutNum{*bout};
+        return std::nullopt;
     case GAME_END_LOSE:
-        return true;
+        return Lose{};
     case GAME_END_VICTORY:
-        return validVictory(cmd);
+        return decodeVictory(cmd);
     case GAME_END_JJC:
-        return hasFields(cmd, 1) && cmd[1].is_number();
+        if (auto result = wholeAt(cmd, 1)) return ArenaEnd{*result};
+        return std::nullopt;
     default:
-        return false;
+        return std::nullopt;
     }
 }
 
 } // namespace
 
-int type(const nlohmann::json& cmd) {
-    if (!cmd.is_array() || cmd.empty() || !isInteger(cmd[0])) return 0;
-    const double t = cmd[0].get<double>();
-    return t >= ADD_PERSON && t <= GAME_END_JJC ? static_cast<int>(t) : 0;
+std::optional<int> wholeAt(const json& array, std::size_t i) {
+    return whole(RichName::realAt(array, i));
 }
 
-bool isValidList(const nlohmann::json& list) {
-    if (!list.is_array() || list.empty() || type(list[0]) != ADD_PERSON) return false;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        const int kind = type(list[i]);
-        if (!validCmd(list[i], kind)) return false;
-        if (isEnd(kind) && i + 1 != list.size()) return false;
+std::optional<Side> decodeSide(const json& slots) {
+    if (slots.is_null()) return Side{};
+    if (!slots.is_array() || slots.size() > SLOTS) return std::nullopt;
+    Side side;
+    for (const auto& entry : slots) {
+        if (entry.is_null() || (entry.is_array() && entry.empty())) {
+            side.emplace_back();
+            continue;
+        }
+        auto unit = decodeUnit(entry);
+        if (!unit) return std::nullopt;
+        side.emplace_back(*unit);
     }
-    return true;
+    return side;
 }
 
-int finishingBlow(const nlohmann::json& list) {
-    if (!list.is_array() || list.size() < 2 || !isEnd(type(list.back()))) return -1;
-    for (std::size_t i = list.size() - 2; i >= 2; --i) {
-        const auto& cmd = list[i];
-        const int kind = type(cmd);
-        if (kind == ATTACK) return static_cast<int>(i);
-        if (kind == SUB_CMD && cmd.size() > 3 && cmd[2].is_number() &&
-            cmd[2].get<double>() == BattleConfig::CMD_TYPE_BUFFED_BLOOD && cmd[3].is_number() &&
-            cmd[3].get<double>() < 0)
+std::optional<List> decode(const json& list) {
+    if (!list.is_array() || list.empty()) return std::nullopt;
+    List decoded;
+    decoded.cmds.reserve(list.size());
+    for (const auto& cmd : list) {
+        auto one = decodeCmd(cmd);
+        if (!one) return std::nullopt;
+        if (!decoded.cmds.empty() && isEnd(type(decoded.cmds.back()))) return std::nullopt;
+        decoded.cmds.push_back(std::move(*one));
+    }
+    if (type(decoded.cmds.front()) != ADD_PERSON) return std::nullopt;
+    decoded.finishingBlow = finishingBlow(decoded.cmds);
+    return decoded;
+}
+
+int finishingBlow(const std::vector<Cmd>& cmds) {
+    if (cmds.size() < 2 || !isEnd(type(cmds.back()))) return -1;
+    for (std::size_t i = cmds.size() - 2; i >= 2; --i) {
+        if (std::holds_alternative<Attack>(cmds[i])) return static_cast<int>(i);
+        const auto* sub = std::get_if<SubCmd>(&cmds[i]);
+        if (sub && sub->code == BattleConfig::CMD_TYPE_BUFFED_BLOOD && sub->value < 0)
             return static_cast<int>(i);
     }
     return -1;

@@ -1,9 +1,16 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 // The battle command list of reply 24 and of arena replays: one field of a battle, every command
-// an array whose element 0 is its type.
+// an array whose element 0 is its type. `decode` turns it into the commands below once; playback
+// reads only those.
 namespace BoutCmd {
 
 inline constexpr int ADD_PERSON = 1;
@@ -22,21 +29,86 @@ inline constexpr std::size_t UNIT_FIELDS = 7;
 inline constexpr std::size_t USER_VALUES = 6;
 inline constexpr std::size_t USER_VALUES_LEVEL_UP = 17;
 
-// The type of a command, or 0 when it is no array with an integer type.
-int type(const nlohmann::json& cmd);
+// One unit entry [id, bId, star, totalExp, angry, HP, targetId].
+struct Unit {
+    int id = 0;
+    int bId = 0;
+    int star = 0;
+    double totalExp = 0;
+    int angry = 0;
+    int hp = 0;
+    int targetId = 0;
+};
+// A side's places 1 to 6 in order; an empty place has no unit.
+using Side = std::vector<std::optional<Unit>>;
+
+struct AddPerson {
+    int camp = 0;
+    Side left;
+    Side right;
+};
+struct Attack {
+    int attacker = 0;
+    // -1 or 0 a plain attack.
+    int skill = 0;
+    std::vector<int> targets;
+    // One per target; negative is critical.
+    std::vector<int> damages;
+};
+struct SubCmd {
+    int unit = 0;
+    int code = 0;
+    // Every code but the drop counters.
+    int value = 0;
+    // The drop counters ("cards_equipment").
+    int cards = 0;
+    int equipment = 0;
+};
+struct BoutNum {
+    int bout = 0;
+};
+struct Lose {};
+struct Victory {
+    // USER_VALUES numbers, or USER_VALUES_LEVEL_UP with a level-up.
+    nlohmann::json userValues;
+    // [item, count] pairs of whole numbers.
+    nlohmann::json drops;
+};
+struct ArenaEnd {
+    int result = 0;
+};
+
+// In the order of the type numbers: `type` is the alternative's index + 1.
+using Cmd = std::variant<AddPerson, Attack, SubCmd, BoutNum, Lose, Victory, ArenaEnd>;
+
+inline int type(const Cmd& cmd) {
+    return static_cast<int>(cmd.index()) + 1;
+}
 // True for the end commands (5, 6, 7).
 inline bool isEnd(int type) {
     return type > BOUT_NUM && type <= GAME_END_JJC;
 }
 
-// The whole list is playable: it starts with ADD_PERSON, every command has a known type and its
-// fields in the layout of that type, and an end command, if any, is the last one. Anything else
-// is refused as a whole, so no list is ever played half.
-bool isValidList(const nlohmann::json& list);
+struct List {
+    std::vector<Cmd> cmds;
+    // The index of the finishing blow, -1 for none.
+    int finishingBlow = -1;
+};
 
-// The index of the finishing blow of a list that ends the battle: the last ATTACK, or the last
-// SUB_CMD 32 with a negative value, searched from the second-to-last command down to index 2.
-// -1 when the list ends only the field or nothing qualifies.
-int finishingBlow(const nlohmann::json& list);
+// The whole list, when playable: it starts with ADD_PERSON, every command has a known type and
+// its fields in the layout of that type (later fields may come and are ignored), an end command,
+// if any, is the last one, and every number is a whole number of the 32-bit range where a whole
+// number goes. Anything else is refused as a whole, so no list is ever played half.
+std::optional<List> decode(const nlohmann::json& list);
+// Element i where a whole number goes, by the battle's one number rule: a whole number (5.0 is 5)
+// of the 32-bit range; none for anything else, which is refused, never rounded or clamped.
+std::optional<int> wholeAt(const nlohmann::json& array, std::size_t i);
+// One side of an ADD_PERSON, when well formed.
+std::optional<Side> decodeSide(const nlohmann::json& slots);
+
+// The finishing blow of a list that ends the battle: the last ATTACK, or the last SUB_CMD 32 with a
+// negative value, searched from the second-to-last command down to index 2. -1 when the list ends
+// only the field or nothing qualifies.
+int finishingBlow(const std::vector<Cmd>& cmds);
 
 } // namespace BoutCmd

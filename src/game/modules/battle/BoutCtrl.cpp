@@ -32,15 +32,6 @@ constexpr const char* CLOCK = "BoutCtrl.clock";
 constexpr const char* HIT = "28";
 constexpr const char* HIT_CRITICAL = "29";
 
-// Numbers of the list within the int range: a huge damage must not wrap round into a heal.
-int clampedInt(double value) {
-    return NumUtil::toInt32(std::clamp(value, double{INT32_MIN}, double{INT32_MAX}));
-}
-
-int intAt(const nlohmann::json& array, std::size_t i) {
-    return clampedInt(ItemConst::jsonReal(array, i));
-}
-
 // A whole server millisecond count, without a detour through 32 bits.
 std::int64_t int64At(const nlohmann::json& array, std::size_t i) {
     const double d = ItemConst::jsonReal(array, i);
@@ -52,14 +43,6 @@ nlohmann::json wholeNumber(double value) {
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= 9.0e15)
         return static_cast<std::int64_t>(value);
     return value;
-}
-
-std::string label(const BaseAction& action, const ActionArgs& args) {
-    std::string text = action.traceName;
-    for (const auto& arg : args)
-        if (const auto* unit = std::any_cast<std::shared_ptr<Person>>(&arg); unit && *unit)
-            text += " u" + std::to_string((*unit)->id());
-    return text;
 }
 } // namespace
 
@@ -88,18 +71,19 @@ void BoutCtrl::note(const std::string& line) const {
 }
 
 bool BoutCtrl::cmds(const nlohmann::json& list) {
-    if (!BoutCmd::isValidList(list)) {
+    auto decoded = BoutCmd::decode(list);
+    if (!decoded) {
         DebugMng::debug(BattleMng::ILLEGAL_CMDS, SOURCE, DebugMng::ERROR);
         return false;
     }
-    cmds_ = list;
+    cmds_ = std::move(decoded->cmds);
     next_ = 0;
     endAction_.reset();
     endAdded_ = false;
     flash_.reset();
     isEnded_ = false;
     sent_ = false;
-    endIndex_ = BoutCmd::finishingBlow(cmds_);
+    endIndex_ = decoded->finishingBlow;
     start();
     return true;
 }
@@ -118,7 +102,7 @@ void BoutCtrl::stop() {
 void BoutCtrl::clear() {
     stop();
     queue_.clear();
-    cmds_ = nlohmann::json::array();
+    cmds_.clear();
     next_ = 0;
     endIndex_ = -1;
     endAction_.reset();
@@ -141,13 +125,12 @@ double BoutCtrl::clockDelay() const {
     return unit ? unit->delay : 0;
 }
 
-void BoutCtrl::addCmd(const std::shared_ptr<BaseAction>& action, ActionArgs args, int startFrame,
-                      double goonScale) {
+void BoutCtrl::addCmd(const std::shared_ptr<BaseAction>& action, int startFrame, double goonScale) {
     auto ctrl = current();
     ELM_VERIFY(ctrl != nullptr, "BoutCtrl::addCmd without a controller");
     if (!ctrl || !action) return;
-    const std::string name = label(*action, args);
-    action->init(args);
+    const std::string name = action->traceName + action->traceUnits;
+    action->init();
     action->startFrame = startFrame == 0 ? ctrl->frame_ + 1 : startFrame;
     action->playEndFrame = action->startFrame + action->lastFrame;
     const double goon = std::max(1.0, action->lastFrame * goonScale);
@@ -155,12 +138,6 @@ void BoutCtrl::addCmd(const std::shared_ptr<BaseAction>& action, ActionArgs args
     ctrl->queue_.push_back(action);
     ctrl->note(name + " start " + std::to_string(action->startFrame) + " goon " +
                std::to_string(action->parseEndFrame) + " end " + std::to_string(action->playEndFrame));
-}
-
-std::shared_ptr<BaseAction> BoutCtrl::now(const std::shared_ptr<BaseAction>& action, ActionArgs args,
-                                          double scale) {
-    addCmd(action, std::move(args), frame_, scale);
-    return action;
 }
 
 void BoutCtrl::rate(int value) {
@@ -221,8 +198,7 @@ void BoutCtrl::flyDrops(const std::shared_ptr<Person>& unit) {
             DebugMng::debug("unknown drop " + std::to_string(item) + ", skipped", SOURCE);
             continue;
         }
-        addCmd(BattleActions::make(ActionType::DropThingsAction),
-               {BattleLinks::scene()->effectLayer(), unit, item}, 0, 0);
+        addCmd(makeAction<DropThingsAction>({unit, item}), 0, 0);
     }
 }
 
@@ -271,81 +247,61 @@ void BoutCtrl::readBatch() {
     do {
         const std::size_t index = next_++;
         // Taken out of the list: the command's arrays are released once it is handled.
-        nlohmann::json cmd = std::exchange(cmds_[index], nlohmann::json());
+        const BoutCmd::Cmd cmd = std::exchange(cmds_[index], BoutCmd::Lose{});
         handle(cmd, static_cast<int>(index));
         endAction_.reset();
     } while (first != BoutCmd::ATTACK && next_ < cmds_.size() && BoutCmd::type(cmds_[next_]) == first);
 }
 
-void BoutCtrl::handle(const nlohmann::json& cmd, int index) {
-    switch (BoutCmd::type(cmd)) {
-    case BoutCmd::ADD_PERSON:
-        addPersons(cmd);
-        break;
-    case BoutCmd::ATTACK:
-        attack(cmd, index);
-        break;
-    case BoutCmd::SUB_CMD:
-        subCmd(cmd, index);
-        break;
-    case BoutCmd::BOUT_NUM:
-        BattleLinks::top()->setCurBoutNum(intAt(cmd, 1));
-        break;
-    case BoutCmd::GAME_END_LOSE:
+void BoutCtrl::handle(const BoutCmd::Cmd& cmd, int index) {
+    if (const auto* add = std::get_if<BoutCmd::AddPerson>(&cmd)) {
+        addPersons(*add);
+    } else if (const auto* attacked = std::get_if<BoutCmd::Attack>(&cmd)) {
+        attack(*attacked, index);
+    } else if (const auto* sub = std::get_if<BoutCmd::SubCmd>(&cmd)) {
+        subCmd(*sub, index);
+    } else if (const auto* bout = std::get_if<BoutCmd::BoutNum>(&cmd)) {
+        BattleLinks::top()->setCurBoutNum(bout->bout);
+    } else if (std::holds_alternative<BoutCmd::Lose>(cmd)) {
         endLive(0, nlohmann::json::array(), nlohmann::json::array());
-        break;
-    case BoutCmd::GAME_END_VICTORY: {
-        const nlohmann::json& values = cmd[1];
-        endLive(values.size() == BoutCmd::USER_VALUES ? 1 : 2, values, cmd[2]);
-        break;
-    }
-    case BoutCmd::GAME_END_JJC:
-        endJJC(intAt(cmd, 1));
-        break;
-    default:
-        break;
+    } else if (const auto* won = std::get_if<BoutCmd::Victory>(&cmd)) {
+        endLive(won->userValues.size() == BoutCmd::USER_VALUES ? 1 : 2, won->userValues, won->drops);
+    } else if (const auto* arena = std::get_if<BoutCmd::ArenaEnd>(&cmd)) {
+        endJJC(arena->result);
     }
 }
 
-void BoutCtrl::addPersons(const nlohmann::json& cmd) {
+void BoutCtrl::addPersons(const BoutCmd::AddPerson& cmd) {
     auto scene = BattleLinks::scene();
     auto role = BattleLinks::role();
     std::shared_ptr<BaseAction> curtain;
-    if (scene->curField() > 1) curtain = now(BattleActions::make(ActionType::ShutOpenScreenAction), {});
+    if (scene->curField() > 1) curtain = now(makeAction<ShutOpenScreenAction>({}));
     int& camp = BattleMng::myCamp();
-    if (camp != -1) camp = intAt(cmd, 1);
+    if (camp != -1) camp = cmd.camp;
     role->setMyCamp(camp);
     role->clear();
     BattleMng::clear();
-    BattleMng::addPerson(cmd[2], true);
-    BattleMng::addPerson(cmd[3], false);
+    BattleMng::addPerson(cmd.left, true);
+    BattleMng::addPerson(cmd.right, false);
     for (const auto& unit : role->reset())
-        addCmd(BattleActions::make(ActionType::PersonBornAction), {unit}, frame_ + 30);
+        addCmd(makeAction<PersonBornAction>({unit}), frame_ + 30);
     role->setGameState(false);
     BattleLinks::top()->setGameState(false);
     role->setExchangeState(false);
-    addCmd(BattleActions::make(ActionType::InterludeAnimationAction), {},
-           curtain ? curtain->playEndFrame : frame_);
+    addCmd(makeAction<InterludeAnimationAction>({}), curtain ? curtain->playEndFrame : frame_);
 }
 
-void BoutCtrl::attack(const nlohmann::json& cmd, int index) {
-    auto attacker = BattleMng::getPersonById(intAt(cmd, 1), true);
+void BoutCtrl::attack(const BoutCmd::Attack& cmd, int index) {
+    auto attacker = BattleMng::getPersonById(cmd.attacker, true);
     if (!attacker) return;
-    const int skillId = intAt(cmd, 2);
-    const nlohmann::json& targets = cmd[3];
-    const nlohmann::json& damages = cmd[4];
-    bool critical = false;
-    bool anyDamage = false;
-    for (const auto& d : damages) {
-        critical = critical || d.get<double>() < 0;
-        anyDamage = anyDamage || d.get<double>() != 0;
-    }
+    const int skillId = cmd.skill;
+    const bool critical = std::any_of(cmd.damages.begin(), cmd.damages.end(), [](int d) { return d < 0; });
+    const bool anyDamage = std::any_of(cmd.damages.begin(), cmd.damages.end(), [](int d) { return d != 0; });
     const bool lastBlow = index == endIndex_;
-    endAction_ = lastBlow ? BattleActions::make(ActionType::EndAction) : nullptr;
+    endAction_ = lastBlow ? makeAction<EndAction>({}) : nullptr;
     endAdded_ = false;
     flash_.reset();
     flashAdded_ = false;
-    const auto layer = BattleLinks::scene()->effectLayer();
     const bool left = attacker->isLeft;
     const int cardKind = attacker->attackType();
 
@@ -357,24 +313,22 @@ void BoutCtrl::attack(const nlohmann::json& cmd, int index) {
     }
 
     auto each = [&](auto&& hitFrame) {
-        for (std::size_t i = 0; i < targets.size(); ++i) {
-            auto target = BattleMng::getPersonById(clampedInt(targets[i].get<double>()), true);
+        for (std::size_t i = 0; i < cmd.targets.size(); ++i) {
+            auto target = BattleMng::getPersonById(cmd.targets[i], true);
             if (!target) continue;
-            hitFrame(target, clampedInt(damages[i].get<double>()));
+            hitFrame(target, cmd.damages[i]);
         }
     };
 
     if (!skill) {
-        now(BattleActions::make(ActionType::EffectAction),
-            {attacker, std::string(BattleConfig::SELF), true, left, std::string()}, 0.5);
-        auto card =
-            now(BattleActions::make(ActionType::CardAction, cardKind), {attacker, std::string()}, 0.5);
+        now(makeAction<EffectAction>({attacker, BattleConfig::SELF, true, left}), 0.5);
+        auto card = now(makeAction<CardAction>({attacker, cardKind}), 0.5);
         if (critical) {
-            now(BattleActions::make(ActionType::ShakeScreenAction), {BattleLinks::scene()->sceneSprite()});
-            flash_ = BattleActions::make(ActionType::ChangeRoleBgAction);
+            now(makeAction<ShakeScreenAction>({}));
+            flash_ = makeAction<ChangeRoleBgAction>({});
         }
         if (endAction_) {
-            addCmd(endAction_, {}, card->parseEndFrame);
+            addCmd(endAction_, card->parseEndFrame);
             endAdded_ = true;
         }
         const int h = card->parseEndFrame;
@@ -385,48 +339,44 @@ void BoutCtrl::attack(const nlohmann::json& cmd, int index) {
         return;
     }
 
-    now(BattleActions::make(ActionType::FlyNameAction), {left, layer, skill->nameAnimation, skill->isBlack},
-        0.3);
+    now(makeAction<FlyNameAction>({left, skill->nameAnimation, skill->isBlack}), 0.3);
     int cast = frame_;
     if (!skill->beginAnimation.empty()) {
         const bool burst = skill->beginAnimation == BattleConfig::BURST;
-        auto begin = now(BattleActions::make(ActionType::EffectAction),
-                         {attacker, skill->beginAnimation, true, left, std::string()}, burst ? 1 : 0.5);
+        auto begin =
+            now(makeAction<EffectAction>({attacker, skill->beginAnimation, true, left}), burst ? 1 : 0.5);
         if (burst) cast = begin->playEndFrame;
     }
-    auto card = BattleActions::make(ActionType::CardAction, cardKind);
-    addCmd(card, {attacker, std::string()}, cast, 0.5);
+    auto card = makeAction<CardAction>({attacker, cardKind});
+    addCmd(card, cast, 0.5);
     if (critical) {
-        addCmd(BattleActions::make(ActionType::ShakeScreenAction), {BattleLinks::scene()->sceneSprite()},
-               cast);
-        flash_ = BattleActions::make(ActionType::ChangeRoleBgAction);
+        addCmd(makeAction<ShakeScreenAction>({}), cast);
+        flash_ = makeAction<ChangeRoleBgAction>({});
     } else if (skill->isShake) {
-        addCmd(BattleActions::make(ActionType::ShakeScreenAction), {BattleLinks::scene()->sceneSprite()},
-               cast);
+        addCmd(makeAction<ShakeScreenAction>({}), cast);
     }
     const bool fly = !skill->flyAnimation.empty();
     std::shared_ptr<BaseAction> global;
     if (fly && skill->effecType != 1) {
         const int x = left ? skill->x : BattleConfig::CANVAS_WIDTH - skill->x;
-        global = BattleActions::make(ActionType::GlobalEffectAction);
-        addCmd(global, {layer, skill->flyAnimation, x, skill->y, left, skill->flysnd}, card->parseEndFrame,
-               0.8);
+        global = makeAction<GlobalEffectAction>({skill->flyAnimation,
+                                                 {static_cast<double>(x), static_cast<double>(skill->y)},
+                                                 left,
+                                                 skill->flysnd});
+        addCmd(global, card->parseEndFrame, 0.8);
     }
-    if (skill->isRedWhite && anyDamage && !flash_)
-        flash_ = BattleActions::make(ActionType::ChangeRoleBgAction);
+    if (skill->isRedWhite && anyDamage && !flash_) flash_ = makeAction<ChangeRoleBgAction>({});
     each([&](const std::shared_ptr<Person>& target, int damage) {
         int h = card->parseEndFrame;
         if (global) {
             h = global->parseEndFrame;
         } else if (fly && skill->effecType == 1) {
-            auto flying = BattleActions::make(ActionType::FlyEffectAction);
-            addCmd(flying, {layer, skill->flyAnimation, attacker, target, skill->flysnd}, card->parseEndFrame,
-                   0.8);
+            auto flying = makeAction<FlyEffectAction>({skill->flyAnimation, attacker, target, skill->flysnd});
+            addCmd(flying, card->parseEndFrame, 0.8);
             h = flying->parseEndFrame;
         }
         if (!skill->hitAnimation.empty() && damage != 0)
-            addCmd(BattleActions::make(ActionType::EffectAction),
-                   {target, skill->hitAnimation, false, left, skill->hitsnd}, h);
+            addCmd(makeAction<EffectAction>({target, skill->hitAnimation, false, left, skill->hitsnd}), h);
         hit(*attacker, target, damage, h, std::string(), true, lastBlow);
     });
 }
@@ -434,11 +384,11 @@ void BoutCtrl::attack(const nlohmann::json& cmd, int index) {
 void BoutCtrl::hit(Person& attacker, const std::shared_ptr<Person>& target, int damage, int h,
                    const std::string& sound, bool skillHit, bool lastBlow) {
     if (flash_ && !flashAdded_) {
-        addCmd(flash_, {}, h, 0);
+        addCmd(flash_, h, 0);
         flashAdded_ = true;
     }
     if (endAction_ && !endAdded_) {
-        addCmd(endAction_, {}, h);
+        addCmd(endAction_, h);
         endAdded_ = true;
     }
     const bool ally = target->isLeft == attacker.isLeft;
@@ -446,50 +396,42 @@ void BoutCtrl::hit(Person& attacker, const std::shared_ptr<Person>& target, int 
         const int kind = damage == 0 ? BattleConfig::ACTION_MISS
                          : skillHit  ? BattleConfig::ACTION_BESKILL_ATTACKED
                                      : BattleConfig::ACTION_BENORMAL_ATTACKED;
-        addCmd(BattleActions::make(ActionType::CardAction, kind), {target, sound}, h);
+        addCmd(makeAction<CardAction>({target, kind, sound}), h);
     }
-    const auto layer = BattleLinks::scene()->effectLayer();
     // Compared as a 64-bit value: the absolute value of the smallest int does not fit.
     const std::int64_t amount = std::llabs(static_cast<std::int64_t>(damage));
     const int shown = static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX));
     if (amount == 0) {
         if (!ally)
-            addCmd(BattleActions::make(ActionType::FlyNumAction),
-                   {layer, target, BattleConfig::NUM_MISS, 0, BattleConfig::SIZE_NORMAL}, h, 0.9);
+            addCmd(makeAction<FlyNumAction>({target, BattleConfig::NUM_MISS, 0, BattleConfig::SIZE_NORMAL}),
+                   h, 0.9);
         else
-            addCmd(BattleActions::make(ActionType::FlyNumAction),
-                   {layer, target, BattleConfig::NUM_HEAL, 0, BattleConfig::SIZE_NORMAL}, h);
+            addCmd(makeAction<FlyNumAction>({target, BattleConfig::NUM_HEAL, 0, BattleConfig::SIZE_NORMAL}),
+                   h);
         return;
     }
-    addCmd(BattleActions::make(ActionType::FlyNumAction),
-           {layer, target, ally ? BattleConfig::NUM_HEAL : BattleConfig::NUM_DAMAGE, shown,
-            damage < 0 ? BattleConfig::SIZE_CRITICAL : BattleConfig::SIZE_NORMAL},
+    addCmd(makeAction<FlyNumAction>({target, ally ? BattleConfig::NUM_HEAL : BattleConfig::NUM_DAMAGE, shown,
+                                     damage < 0 ? BattleConfig::SIZE_CRITICAL : BattleConfig::SIZE_NORMAL}),
            h);
     const int before = target->curHP();
     const bool wasDead = target->isDead;
     const std::int64_t after = ally ? std::int64_t{before} + amount : std::int64_t{before} - amount;
     target->curHP(static_cast<int>(std::clamp<std::int64_t>(after, INT32_MIN, INT32_MAX)));
-    if (target->isDead && !wasDead)
-        addCmd(BattleActions::make(ActionType::DeadAction), {target, lastBlow}, h, 0.8);
+    if (target->isDead && !wasDead) addCmd(makeAction<DeadAction>({target, lastBlow}), h, 0.8);
     if (target->curHP() != before)
-        addCmd(BattleActions::make(ActionType::BarAction, BattleConfig::BAR_HP),
-               {target, before, target->curHP()}, h);
+        addCmd(makeAction<BarAction>({target, BattleConfig::BAR_HP, before, target->curHP()}), h);
 }
 
-void BoutCtrl::subCmd(const nlohmann::json& cmd, int index) {
-    const int code = intAt(cmd, 2);
+void BoutCtrl::subCmd(const BoutCmd::SubCmd& cmd, int index) {
+    const int code = cmd.code;
     if (code == BattleConfig::CMD_TYPE_DROPS_NUM) {
-        const std::string text = cmd[3].get<std::string>();
-        const auto cut = text.find('_');
-        const int cards = NumUtil::parseInt32(text.substr(0, cut));
-        const int equipment = cut == std::string::npos ? 0 : NumUtil::parseInt32(text.substr(cut + 1));
-        BattleLinks::top()->setDrops(0, cards, equipment);
+        BattleLinks::top()->setDrops(0, cmd.cards, cmd.equipment);
         return;
     }
-    auto unit = BattleMng::getPersonById(intAt(cmd, 1), false);
+    auto unit = BattleMng::getPersonById(cmd.unit, false);
     if (!unit || !unit->target) return;
     Monster& record = *unit->target;
-    const int value = intAt(cmd, 3);
+    const int value = cmd.value;
     const bool wasDead = unit->isDead;
     switch (code) {
     case BattleConfig::CMD_TYPE_ADD_BUFF:
@@ -511,8 +453,7 @@ void BoutCtrl::subCmd(const nlohmann::json& cmd, int index) {
     case BattleConfig::CMD_TYPE_ATTRI_ANGRY: {
         const int angry = std::clamp(value, 0, 100);
         if (angry != record.angry) {
-            now(BattleActions::make(ActionType::BarAction, BattleConfig::BAR_ANGRY),
-                {unit, record.angry, angry}, 0.1);
+            now(makeAction<BarAction>({unit, BattleConfig::BAR_ANGRY, record.angry, angry}), 0.1);
             record.angry = angry;
         }
         break;
@@ -521,18 +462,16 @@ void BoutCtrl::subCmd(const nlohmann::json& cmd, int index) {
         unit->dropIds.push_back(value);
         break;
     case BattleConfig::CMD_TYPE_BUFFED_BLOOD: {
-        const auto layer = BattleLinks::scene()->effectLayer();
         const std::int64_t amount = std::llabs(static_cast<std::int64_t>(value));
-        now(BattleActions::make(ActionType::FlyNumAction),
-            {layer, unit, value >= 0 ? BattleConfig::NUM_HEAL : BattleConfig::NUM_DAMAGE,
-             static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)), BattleConfig::SIZE_NORMAL},
+        now(makeAction<FlyNumAction>({unit, value >= 0 ? BattleConfig::NUM_HEAL : BattleConfig::NUM_DAMAGE,
+                                      static_cast<int>(std::min<std::int64_t>(amount, INT32_MAX)),
+                                      BattleConfig::SIZE_NORMAL}),
             0.8);
         const int before = unit->curHP();
         unit->curHP(
             static_cast<int>(std::clamp<std::int64_t>(std::int64_t{before} + value, INT32_MIN, INT32_MAX)));
         if (unit->curHP() != before)
-            now(BattleActions::make(ActionType::BarAction, BattleConfig::BAR_HP),
-                {unit, before, unit->curHP()}, 0.1);
+            now(makeAction<BarAction>({unit, BattleConfig::BAR_HP, before, unit->curHP()}), 0.1);
         break;
     }
     default:
@@ -540,8 +479,7 @@ void BoutCtrl::subCmd(const nlohmann::json& cmd, int index) {
         break;
     }
     // Whichever sub-command took the last hit point, the unit dies as it would of a blow.
-    if (unit->isDead && !wasDead)
-        now(BattleActions::make(ActionType::DeadAction), {unit, index == endIndex_}, 0.8);
+    if (unit->isDead && !wasDead) now(makeAction<DeadAction>({unit, index == endIndex_}), 0.8);
 }
 
 void BoutCtrl::sendEnd() {

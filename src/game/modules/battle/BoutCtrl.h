@@ -3,6 +3,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/modules/battle/BaseAction.h"
+#include "game/modules/battle/BoutCmd.h"
 
 #include <array>
 #include <functional>
@@ -32,7 +33,7 @@ public:
     static std::shared_ptr<BoutCtrl> current();
     ~BoutCtrl() override;
 
-    // Hands over a list and starts playing it. A list that is not playable is refused whole
+    // Hands over a list and starts playing it. A list that does not decode is refused whole
     // (logged as illegal) and changes nothing; the answer says whether it was taken.
     bool cmds(const nlohmann::json& list);
     void start();
@@ -40,10 +41,9 @@ public:
     // Back to idle: no clock, no queued action (none is removed), no list, no clock hold.
     void clear();
 
-    // Schedules on the current controller: init with the arguments; start 0 means the next
-    // frame; goon point start + max(1, lastFrame x goonScale).
-    static void addCmd(const std::shared_ptr<BaseAction>& action, ActionArgs args = {}, int startFrame = 0,
-                       double goonScale = 1);
+    // Schedules on the current controller: init; start 0 means the next frame; goon point
+    // start + max(1, lastFrame x goonScale).
+    static void addCmd(const std::shared_ptr<BaseAction>& action, int startFrame = 0, double goonScale = 1);
 
     int rate() const { return rate_; }
     // Kept for the life of the controller; applied at once unless the clock is held.
@@ -80,18 +80,20 @@ private:
     void onClock(TimerUnit& unit);
     void step();
     void readBatch();
-    void handle(const nlohmann::json& cmd, int index);
-    void addPersons(const nlohmann::json& cmd);
-    void attack(const nlohmann::json& cmd, int index);
+    void handle(const BoutCmd::Cmd& cmd, int index);
+    void addPersons(const BoutCmd::AddPerson& cmd);
+    void attack(const BoutCmd::Attack& cmd, int index);
     void hit(Person& attacker, const std::shared_ptr<Person>& target, int damage, int h,
              const std::string& sound, bool skillHit, bool lastBlow);
-    void subCmd(const nlohmann::json& cmd, int index);
+    void subCmd(const BoutCmd::SubCmd& cmd, int index);
     void endLive(int result, const nlohmann::json& userValues, const nlohmann::json& drops);
     void endJJC(int result);
     void sendEnd();
     // Schedules `now` (the frame being stepped), so its first frame shows in this very step.
-    std::shared_ptr<BaseAction> now(const std::shared_ptr<BaseAction>& action, ActionArgs args,
-                                    double scale = 1);
+    template <class Action> std::shared_ptr<Action> now(std::shared_ptr<Action> action, double scale = 1) {
+        addCmd(action, frame_, scale);
+        return action;
+    }
     void setDelay(double ms, const char* why);
     void note(const std::string& line) const;
 
@@ -103,7 +105,7 @@ private:
 
     std::vector<std::shared_ptr<BaseAction>> queue_;
     TimerToken clock_;
-    nlohmann::json cmds_ = nlohmann::json::array();
+    std::vector<BoutCmd::Cmd> cmds_;
     std::size_t next_ = 0;
     int frame_ = 0;
     int endIndex_ = -1;

@@ -42,11 +42,15 @@ std::shared_ptr<engine::DisplayObject> faceNode(const Person* unit) {
 
 // ---- CardAction
 
-void CardAction::build(ActionArgs& args) {
-    unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
-    sound_ = actionArg<std::string>(args, 1);
-    lastFrame =
-        kind_ >= 1 && kind_ <= 5 ? BattleConfig::ACTION_LAST_FRAMES[static_cast<std::size_t>(kind_)] : 0;
+CardAction::CardAction(Args args)
+    : BattleAction("CardAction(" + std::to_string(args.move) + ")"), kind_(args.move) {
+    unit_ = std::move(args.unit);
+    sound_ = std::move(args.sound);
+    nameUnits({unit_.get()});
+}
+
+int CardAction::length() const {
+    return kind_ >= 1 && kind_ <= 5 ? BattleConfig::ACTION_LAST_FRAMES[static_cast<std::size_t>(kind_)] : 0;
 }
 
 void CardAction::rotateBy(double degrees) {
@@ -54,7 +58,7 @@ void CardAction::rotateBy(double degrees) {
         slot->setRotation(slot->rotation() + radians(degrees));
 }
 
-void CardAction::stopAtFrame(int frame) {
+void CardAction::draw(int frame) {
     if (frame < 1 || frame > lastFrame) return;
     if (frame == 1) sound(sound_);
     BattleCardShowRender* slot = slotOf(unit_.get());
@@ -106,20 +110,22 @@ void CardAction::stopAtFrame(int frame) {
     }
 }
 
-void CardAction::onRemove() {
+void CardAction::undraw() {
     if (BattleCardShowRender* slot = slotOf(unit_.get())) homeSlot(*slot);
 }
 
 // ---- DeadAction
 
-void DeadAction::build(ActionArgs& args) {
-    unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
-    lastBlow_ = actionArg<bool>(args, 1);
-    clip_ = makeClip(BattleConfig::CARD_DEAD, unit_ && !unit_->isLeft);
-    lastFrame = 32;
+DeadAction::DeadAction(Args args) : BattleAction("DeadAction"), lastBlow_(args.lastBlow) {
+    unit_ = std::move(args.unit);
+    nameUnits({unit_.get()});
 }
 
-void DeadAction::stopAtFrame(int frame) {
+void DeadAction::build() {
+    clip_ = makeClip(BattleConfig::CARD_DEAD, unit_ && !unit_->isLeft);
+}
+
+void DeadAction::draw(int frame) {
     BattleCardShow* face = faceOf(unit_.get());
     BattleCardShowRender* slot = slotOf(unit_.get());
     if (frame <= 23 && face) face->setAlpha(frame / 23.0);
@@ -142,10 +148,11 @@ void DeadAction::stopAtFrame(int frame) {
     }
 }
 
-void DeadAction::onRemove() {
-    if (!unit_) return;
-    auto ctrl = BoutCtrl::current();
-    if (ctrl) ctrl->personDead(*unit_);
+void DeadAction::settle() {
+    BoutCtrl::deathEnded(unit_);
+}
+
+void DeadAction::undraw() {
     if (BattleCardShowRender* slot = slotOf(unit_.get())) {
         homeSlot(*slot);
         slot->setScale(DRAWN);
@@ -155,22 +162,24 @@ void DeadAction::onRemove() {
         else
             slot->setVisible(false);
     }
-    BoutCtrl::flyDrops(unit_);
 }
 
 // ---- PersonBornAction
 
-void PersonBornAction::build(ActionArgs& args) {
-    unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
+PersonBornAction::PersonBornAction(Args args) : BattleAction("PersonBornAction") {
+    unit_ = std::move(args.unit);
+    nameUnits({unit_.get()});
+}
+
+void PersonBornAction::build() {
     if (BattleCardShowRender* slot = slotOf(unit_.get())) {
         slot->setVisible(false);
         slot->cardShow()->setAlpha(0);
     }
     clip_ = makeClip(BattleConfig::CARD_BORN, unit_ && !unit_->isLeft);
-    lastFrame = 21;
 }
 
-void PersonBornAction::stopAtFrame(int frame) {
+void PersonBornAction::draw(int frame) {
     if (frame == 1) {
         if (BattleCardShowRender* slot = slotOf(unit_.get())) slot->setVisible(true);
         attachClip();
@@ -186,36 +195,41 @@ void PersonBornAction::stopAtFrame(int frame) {
 
 // ---- BarAction
 
-void BarAction::build(ActionArgs& args) {
-    auto unit = actionArg<std::shared_ptr<Person>>(args, 0);
-    const double before = numberArg(args, 1);
-    const double after = numberArg(args, 2);
-    decreasing_ = after < before;
-    if (BattleCardShowRender* slot = slotOf(unit.get())) {
+BarAction::BarAction(Args args)
+    : BattleAction("BarAction(" + std::to_string(args.bar) + ")"), args_(std::move(args)) {
+    nameUnits({args_.unit.get()});
+}
+
+int BarAction::length() const {
+    return BattleCardShow::CHANGE_TIME;
+}
+
+void BarAction::build() {
+    if (BattleCardShowRender* slot = slotOf(args_.unit.get())) {
         face_ = slot->cardShow();
-        slot->cardShow()->initBarChanging(before, after, kind_);
+        slot->cardShow()->initBarChanging(args_.before, args_.after, args_.bar);
     }
-    lastFrame = BattleCardShow::CHANGE_TIME;
 }
 
-void BarAction::stopAtFrame(int frame) {
-    if (auto face = face_.lock()) face->changeBar(frame, decreasing_, kind_);
+void BarAction::draw(int frame) {
+    if (auto face = face_.lock()) face->changeBar(frame, args_.after < args_.before, args_.bar);
 }
 
-void BarAction::onRemove() {
-    if (auto face = face_.lock()) face->changeBar(BattleCardShow::CHANGE_TIME + 1, decreasing_, kind_);
+void BarAction::undraw() {
+    if (auto face = face_.lock())
+        face->changeBar(BattleCardShow::CHANGE_TIME + 1, args_.after < args_.before, args_.bar);
 }
 
 // ---- FlyNumAction
 
-void FlyNumAction::build(ActionArgs& args) {
-    auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
-    unit_ = actionArg<std::shared_ptr<Person>>(args, 1);
-    const int kind = actionArg<int>(args, 2);
-    const int amount = actionArg<int>(args, 3);
-    size_ = numberArg(args, 4, BattleConfig::SIZE_NORMAL);
-    critical_ = kind == BattleConfig::NUM_DAMAGE && size_ > 1;
-    const engine::Point p = unit_ ? unit_->flyPoint : engine::Point{};
+FlyNumAction::FlyNumAction(Args args) : BattleAction("FlyNumAction"), args_(std::move(args)) {
+    nameUnits({args_.unit.get()});
+}
+
+void FlyNumAction::build() {
+    const auto layer = BattleAction::layer();
+    const int kind = args_.kind;
+    const engine::Point p = args_.unit ? args_.unit->flyPoint : engine::Point{};
     const int rise = MathUtils::random(70, 20);
     if (kind == BattleConfig::NUM_MISS) {
         auto word = MyImage::getMyImage(p.x - 65, p.y - rise, layer.get(), BattleConfig::MISS, 220, 79);
@@ -225,55 +239,51 @@ void FlyNumAction::build(ActionArgs& args) {
         const bool heal = kind == BattleConfig::NUM_HEAL;
         auto number = MyNumTF::getMyNumTF(p.x - 50, p.y - rise, layer.get(),
                                           heal ? MyNumTF::BATTLE_ADD : MyNumTF::BATTLE_MIN, true, true);
-        number->setText((heal ? "+" : "-") + std::to_string(amount));
+        number->setText((heal ? "+" : "-") + std::to_string(args_.amount));
         node_ = number;
     }
     node_->setVisible(false);
-    lastFrame = static_cast<int>(SCALES.size());
 }
 
-void FlyNumAction::stopAtFrame(int frame) {
+void FlyNumAction::draw(int frame) {
     if (!node_ || frame < 1 || frame > lastFrame) return;
     if (!visible_) {
         visible_ = true;
         node_->setVisible(true);
         // The controller has already applied the change the number tells of.
-        if (auto slot = unit_ ? unit_->content() : nullptr) slot->resetBloodBar();
+        if (auto slot = args_.unit ? args_.unit->content() : nullptr) slot->resetBloodBar();
     }
-    if (frame == 6 && critical_) sound(MathUtils::random(2) == 0 ? HURT : HURT_2);
+    const bool critical = args_.kind == BattleConfig::NUM_DAMAGE && args_.size > 1;
+    if (frame == 6 && critical) sound(MathUtils::random(2) == 0 ? HURT : HURT_2);
     const auto i = static_cast<std::size_t>(frame - 1);
-    node_->setScale(size_ * SCALES[i]);
+    node_->setScale(args_.size * SCALES[i]);
     node_->setAlpha(ALPHAS[i]);
 }
 
-void FlyNumAction::onRemove() {
+void FlyNumAction::undraw() {
     release(node_);
 }
 
 // ---- FlyNameAction
 
-void FlyNameAction::build(ActionArgs& args) {
-    left_ = actionArg<bool>(args, 0, true);
-    auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 1);
-    const std::string key = actionArg<std::string>(args, 2);
-    darken_ = actionArg<bool>(args, 3);
-    picture_ = MyImage::getMyImage(0, 122, layer.get(), PREFIX + key, 296, static_cast<int>(HEIGHT));
+void FlyNameAction::build() {
+    picture_ = MyImage::getMyImage(0, 122, layer().get(), PREFIX + args_.name, 296, static_cast<int>(HEIGHT));
     picture_->setVisible(false);
-    lastFrame = 25;
 }
 
-void FlyNameAction::stopAtFrame(int frame) {
+void FlyNameAction::draw(int frame) {
+    const bool left = args_.left;
     if (!picture_) return;
     picture_->setVisible(true);
     if (frame <= 5) {
         // Leans into its sweep, its bottom edge on the sweep's line.
-        const double k = std::tan(radians(7.0 * frame * (left_ ? -1 : 1)));
+        const double k = std::tan(radians(7.0 * frame * (left ? -1 : 1)));
         picture_->setShearX(k);
-        const double x = left_ ? -293 + 190.0 * (frame - 1) : 1066 - 150.0 * (frame - 1);
+        const double x = left ? -293 + 190.0 * (frame - 1) : 1066 - 150.0 * (frame - 1);
         picture_->setX(x - HEIGHT * k);
         if (frame == 1) {
             sound(SOUND);
-            if (darken_) BattleLinks::role()->setBgQuad(1);
+            if (args_.darken) BattleLinks::role()->setBgQuad(1);
         }
     } else if (frame == 6) {
         picture_->setX(466);
@@ -283,45 +293,48 @@ void FlyNameAction::stopAtFrame(int frame) {
             bright_.on(picture_);
         else
             bright_.off();
-        if (frame == 16 && darken_) BattleLinks::role()->setBgQuad(0);
+        if (frame == 16 && args_.darken) BattleLinks::role()->setBgQuad(0);
     } else if (frame >= 21) {
         picture_->setScale(picture_->scaleX() + 0.04);
         picture_->setAlpha(picture_->alpha() - 0.18);
     }
 }
 
-void FlyNameAction::onRemove() {
+void FlyNameAction::undraw() {
     if (picture_) picture_->removeFromParent();
     picture_.reset();
 }
 
 // ---- DropThingsAction
 
-void DropThingsAction::build(ActionArgs& args) {
-    auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
-    auto unit = actionArg<std::shared_ptr<Person>>(args, 1);
-    const int itemId = actionArg<int>(args, 2);
-    auto item = ItemMng::getItemByBId(itemId, false);
-    if (!item || !unit) {
-        DebugMng::debug("no drop item " + std::to_string(itemId) + ", skipped", "DropThingsAction");
+DropThingsAction::DropThingsAction(Args args) : BattleAction("DropThingsAction") {
+    unit_ = std::move(args.unit);
+    nameUnits({unit_.get()});
+    auto item = ItemMng::getItemByBId(args.item, false);
+    if (!item || !unit_) {
+        DebugMng::debug("no drop item " + std::to_string(args.item) + ", skipped", "DropThingsAction");
         return;
     }
     kind_ = std::dynamic_pointer_cast<Hero>(item) ? 1 : 2;
+}
+
+void DropThingsAction::build() {
+    if (kind_ == 0) return;
+    const auto layer = BattleAction::layer();
     target_ = kind_ == 1 ? CARD_TARGET : EQUIP_TARGET;
-    const engine::Point home = homeOf(*unit);
+    const engine::Point home = homeOf(*unit_);
     const int dx = kind_ == 1 ? MathUtils::random(0, -50) : MathUtils::random(50, 0);
     const int dy = kind_ == 1 ? MathUtils::random(0, -50) : MathUtils::random(50, 0);
     picture_ = MyImage::getMyImage(home.x + 57 + dx, home.y + 105 + dy, layer.get(),
                                    kind_ == 1 ? BattleConfig::DROP_HERO : BattleConfig::DROP_EQUIP, 110, 180);
     picture_->setPivot(55, 90);
     picture_->setVisible(false);
-    clip_ = makeClip(BattleConfig::THINGS_DROP, !unit->isLeft);
+    clip_ = makeClip(BattleConfig::THINGS_DROP, !unit_->isLeft);
     clip_->setVisible(false);
-    if (layer) layer->addChild(clip_);
-    lastFrame = 61;
+    layer->addChild(clip_);
 }
 
-void DropThingsAction::stopAtFrame(int frame) {
+void DropThingsAction::draw(int frame) {
     if (frame <= 50 && picture_) {
         if (frame == 1) picture_->setVisible(true);
         if (frame <= 20) {
@@ -347,8 +360,11 @@ void DropThingsAction::stopAtFrame(int frame) {
     }
 }
 
-void DropThingsAction::onRemove() {
+void DropThingsAction::settle() {
     if (kind_ != 0) BattleLinks::top()->setDrops(kind_);
+}
+
+void DropThingsAction::undraw() {
     if (picture_) picture_->removeFromParent();
     picture_.reset();
 }

@@ -34,93 +34,87 @@ void showEveryOther(MyFrameClip* clip, int frame, const std::string& id) {
 
 // ---- EffectAction
 
-void EffectAction::build(ActionArgs& args) {
-    unit_ = actionArg<std::shared_ptr<Person>>(args, 0);
-    const std::string name = actionArg<std::string>(args, 1);
-    const bool stretch = actionArg<bool>(args, 2);
-    const bool left = actionArg<bool>(args, 3, true);
-    sound_ = actionArg<std::string>(args, 4);
-    clip_ = makeClip(name, !left);
-    if (stretch) clip_->adjust();
-    lastFrame = 2 * clip_->totalFrames;
+EffectAction::EffectAction(Args args) : BattleAction("EffectAction"), args_(std::move(args)) {
+    unit_ = args_.unit;
+    nameUnits({unit_.get()});
+}
+
+void EffectAction::build() {
+    clip_ = makeClip(args_.clip, !args_.left);
+    if (args_.stretch) clip_->adjust();
     clip_->setVisible(false);
     attachClip();
 }
 
-void EffectAction::stopAtFrame(int frame) {
-    showEveryOther(clip_.get(), frame, sound_);
+void EffectAction::draw(int frame) {
+    showEveryOther(clip_.get(), frame, args_.sound);
 }
 
 // ---- GlobalEffectAction
 
-void GlobalEffectAction::build(ActionArgs& args) {
-    auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
-    const std::string name = actionArg<std::string>(args, 1);
-    const double x = numberArg(args, 2);
-    const double y = numberArg(args, 3);
-    const bool left = actionArg<bool>(args, 4, true);
-    sound_ = actionArg<std::string>(args, 5);
-    clip_ = makeClip(name, !left);
+void GlobalEffectAction::build() {
+    clip_ = makeClip(args_.clip, !args_.left);
     clip_->setEffectScale(clip_->effectScale() / 2);
-    clip_->setPosition(x, y);
+    clip_->setPosition(args_.at.x, args_.at.y);
     clip_->setVisible(false);
-    if (layer) layer->addChild(clip_);
-    lastFrame = 2 * clip_->totalFrames;
+    layer()->addChild(clip_);
 }
 
-void GlobalEffectAction::stopAtFrame(int frame) {
-    showEveryOther(clip_.get(), frame, sound_);
+void GlobalEffectAction::draw(int frame) {
+    showEveryOther(clip_.get(), frame, args_.sound);
 }
 
 // ---- FlyEffectAction
 
-void FlyEffectAction::build(ActionArgs& args) {
-    auto layer = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
-    const std::string name = actionArg<std::string>(args, 1);
-    auto from = actionArg<std::shared_ptr<Person>>(args, 2);
-    auto to = actionArg<std::shared_ptr<Person>>(args, 3);
-    sound_ = actionArg<std::string>(args, 4);
-    clip_ = makeClip(name, false);
+FlyEffectAction::FlyEffectAction(Args args) : BattleAction("FlyEffectAction"), args_(std::move(args)) {
+    nameUnits({args_.from.get(), args_.to.get()});
+}
+
+int FlyEffectAction::length() const {
+    return std::max(MIN_FRAMES, clipLength());
+}
+
+void FlyEffectAction::build() {
+    clip_ = makeClip(args_.clip, false);
     clip_->setEffectScale(clip_->effectScale() / 2);
     clip_->adjust();
-    lastFrame = std::max(MIN_FRAMES, 2 * clip_->totalFrames);
-    const engine::Point a = from ? from->flyPoint : engine::Point{};
-    const engine::Point b = to ? to->flyPoint : a;
+    const int frames = length();
+    const engine::Point a = args_.from ? args_.from->flyPoint : engine::Point{};
+    const engine::Point b = args_.to ? args_.to->flyPoint : a;
     clip_->setRotation(std::atan2(b.y - a.y, b.x - a.x));
     // Whole steps, cut toward zero either way; the last point is the target itself.
-    const double dx = std::trunc((b.x - a.x) / lastFrame);
-    const double dy = std::trunc((b.y - a.y) / lastFrame);
-    path_.reserve(static_cast<std::size_t>(lastFrame));
-    for (int k = 1; k < lastFrame; ++k)
+    const double dx = std::trunc((b.x - a.x) / frames);
+    const double dy = std::trunc((b.y - a.y) / frames);
+    path_.reserve(static_cast<std::size_t>(frames));
+    for (int k = 1; k < frames; ++k)
         path_.push_back({a.x + k * dx, a.y + k * dy});
     path_.push_back(b);
     clip_->setVisible(false);
-    if (layer) layer->addChild(clip_);
+    layer()->addChild(clip_);
 }
 
-void FlyEffectAction::stopAtFrame(int frame) {
+void FlyEffectAction::draw(int frame) {
     if (!clip_ || frame < 1 || frame > static_cast<int>(path_.size())) return;
     if (frame == 1) {
         clip_->setVisible(true);
-        sound(sound_);
+        sound(args_.sound);
     }
     clip_->stopAtFrame(frame);
     const engine::Point& at = path_[static_cast<std::size_t>(frame - 1)];
     clip_->setPosition(at.x, at.y);
 }
 
-void FlyEffectAction::onRemove() {
+void FlyEffectAction::undraw() {
     path_.clear();
 }
 
 // ---- ShakeScreenAction
 
-void ShakeScreenAction::build(ActionArgs& args) {
-    screen_ = actionArg<std::shared_ptr<engine::Sprite>>(args, 0);
-    lastFrame = static_cast<int>(OFFSETS.size());
+void ShakeScreenAction::build() {
+    screen_ = BattleLinks::scene()->sceneSprite();
 }
 
-void ShakeScreenAction::stopAtFrame(int frame) {
+void ShakeScreenAction::draw(int frame) {
     if (frame < 1 || frame > lastFrame) return;
     const double at = OFFSETS[static_cast<std::size_t>(frame - 1)];
     if (auto screen = screen_.lock()) screen->setPosition(at, at);
@@ -128,67 +122,84 @@ void ShakeScreenAction::stopAtFrame(int frame) {
 
 // ---- ChangeRoleBgAction
 
-void ChangeRoleBgAction::build(ActionArgs&) {
-    lastFrame = 5;
-    isAdded = true;
+int ChangeRoleBgAction::length() const {
+    return 5;
 }
 
-void ChangeRoleBgAction::stopAtFrame(int frame) {
+void ChangeRoleBgAction::draw(int frame) {
     BattleLinks::role()->setBgQuad(frame == 1 || frame == 4 ? 2 : 3);
 }
 
-void ChangeRoleBgAction::onRemove() {
+void ChangeRoleBgAction::undraw() {
     BattleLinks::role()->setBgQuad(0);
 }
 
 // ---- EndAction
 
-void EndAction::build(ActionArgs&) {
+int EndAction::length() const {
+    return WHITE_FRAMES;
+}
+
+void EndAction::steer(int frame) {
+    auto ctrl = BoutCtrl::current();
+    if (frame == 1 && ctrl) ctrl->slow();
+    if (frame == 8 && ctrl) ctrl->resume();
+}
+
+void EndAction::build() {
     if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->init();
-    lastFrame = WHITE_FRAMES;
     isAdded = true;
 }
 
-void EndAction::stopAtFrame(int frame) {
-    auto ctrl = BoutCtrl::current();
-    if (frame == 1) {
-        if (ctrl) ctrl->slow();
-        BattleLinks::role()->setBgQuad(4);
-    }
-    if (frame == 8 && ctrl) ctrl->resume();
+void EndAction::draw(int frame) {
+    if (frame == 1) BattleLinks::role()->setBgQuad(4);
     ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer();
     if (!curtain) return;
     if (frame > CURTAIN_FROM) curtain->setBlack(frame - CURTAIN_FROM);
     curtain->setWhite(frame);
 }
 
-void EndAction::onRemove() {
+void EndAction::undraw() {
     BattleLinks::role()->setBgQuad(0);
     if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setVisible(false);
 }
 
 // ---- ShutOpenScreenAction
 
-void ShutOpenScreenAction::build(ActionArgs&) {
-    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->init();
-    lastFrame = ScreenEffectScene::BLACK_TOTAL_FRAMES;
+int ShutOpenScreenAction::length() const {
+    return ScreenEffectScene::BLACK_TOTAL_FRAMES;
 }
 
-void ShutOpenScreenAction::stopAtFrame(int frame) {
+void ShutOpenScreenAction::steer(int frame) {
     if (frame == 1)
         if (auto ctrl = BoutCtrl::current()) ctrl->max();
+}
+
+void ShutOpenScreenAction::build() {
+    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->init();
+}
+
+void ShutOpenScreenAction::draw(int frame) {
     if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setBlack(frame);
 }
 
-void ShutOpenScreenAction::onRemove() {
+void ShutOpenScreenAction::undraw() {
     // The banners that follow resume the clock.
     if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setVisible(false);
 }
 
 // ---- InterludeAnimationAction
 
-void InterludeAnimationAction::build(ActionArgs&) {
-    lastFrame = InterludeAnimationScene::TOTAL_FRAMES;
+int InterludeAnimationAction::length() const {
+    return InterludeAnimationScene::TOTAL_FRAMES;
+}
+
+void InterludeAnimationAction::steer(int frame) {
+    if (frame == 1)
+        if (auto ctrl = BoutCtrl::current()) ctrl->max();
+}
+
+void InterludeAnimationAction::build() {
     auto scene = BattleLinks::scene();
     if (InterludeAnimationScene* banner = scene->bannerLayer()) {
         const auto fought = scene->scene();
@@ -197,13 +208,11 @@ void InterludeAnimationAction::build(ActionArgs&) {
     }
 }
 
-void InterludeAnimationAction::stopAtFrame(int frame) {
-    if (frame == 1)
-        if (auto ctrl = BoutCtrl::current()) ctrl->max();
+void InterludeAnimationAction::draw(int frame) {
     if (InterludeAnimationScene* banner = BattleLinks::scene()->bannerLayer()) banner->excute(frame);
 }
 
-void InterludeAnimationAction::onRemove() {
+void InterludeAnimationAction::settle() {
     if (auto ctrl = BoutCtrl::current()) ctrl->resume();
     BattleLinks::role()->setGameState(true);
     BattleLinks::top()->setGameState(true);
