@@ -49,6 +49,20 @@ char32_t next(std::string_view s, std::size_t& pos) {
     return cp;
 }
 
+std::size_t codePoints(std::string_view s) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < s.size(); ++count)
+        next(s, pos);
+    return count;
+}
+
+std::string_view firstCodePoints(std::string_view s, std::size_t max) {
+    std::size_t pos = 0;
+    for (std::size_t count = 0; count < max && pos < s.size(); ++count)
+        next(s, pos);
+    return s.substr(0, pos);
+}
+
 void append(std::string& out, char32_t cp) {
     if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = replacement;
     if (cp < 0x80) {

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/text/Utf8.h"
 #include "game/GameContext.h"
 #include "game/Session.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
@@ -21,6 +23,7 @@
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/Sort.h"
 
 namespace {
@@ -38,7 +41,7 @@ void tellScreen(const std::function<void(Args...)>& fn, Given&&... args) {
 
 // True for a success; a refusal tells the player that the two sides differ.
 bool succeeded(int result) {
-    if (result == NetState::SET_FAILED) notice(LangMng::NET_DIFFER);
+    if (result == NetState::SET_FAILED) RequestOutcome::tellMismatch();
     return result == NetState::SET_SUCCESS;
 }
 
@@ -68,9 +71,8 @@ void AuctionMng::init() {
     s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::PMH_SEARCH_RECALL, searchRecall));
 }
 
-AuctionMng::Records AuctionMng::readRecords(const nlohmann::json& list, const char* source) {
+AuctionMng::Records AuctionMng::readRecords(const Reply::Fields& list, const char* source) {
     Records records;
-    if (!list.is_array()) return records;
     for (const auto& element : list) {
         std::string why;
         if (auto record = AuctionVO::fromArray(element, &why))
@@ -83,13 +85,11 @@ AuctionMng::Records AuctionMng::readRecords(const nlohmann::json& list, const ch
 }
 
 void AuctionMng::setMyAuctionInfo(const nlohmann::json& data) {
-    const bool listed = data.is_array() && !data.empty() && data[0].is_array();
-    player().mine = listed ? readRecords(data[0], "reply 11") : Records{};
+    player().mine = readRecords(Reply::Fields(data).list(0), "reply 11");
 }
 
 void AuctionMng::signIn(const nlohmann::json& data) {
-    const bool listed = data.is_array() && !data.empty() && data[0].is_array();
-    player().mine = listed ? readRecords(data[0], "sign-in") : Records{};
+    player().mine = readRecords(Reply::Fields(data).list(0), "sign-in");
 }
 
 void AuctionMng::endSession() {
@@ -98,9 +98,10 @@ void AuctionMng::endSession() {
 
 void AuctionMng::update(const nlohmann::json& data) {
     Player& s = player();
-    if (!s.mine || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
-    const nlohmann::json& list = data[1];
-    if (data[0] == 1) {
+    const Reply::Fields fields(data);
+    const Reply::Fields list = fields.list(1);
+    if (!s.mine || fields.size() < 2 || !list.isList()) return;
+    if (fields.integer(0) == 1) {
         for (auto& record : readRecords(list, "reply 19")) {
             auto it = std::find_if(s.mine->begin(), s.mine->end(), [&](const auto& held) {
                 return sameKey(*held, record->id, record->state);
@@ -112,9 +113,10 @@ void AuctionMng::update(const nlohmann::json& data) {
         }
     } else {
         for (const auto& pair : list) {
-            auto id = pair.is_array() && pair.size() >= 2 ? AuctionVO::exactId(pair[0]) : std::nullopt;
-            auto st = id ? AuctionVO::exactInt(pair[1]) : std::nullopt;
-            if (!st) {
+            const Reply::Fields removal(pair);
+            auto id = removal.id(0);
+            auto st = removal.integer(1);
+            if (!id || !st) {
                 DebugMng::debug("reply 19: removal skipped: " + pair.dump(), SOURCE, DebugMng::ERROR);
                 continue;
             }
@@ -173,29 +175,14 @@ bool AuctionMng::hasMyRecords() {
     return player().mine.has_value();
 }
 
-std::size_t AuctionMng::charCount(const std::string& text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-std::string AuctionMng::firstChars(const std::string& text, std::size_t max) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
-        if (n++ == max) return text.substr(0, i);
-    }
-    return text;
-}
-
 void AuctionMng::search(std::optional<nlohmann::json> criteria, int page) {
     Player& s = player();
     nlohmann::json asked = criteria ? *criteria : s.criteria;
     if (!asked.is_array() || (asked.size() != 1 && asked.size() != 4)) return;
     if (asked.size() == 1) {
         if (!asked[0].is_string()) return;
-        asked[0] = firstChars(asked[0].get<std::string>(), MAX_KEYWORD_CHARS);
+        asked[0] = std::string(
+            engine::utf8::firstCodePoints(asked[0].get_ref<const std::string&>(), MAX_KEYWORD_CHARS));
     }
     s.askedCriteria = asked;
     s.askedPage = page;
@@ -209,15 +196,16 @@ void AuctionMng::search(std::optional<nlohmann::json> criteria, int page) {
 void AuctionMng::searchRecall(const nlohmann::json& data) {
     Player& s = player();
     Records found;
-    if (data.is_array() && !data.empty() && data[0].is_array()) {
+    const Reply::Fields page = Reply::Fields(data).list(0);
+    if (page.isList()) {
         nlohmann::json listings = nlohmann::json::array();
-        for (const auto& listing : data[0]) {
+        for (const auto& listing : page) {
             if (listing.is_null()) continue;
             nlohmann::json record = nlohmann::json::array({AuctionVO::LISTING});
             if (listing.is_array()) record.insert(record.end(), listing.begin(), listing.end());
             listings.push_back(std::move(record));
         }
-        found = readRecords(listings, "reply 27");
+        found = readRecords(Reply::Fields(listings), "reply 27");
     }
     if (found.empty()) {
         notice(LangMng::SEARCH_NULL);
@@ -228,7 +216,7 @@ void AuctionMng::searchRecall(const nlohmann::json& data) {
     s.buyData = std::move(found);
     if (!s.askedCriteria.is_null()) s.criteria = s.askedCriteria;
     s.curPage = s.askedPage;
-    if (data.size() > 1 && data[1].is_number_integer()) s.totalPage = std::max(1, data[1].get<int>());
+    if (auto pages = Reply::Fields(data).integer(1)) s.totalPage = std::max(1, *pages);
     tellScreen(state().screens.showTab, 0);
     tellScreen(state().screens.closeSearch);
 }
@@ -271,7 +259,7 @@ void AuctionMng::onBuy(int result) {
         }
         tellScreen(state().screens.showTab, 0);
     } else if (bid && result == NetState::SET_FAILED) {
-        notice(LangMng::NET_DIFFER);
+        RequestOutcome::tellMismatch();
         if (!s.criteria.is_null()) search(std::nullopt, s.curPage);
     }
     tellScreen(state().screens.closeTip);

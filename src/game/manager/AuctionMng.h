@@ -13,6 +13,9 @@
 
 class AuctionVO;
 class BaseItem;
+namespace Reply {
+class Fields;
+}
 
 // The auction house: the player's own records, the current search results and their pages, and
 // the five auction requests. The server decides every outcome; the client shows its records and
@@ -74,9 +77,6 @@ public:
     static const nlohmann::json& criteria();
     // What a bid leaves the listing at: the price plus a tenth (at least 1), at most the buy-out.
     static int predictPrice(int price, int aPrice);
-    // The first `max` characters (UTF-8 code points) of `text`.
-    static std::string firstChars(const std::string& text, std::size_t max);
-    static std::size_t charCount(const std::string& text);
 
 private:
     struct Bid {
@@ -115,7 +115,7 @@ private:
     static Player& player();
     // The auction screen forgets the listings and the sale it showed.
     static void endSession();
-    static Records readRecords(const nlohmann::json& list, const char* source);
+    static Records readRecords(const Reply::Fields& list, const char* source);
     static void remove(std::int64_t id, int state);
     static void refreshBadges();
     static void onBuy(int result);

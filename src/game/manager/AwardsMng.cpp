@@ -5,11 +5,10 @@
 #include "game/GameContext.h"
 #include "game/Session.h"
 #include "game/common/items/Award.h"
-#include "game/common/items/ItemConst.h"
 #include "game/manager/ItemMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/Sort.h"
 
 AwardsMng::State& AwardsMng::state() {
@@ -29,10 +28,11 @@ void AwardsMng::init() {
 }
 
 void AwardsMng::add(const nlohmann::json& element) {
-    auto award = ItemMng::getItemByBId<Award>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
+    const Reply::Fields fields(element);
+    auto award = ItemMng::getItemByBId<Award>(fields.integer(0).value_or(0));
     if (!award) return;
-    award->id = NumUtil::toInt32(ItemConst::jsonReal(element, 1));
-    award->setCurParam(NumUtil::toInt32(ItemConst::jsonReal(element, 2)));
+    award->id = fields.integer(1).value_or(0);
+    award->setCurParam(fields.integer(2).value_or(0));
     player().list.push_back(award);
 }
 
@@ -40,27 +40,27 @@ void AwardsMng::setMyAwards(const nlohmann::json& data) {
     Player& s = player();
     s.built = true;
     s.list.clear();
-    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
-    for (const auto& element : data[0])
+    for (const auto& element : Reply::Fields(data).list(0))
         add(element);
 }
 
 void AwardsMng::update(const nlohmann::json& data) {
     Player& s = player();
-    if (!s.built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
-    const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
+    const auto read = Reply::listUpdate(data);
+    if (!s.built || !read) return;
     auto byId = [&](int id) {
         return std::find_if(s.list.begin(), s.list.end(), [id](const auto& a) { return a->id == id; });
     };
-    for (const auto& element : data[1]) {
-        if (mode == 1) {
-            auto it = byId(NumUtil::toInt32(ItemConst::jsonReal(element, 1)));
+    for (const auto& element : read->elements) {
+        if (read->mode == 1) {
+            const Reply::Fields changed(element);
+            auto it = byId(changed.integer(1).value_or(0));
             if (it != s.list.end())
-                (*it)->setCurParam(NumUtil::toInt32(ItemConst::jsonReal(element, 2)));
+                (*it)->setCurParam(changed.integer(2).value_or(0));
             else
                 add(element);
-        } else if (element.is_number()) {
-            auto it = byId(NumUtil::toInt32(element.get<double>()));
+        } else if (auto id = Reply::integer(element)) {
+            auto it = byId(*id);
             if (it != s.list.end()) s.list.erase(it);
         }
     }

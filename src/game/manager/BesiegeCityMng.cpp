@@ -2,6 +2,7 @@
 
 #include "game/GameContext.h"
 #include "game/Session.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/items/User.h"
 #include "game/common/vo/BesiegeCityRecordVO.h"
 #include "game/common/vo/JJCVO.h"
@@ -16,9 +17,9 @@
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
+#include "game/net/ReplyFields.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
-#include "game/utils/RichName.h"
 
 #include <cmath>
 
@@ -95,19 +96,20 @@ void BesiegeCityMng::besiegeChallenge(int index) {
         } else if (result == NetState::SET_FAILED) {
             ScreenLinks::tell(notice, LangMng::BESIEGE_CITY_IN_BATTLE);
         } else if (result == NetState::NET_ILLEGAL) {
-            ScreenLinks::tell(notice, LangMng::NET_DIFFER);
+            RequestOutcome::tellMismatch();
         }
     });
 }
 
 void BesiegeCityMng::updateCities(const nlohmann::json& data) {
-    if (!data.is_array() || data.size() != 2) return;
+    const Reply::Fields fields(data);
+    if (fields.size() != 2) return;
     const auto& cities = cityInfo();
-    if (data[1].is_array())
-        for (std::size_t i = 0; i < cities.size() && i < data[1].size(); ++i)
-            cities[i]->update(data[1][i]);
+    const Reply::Fields holders = fields.list(1);
+    for (std::size_t i = 0; i < cities.size() && i < holders.size(); ++i)
+        cities[i]->update(holders.at(i));
     Player& s = player();
-    auto start = RichName::realAt(data, 0);
+    auto start = fields.real(0);
     const double elapsed = start ? static_cast<double>(ServerTimeMng::getTime()) - *start : 0;
     if (!start || *start == -1 || elapsed < 0 || elapsed > DAY) {
         s.curExp = -1;

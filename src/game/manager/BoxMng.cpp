@@ -5,13 +5,12 @@
 #include "game/GameContext.h"
 #include "game/Session.h"
 #include "game/common/items/Box.h"
-#include "game/common/items/ItemConst.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/Sort.h"
 
 BoxMng::State& BoxMng::state() {
@@ -31,9 +30,10 @@ void BoxMng::init() {
 }
 
 void BoxMng::add(const nlohmann::json& element, bool notice) {
-    auto box = ItemMng::getItemByBId<Box>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
+    const Reply::Fields fields(element);
+    auto box = ItemMng::getItemByBId<Box>(fields.integer(0).value_or(0));
     if (!box) return;
-    box->id = NumUtil::toInt32(ItemConst::jsonReal(element, 1));
+    box->id = fields.integer(1).value_or(0);
     box->isLocked = ShareMng::getLock(std::to_string(box->id));
     player().append(box);
     if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);

@@ -9,6 +9,7 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
+#include "game/net/ReplyFields.h"
 
 ChatMng::State& ChatMng::state() {
     return GameContext::state<State>();
@@ -65,9 +66,10 @@ void ChatMng::add(const nlohmann::json& array) {
 }
 
 void ChatMng::updateChatInfo(const nlohmann::json& data) {
-    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
+    const Reply::Fields records = Reply::Fields(data).list(0);
+    if (!records.isList()) return;
     Player& s = player();
-    for (const auto& array : data[0])
+    for (const auto& array : records)
         add(array);
     // A row still showing a dropped record holds its own copy of the line.
     while (s.records.size() > MAX_NUM)

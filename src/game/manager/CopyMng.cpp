@@ -5,13 +5,12 @@
 #include "game/GameContext.h"
 #include "game/Session.h"
 #include "game/common/items/Copy.h"
-#include "game/common/items/ItemConst.h"
 #include "game/common/items/Scene.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/Sort.h"
 
 CopyMng::State& CopyMng::state() {
@@ -40,7 +39,7 @@ void CopyMng::endSession(const Player& ended) {
 }
 
 void CopyMng::add(const nlohmann::json& element) {
-    auto scene = ItemMng::getItemByBId<Scene>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)), false);
+    auto scene = ItemMng::getItemByBId<Scene>(Reply::Fields(element).integer(0).value_or(0), false);
     if (!scene) return;
     scene->update(element);
     Player& s = player();
@@ -63,23 +62,22 @@ void CopyMng::setMyScenes(const nlohmann::json& data) {
     s.scenes.clear();
     s.story.clear();
     s.elite.clear();
-    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
-    for (const auto& element : data[0])
+    for (const auto& element : Reply::Fields(data).list(0))
         add(element);
 }
 
 void CopyMng::setMyActives(const nlohmann::json& data) {
     Player& s = player();
     s.actives.clear();
-    if (data.is_array() && !data.empty() && data[0].is_array()) {
-        for (const auto& element : data[0]) {
-            auto dungeon =
-                ItemMng::getItemByBId<Copy>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)), false);
-            if (!dungeon) continue;
-            dungeon->openTime = ItemConst::jsonReal(element, 1);
-            dungeon->endTime = ItemConst::jsonReal(element, 2);
-            if (dungeon->isOpen()) s.actives.push_back(dungeon);
-        }
+    for (const auto& element : Reply::Fields(data).list(0)) {
+        const Reply::Fields fields(element);
+        auto dungeon = ItemMng::getItemByBId<Copy>(fields.integer(0).value_or(0), false);
+        auto open = fields.real(1);
+        auto end = fields.real(2);
+        if (!dungeon || !open || !end) continue;
+        dungeon->openTime = *open;
+        dungeon->endTime = *end;
+        if (dungeon->isOpen()) s.actives.push_back(dungeon);
     }
     ScreenLinks& links = ScreenLinks::get();
     if (ScreenLinks::ask(links.copyChooserShown)) ScreenLinks::tell(links.rereadCopyChooser);
@@ -87,21 +85,21 @@ void CopyMng::setMyActives(const nlohmann::json& data) {
 
 void CopyMng::update(const nlohmann::json& data) {
     Player& s = player();
-    if (!s.built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return;
-    const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
+    const auto read = Reply::listUpdate(data);
+    if (!s.built || !read) return;
     auto byId = [&](int id) {
         return std::find_if(s.scenes.begin(), s.scenes.end(),
                             [id](const auto& scene) { return scene->id == id; });
     };
-    for (const auto& element : data[1]) {
-        if (mode == 1) {
-            auto it = byId(NumUtil::toInt32(ItemConst::jsonReal(element, 1)));
+    for (const auto& element : read->elements) {
+        if (read->mode == 1) {
+            auto it = byId(Reply::Fields(element).integer(1).value_or(0));
             if (it != s.scenes.end())
                 (*it)->update(element);
             else
                 add(element);
-        } else if (element.is_number()) {
-            auto it = byId(NumUtil::toInt32(element.get<double>()));
+        } else if (auto id = Reply::integer(element)) {
+            auto it = byId(*id);
             if (it != s.scenes.end()) s.scenes.erase(it);
         }
     }

@@ -5,7 +5,6 @@
 #include "game/GameContext.h"
 #include "game/Session.h"
 #include "game/common/items/Hero.h"
-#include "game/common/items/ItemConst.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
 #include "game/manager/ItemMng.h"
@@ -14,7 +13,7 @@
 #include "game/manager/UserMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/Sort.h"
 
 HeroMng::State& HeroMng::state() {
@@ -35,7 +34,7 @@ void HeroMng::init() {
 }
 
 void HeroMng::add(const nlohmann::json& element, bool notice) {
-    auto hero = ItemMng::getItemByBId<Hero>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
+    auto hero = ItemMng::getItemByBId<Hero>(Reply::Fields(element).integer(0).value_or(0));
     if (!hero) return;
     hero->update(element);
     player().append(hero);

@@ -8,9 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/common/items/ItemConst.h"
 #include "game/manager/ShareMng.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 
 // The player's items of one kind in arrival order, indexed by instance id. Empty and not built
 // until the first list reply.
@@ -27,8 +26,7 @@ template <class T> struct ItemCollection {
     // A list reply: element 0 is the whole list, each element handed to `add`.
     template <class Add> void setAll(const nlohmann::json& data, Add add) {
         reset();
-        if (!data.is_array() || data.empty() || !data[0].is_array()) return;
-        for (const auto& element : data[0])
+        for (const auto& element : Reply::Fields(data).list(0))
             add(element);
     }
     std::shared_ptr<T> find(int id) const {
@@ -51,24 +49,25 @@ template <class T> struct ItemCollection {
     }
     // An update reply [mode, list], once built: mode 1 hands each element to `change` with the
     // record of its instance id (element 1; null when none is held), mode 2 changes nothing (ready
-    // records come another way), any other removes the listed ids. True when mode 1 ran.
+    // records come another way), any other removes the listed ids; a mode that is no integer changes
+    // nothing. True when mode 1 ran.
     template <class Change> bool update(const nlohmann::json& data, Change change) {
-        if (!built || !data.is_array() || data.size() < 2 || !data[1].is_array()) return false;
-        const int mode = NumUtil::toInt32(ItemConst::jsonReal(data, 0));
-        const nlohmann::json& elements = data[1];
-        if (mode == 1) {
-            for (const auto& element : elements)
-                change(element, find(NumUtil::toInt32(ItemConst::jsonReal(element, 1))));
+        const auto read = Reply::listUpdate(data);
+        if (!built || !read) return false;
+        if (read->mode == 1) {
+            for (const auto& element : read->elements)
+                change(element, find(Reply::Fields(element).integer(1).value_or(0)));
             return true;
         }
-        if (mode != 2) removeIds(elements);
+        if (read->mode != 2) removeIds(read->elements.json());
         return false;
     }
     // Removes the listed instance ids with their lock entries, then writes the lock store once.
     void removeIds(const nlohmann::json& ids) {
         for (const auto& element : ids) {
-            if (!element.is_number()) continue;
-            auto it = index.find(NumUtil::toInt32(element.get<double>()));
+            const auto id = Reply::integer(element);
+            if (!id) continue;
+            auto it = index.find(*id);
             if (it == index.end()) continue;
             auto item = it->second;
             index.erase(it);

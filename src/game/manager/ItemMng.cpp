@@ -21,6 +21,7 @@
 #include "game/manager/ConfigMng.h"
 #include "game/manager/LangMng.h"
 #include "game/net/DebugMng.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/NumUtil.h"
 #include "game/utils/StrUtil.h"
 
@@ -237,10 +238,8 @@ void ItemMng::loadClientConfig(std::string xml) {
 void ItemMng::initItemConfig(const nlohmann::json& data) {
     if (state().itemsBuilt) return;
     std::vector<std::string> overrides;
-    if (data.is_array() && !data.empty() && data[0].is_array()) {
-        for (const auto& record : data[0])
-            if (record.is_string()) overrides.push_back(record.get<std::string>());
-    }
+    for (const auto& record : Reply::Fields(data).list(0))
+        if (auto text = Reply::text(record)) overrides.push_back(std::move(*text));
     auto text = FileMng::getFileStr(ITEM_CONFIG);
     if (!text) {
         // Without the item table nothing can be shown: the start stops with this message.

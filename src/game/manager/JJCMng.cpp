@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "game/GameContext.h"
 #include "game/Session.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/JJCExchange.h"
@@ -24,8 +25,8 @@
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
+#include "game/net/ReplyFields.h"
 #include "game/net/ServerTimeMng.h"
-#include "game/utils/RichName.h"
 #include "game/utils/Sort.h"
 
 #include <chrono>
@@ -45,22 +46,12 @@ int ownRank() {
     return user ? user->JJCRank : 0;
 }
 
-const json& listAt(const json& payload, std::size_t index) {
-    static const json none = json::array();
-    if (!payload.is_array() || index >= payload.size() || !payload[index].is_array()) return none;
-    return payload[index];
-}
-
 std::vector<std::any> anyList(const auto& list) {
     return std::vector<std::any>(list.begin(), list.end());
 }
 
 void showList(const std::vector<std::any>& list, bool total) {
     ScreenLinks::tell(JJCMng::screens().setDataProvider, list, total);
-}
-
-void mismatch() {
-    ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::NET_DIFFER));
 }
 
 // A replay is stored and played only when the battle would accept its whole list.
@@ -83,19 +74,14 @@ JJCMng::Screens& JJCMng::screens() {
 }
 
 JJCMng::Clock JJCMng::serverClock() {
-    const double utc = static_cast<double>(ServerTimeMng::getTime());
-    const double local = utc + static_cast<double>(Copy::localOffset()(utc));
-    using namespace std::chrono;
-    const sys_time<milliseconds> at{milliseconds(static_cast<std::int64_t>(local))};
-    const sys_days day = floor<days>(at);
-    const year_month_day date(day);
-    const hh_mm_ss<milliseconds> time(at - day);
+    const auto date =
+        Copy::localDate(static_cast<double>(ServerTimeMng::getTime())).value_or(Copy::LocalDate{});
     Clock clock;
-    clock.year = static_cast<int>(date.year());
-    clock.month = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
-    clock.day = static_cast<int>(static_cast<unsigned>(date.day()));
-    clock.hour = static_cast<int>(time.hours().count());
-    clock.minute = static_cast<int>(time.minutes().count());
+    clock.year = date.year;
+    clock.month = date.month - 1;
+    clock.day = date.day;
+    clock.hour = date.hour;
+    clock.minute = date.minute;
     return clock;
 }
 
@@ -121,8 +107,9 @@ void JJCMng::getJJCRank() {
     auto stored = ShareMng::getGeneral(JJC_RANK);
     bool valid = false;
     if (stored && stored->is_array() && stored->size() == 3 && (*stored)[2].is_array()) {
-        auto rank = RichName::intAt(*stored, 0);
-        auto time = RichName::realAt(*stored, 1);
+        const Reply::Fields fields(*stored);
+        auto rank = fields.integer(0);
+        auto time = fields.real(1);
         const double age = static_cast<double>(ServerTimeMng::getTime()) - time.value_or(0);
         valid = rank && time && *rank == ownRank() && age >= 0 && age < TIME_INTERVAL;
     }
@@ -142,9 +129,9 @@ void JJCMng::setJJCRank(const json& data) {
 
 void JJCMng::buildRank(const json& payload) {
     Player& s = player();
-    s.totalNum = RichName::intAt(payload, 1).value_or(0);
+    s.totalNum = Reply::Fields(payload).integer(1).value_or(0);
     s.rankList.clear();
-    for (const auto& element : listAt(payload, 0)) {
+    for (const auto& element : Reply::Fields(payload).list(0)) {
         if (element.is_null()) continue;
         auto entry = std::make_shared<JJCVO>();
         if (entry->update(element)) s.rankList.push_back(std::move(entry));
@@ -165,8 +152,9 @@ void JJCMng::getJJCHeroRank() {
     bool valid = false;
     if (stored && stored->is_array() && stored->size() == 4 && (*stored)[2].is_array()) {
         const bool settling = now.hour == 0 && now.minute < 10;
-        valid = !settling && RichName::intAt(*stored, 0) == now.month &&
-                RichName::intAt(*stored, 1) == now.day && RichName::intAt(*stored, 3) == now.year;
+        const Reply::Fields fields(*stored);
+        valid = !settling && fields.integer(0) == now.month && fields.integer(1) == now.day &&
+                fields.integer(3) == now.year;
     }
     if (!valid) {
         NetMng::sendServerMsg(NetSendCmd::GET_JJC_HERORANK);
@@ -185,11 +173,11 @@ void JJCMng::setJJCHeroRank(const json& data) {
 void JJCMng::buildHeroRank(const json& payload) {
     Player& s = player();
     s.heroRankList.clear();
-    const json& elements = listAt(payload, 0);
+    const Reply::Fields elements = Reply::Fields(payload).list(0);
     for (std::size_t p = 0; p < elements.size(); ++p) {
-        if (!elements[p].is_array()) continue;
+        if (!elements.at(p).is_array()) continue;
         // The ranking's place is the element's position; a stored copy already carries it.
-        json array = elements[p];
+        json array = elements.at(p);
         if (array.size() == 4) array.push_back(static_cast<int>(p) + 1);
         auto entry = std::make_shared<JJCVO>();
         if (!entry->update(array)) continue;
@@ -199,7 +187,10 @@ void JJCMng::buildHeroRank(const json& payload) {
     s.heroRankHeld = true;
     showList(anyList(s.heroRankList), false);
     const Clock now = serverClock();
-    ShareMng::setGeneral(HERO_RANK, json::array({now.month, now.day, json::array({elements}), now.year}));
+    ShareMng::setGeneral(
+        HERO_RANK,
+        json::array({now.month, now.day, json::array({elements.isList() ? elements.json() : json::array()}),
+                     now.year}));
 }
 
 // The records.
@@ -210,7 +201,7 @@ void JJCMng::getRecords() {
         s.recordsLoaded = true;
         if (s.records.empty()) {
             const json stored = ShareMng::getGeneral(JJC_RECORD).value_or(json());
-            for (const auto& array : listAt(stored, 0))
+            for (const auto& array : Reply::Fields(stored).list(0))
                 if (auto record = JJCRecordVO::fromArray(array)) s.records.push_back(std::move(record));
             Sort::sortItems(s.records, Sort::sortJJCRecord<JJCRecordVO>);
             if (s.records.size() > MAX_RECORDS) s.records.resize(MAX_RECORDS);
@@ -227,7 +218,7 @@ void JJCMng::getRecords() {
 void JJCMng::updateRecords(const json& data) {
     Player& s = player();
     s.recordsLoaded = true;
-    for (const auto& array : listAt(data, 0))
+    for (const auto& array : Reply::Fields(data).list(0))
         if (auto record = JJCRecordVO::fromArray(array)) s.records.push_back(std::move(record));
     s.lastRecordTime = monotonicNow();
     s.lastRecordRank = ownRank();
@@ -280,25 +271,26 @@ void JJCMng::addUserHeros(const json& data) {
     if (!s.awaitedEntry) return;
     const auto entry = std::move(s.awaitedEntry);
     s.awaitedEntry.reset();
-    const json& additions = listAt(data, 1);
-    auto addition = [&](std::size_t i) { return RichName::intAt(additions, i).value_or(0); };
+    const Reply::Fields additions = Reply::Fields(data).list(1);
+    auto addition = [&](std::size_t i) { return additions.integer(i).value_or(0); };
     std::vector<std::shared_ptr<Hero>> heroes;
-    for (const auto& array : listAt(data, 0)) {
-        auto bId = RichName::intAt(array, 0);
+    for (const auto& array : Reply::Fields(data).list(0)) {
+        const Reply::Fields fields(array);
+        auto bId = fields.integer(0);
         auto hero = bId ? ItemMng::getItemByBId<Hero>(*bId) : nullptr;
         if (!hero) continue;
-        hero->setTotalExp(RichName::realAt(array, 1).value_or(0));
-        hero->setStar(RichName::intAt(array, 2).value_or(hero->star()));
+        hero->setTotalExp(fields.real(1).value_or(0));
+        hero->setStar(fields.integer(2).value_or(hero->star()));
         hero->strAdd = addition(0);
         hero->intAdd = addition(1);
         hero->agiAdd = addition(2);
         hero->nimAdd = addition(3);
         hero->HPAdd = addition(4);
-        for (const auto& propArray : listAt(array, 3)) {
-            auto propId = RichName::intAt(propArray, 0);
+        for (const auto& propArray : fields.list(3)) {
+            auto propId = Reply::Fields(propArray).integer(0);
             auto prop = propId ? ItemMng::getItemByBId<Prop>(*propId) : nullptr;
             if (!prop) continue;
-            prop->setTotalExp(RichName::realAt(propArray, 1).value_or(0));
+            prop->setTotalExp(Reply::Fields(propArray).real(1).value_or(0));
             hero->addProps(prop);
         }
         heroes.push_back(std::move(hero));
@@ -326,7 +318,7 @@ void JJCMng::challenge(int id) {
                 UserMng::update({13, JJC_BATTTLE});
             }
         } else if (result == NetState::SET_FAILED) {
-            mismatch();
+            RequestOutcome::tellMismatch();
         }
     });
 }
@@ -380,7 +372,7 @@ void JJCMng::exchange(int bId, int honour) {
             UserMng::update({26, after});
             ScreenLinks::tell(screens().setUIState, 3);
         } else if (result == NetState::SET_FAILED) {
-            mismatch();
+            RequestOutcome::tellMismatch();
         }
     });
 }
@@ -391,7 +383,7 @@ void JJCMng::getRewards() {
             if (auto user = UserMng::bindUser()) user->isJJCRewardGotten = 1;
             ScreenLinks::tell(ScreenLinks::get().resetAlertShow);
         } else if (result == NetState::SET_FAILED) {
-            mismatch();
+            RequestOutcome::tellMismatch();
         }
     });
 }

@@ -5,7 +5,6 @@
 #include "game/GameContext.h"
 #include "game/Session.h"
 #include "game/common/items/Hero.h"
-#include "game/common/items/ItemConst.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
 #include "game/manager/HeroMng.h"
@@ -17,7 +16,7 @@
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/Sort.h"
 
 PropMng::State& PropMng::state() {
@@ -56,11 +55,12 @@ int PropMng::heldOwner(const Prop& prop, int owner) {
 }
 
 void PropMng::add(const nlohmann::json& element, bool notice) {
-    auto prop = ItemMng::getItemByBId<Prop>(NumUtil::toInt32(ItemConst::jsonReal(element, 0)));
+    const Reply::Fields fields(element);
+    auto prop = ItemMng::getItemByBId<Prop>(fields.integer(0).value_or(0));
     if (!prop) return;
-    prop->id = NumUtil::toInt32(ItemConst::jsonReal(element, 1));
-    prop->setTotalExp(ItemConst::jsonReal(element, 2));
-    const int owner = heldOwner(*prop, NumUtil::toInt32(ItemConst::jsonReal(element, 3)));
+    prop->id = fields.integer(1).value_or(0);
+    prop->setTotalExp(fields.real(2).value_or(0));
+    const int owner = heldOwner(*prop, fields.integer(3).value_or(FREE));
     prop->ownerId = owner;
     prop->isLocked = ShareMng::getLock(std::to_string(prop->id));
     player().append(prop);
@@ -78,10 +78,11 @@ void PropMng::update(const nlohmann::json& data) {
             add(element, true);
             return;
         }
-        prop->setTotalExp(ItemConst::jsonReal(element, 2));
+        const Reply::Fields fields(element);
+        if (auto exp = fields.real(2)) prop->setTotalExp(*exp);
         const int from = prop->ownerId;
         // A hero the client does not hold cannot list it: it is free, as on adding.
-        const int to = heldOwner(*prop, NumUtil::toInt32(ItemConst::jsonReal(element, 3)));
+        const int to = heldOwner(*prop, fields.integer(3).value_or(FREE));
         if (from == to) return;
         // The prop leaves its old owner's list before it joins the new one.
         attach(prop, from, false);

@@ -2,6 +2,7 @@
 
 #include "game/GameContext.h"
 #include "game/Session.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/items/BaseItem.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/User.h"
@@ -18,6 +19,7 @@
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
+#include "game/net/ReplyFields.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
 #include "game/utils/Sort.h"
@@ -105,19 +107,15 @@ std::vector<std::shared_ptr<BaseItem>> RobGraveMng::showItems() {
 
 void RobGraveMng::startRob() {
     NetMng::sendServerMsg(NetSendCmd::START_ROB_GRAVE, nlohmann::json::array(), [](int result) {
-        if (result == NetState::SET_FAILED) ScreenLinks::tell(ScreenLinks::get().notice, LangMng::NET_DIFFER);
+        if (result == NetState::SET_FAILED) RequestOutcome::tellMismatch();
     });
 }
 
 std::string RobGraveMng::serverDate() {
-    const double now = static_cast<double>(ServerTimeMng::getTime());
-    const double local = now + static_cast<double>(Copy::localOffset()(now));
-    using namespace std::chrono;
-    const sys_days day = floor<days>(sys_time<milliseconds>(milliseconds(static_cast<std::int64_t>(local))));
-    const year_month_day date(day);
+    const auto date =
+        Copy::localDate(static_cast<double>(ServerTimeMng::getTime())).value_or(Copy::LocalDate{});
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return text;
 }
 
@@ -158,16 +156,17 @@ void RobGraveMng::endRob(bool forGold) {
             UserMng::update({2, goldAfter});
             UserMng::update({31, -1});
         } else if (result == NetState::SET_FAILED) {
-            ScreenLinks::tell(ScreenLinks::get().notice, LangMng::NET_DIFFER);
+            RequestOutcome::tellMismatch();
         }
     });
 }
 
 void RobGraveMng::updateGraveInfo(const nlohmann::json& data, bool store) {
-    if (!data.is_array() || data.empty() || !data[0].is_array()) return;
+    const Reply::Fields outcomes = Reply::Fields(data).list(0);
+    if (!outcomes.isList()) return;
     Player& s = player();
     std::vector<std::shared_ptr<RobGraveVO>> all = s.records;
-    for (const auto& array : data[0]) {
+    for (const auto& array : outcomes) {
         auto record = RobGraveVO::fromArray(array);
         if (!record) continue;
         // One outcome per robbery: a later copy replaces the one held.

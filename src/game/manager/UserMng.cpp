@@ -24,6 +24,7 @@
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
+#include "game/net/ReplyFields.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
 
@@ -34,19 +35,51 @@ std::string twoDigits(int value) {
     return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
-bool isNumber(const nlohmann::json& value) {
-    return value.is_number() && std::isfinite(value.get<double>());
+// One change [field code, value], read by the kind of its field.
+struct Change {
+    int code = 0;
+    double real = 0;  // silver, gold, experience, the grave-robbing start
+    int integer = 0;  // every other number field
+    std::string text; // the place
+    int vigour = 0;   // code 3: [current vigour, next point time]
+    double nextVigourTime = 0;
+};
+
+bool isReal(int code) {
+    return code == 1 || code == 2 || code == 6 || code == 31;
 }
 
-// Whether a change carries the value its field takes: the place is text (null for none), the
-// vigour a pair of numbers, every other stored field a number. Codes that store nothing take any.
-bool fits(int code, const nlohmann::json& change) {
-    if (code == 0 || code == 5 || code < 0 || code > 32) return true;
-    if (change.size() < 2) return false;
-    const nlohmann::json& value = change[1];
-    if (code == 13) return value.is_string() || value.is_null();
-    if (code == 3) return value.is_array() && value.size() >= 2 && isNumber(value[0]) && isNumber(value[1]);
-    return isNumber(value);
+// None when the code is no integer or the value is not of its field's kind: the place is text
+// (null for none), the vigour a pair [integer, real]. Codes that store nothing take any value.
+std::optional<Change> readChange(const nlohmann::json& data) {
+    const Reply::Fields fields(data);
+    const auto code = fields.integer(0);
+    if (!code) return std::nullopt;
+    Change change;
+    change.code = *code;
+    if (*code == 0 || *code == 5 || *code < 0 || *code > 32) return change;
+    if (fields.size() < 2) return std::nullopt;
+    const nlohmann::json& value = fields.at(1);
+    if (*code == 13) {
+        if (!value.is_null() && !value.is_string()) return std::nullopt;
+        change.text = Reply::text(value).value_or("");
+    } else if (*code == 3) {
+        const Reply::Fields pair(value);
+        auto vigour = pair.integer(0);
+        auto next = pair.real(1);
+        if (!vigour || !next) return std::nullopt;
+        change.vigour = *vigour;
+        change.nextVigourTime = *next;
+    } else if (isReal(*code)) {
+        auto real = Reply::real(value);
+        if (!real) return std::nullopt;
+        change.real = *real;
+    } else {
+        auto integer = Reply::integer(value);
+        if (!integer) return std::nullopt;
+        change.integer = *integer;
+    }
+    return change;
 }
 
 bool holds(const std::vector<int>& flags, std::initializer_list<int> codes) {
@@ -124,15 +157,15 @@ void UserMng::update(const nlohmann::json& change) {
     Player& s = player();
     User* user = s.user.get();
     if (!user || !change.is_array() || change.empty()) return;
-    const int code = NumUtil::toInt32(ItemConst::jsonReal(change, 0));
-    if (!isNumber(change[0]) || !fits(code, change)) {
+    const auto read = readChange(change);
+    if (!read) {
         // Stored, a value that is no number would stop the regeneration and the countdown.
         DebugMng::debug("UPDATE_USER entry skipped: " + change.dump(), "UserMng", DebugMng::ERROR);
         return;
     }
-    const nlohmann::json value = change.size() > 1 ? change[1] : nlohmann::json();
-    const double real = ItemConst::jsonReal(change, 1);
-    const int integer = NumUtil::toInt32(real);
+    const int code = read->code;
+    const double real = read->real;
+    const int integer = read->integer;
     ScreenLinks& links = ScreenLinks::get();
     switch (code) {
     case 1: {
@@ -158,13 +191,13 @@ void UserMng::update(const nlohmann::json& change) {
         user->gold = real;
         break;
     case 3:
-        user->curVigour = NumUtil::toInt32(ItemConst::jsonReal(value, 0));
-        user->nextVigourTime = ItemConst::jsonReal(value, 1);
+        user->curVigour = read->vigour;
+        user->nextVigourTime = read->nextVigourTime;
         break;
     case 4:
         user->totalVigour = integer;
         if (user->nextVigourTime == -1)
-            user->nextVigourTime = static_cast<double>(ServerTimeMng::getTime()) + User::VIGOUR_TIME;
+            user->nextVigourTime = static_cast<double>(ServerTimeMng::getTime() + User::VIGOUR_TIME);
         break;
     case 6:
         user->curExp = real;
@@ -192,7 +225,7 @@ void UserMng::update(const nlohmann::json& change) {
         user->nimbly = integer;
         break;
     case 13:
-        user->inPlace = value.is_string() ? value.get<std::string>() : std::string();
+        user->inPlace = read->text;
         changePlace();
         break;
     case 26:
@@ -250,12 +283,7 @@ void UserMng::updateVigour(bool redraw) {
         return;
     }
     const double now = static_cast<double>(ServerTimeMng::getTime());
-    const double d = now - user->nextVigourTime + User::VIGOUR_TIME;
-    const int k = NumUtil::toInt32(d / User::VIGOUR_TIME);
-    if (k > 0) {
-        user->curVigour += k;
-        user->nextVigourTime += User::VIGOUR_TIME * k;
-    }
+    User::regenerateVigour(user->curVigour, user->nextVigourTime, user->totalVigour, now);
     if (user->curVigour >= user->totalVigour) {
         user->curVigour = user->totalVigour;
         user->nextVigourTime = -1;
@@ -290,7 +318,7 @@ void UserMng::changePlace() {
 }
 
 void UserMng::error(const nlohmann::json& data) {
-    const double code = ItemConst::jsonReal(data, 0);
+    const auto code = Reply::Fields(data).integer(0);
     if (code == 0) {
         Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::VERSION_ERROR);
     } else if (code == 1) {

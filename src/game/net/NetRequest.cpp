@@ -6,7 +6,7 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetState.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 
 #include <exception>
 #include <iostream>
@@ -18,8 +18,7 @@ constexpr const char* TIME_OUT = "timeOut";
 
 // Completion state of a result reply's value.
 int stateOfResult(const nlohmann::json& result) {
-    if (result.empty() || !result[0].is_number()) return NetState::NET_ILLEGAL;
-    double value = result[0].get<double>();
+    const auto value = Reply::Fields(result).integer(0);
     if (value == 1) return NetState::SET_SUCCESS;
     if (value == 0) return NetState::SET_FAILED;
     if (value == 2) return NetState::OCCUPY_CITY;
@@ -144,11 +143,12 @@ void NetRequest::handleReplies(const std::string& text) {
             complete(NetState::NET_CONNECT_FAILED, reason, applied ? Failure::unapplied : Failure::retry);
     };
     for (const auto& reply : replies) {
-        if (!reply.is_array() || reply.empty() || !reply[0].is_number()) {
+        const auto number = Reply::Fields(reply).integer(0);
+        if (!number) {
             fail("malformed reply entry");
             return;
         }
-        int num = NumUtil::toInt32(reply[0].get<double>());
+        const int num = *number;
         nlohmann::json fields = nlohmann::json::array();
         fields.insert(fields.end(), reply.begin() + 1, reply.end());
         if (num == NetReceiveCmd::SET_SUCCESS) {

@@ -5,6 +5,7 @@
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
+#include "game/net/ReplyFields.h"
 
 #include <cmath>
 
@@ -17,12 +18,12 @@ void ServerTimeMng::init() {
 void ServerTimeMng::updateServerTime(const nlohmann::json& data) {
     // Anything beyond the exact range of a real is no time; keeping it out keeps getTime exact.
     constexpr double limit = 9007199254740992.0;
-    double serverMs = data.is_array() && !data.empty() && data[0].is_number() ? data[0].get<double>() : NAN;
-    if (!(std::abs(serverMs) < limit)) {
+    const auto serverMs = Reply::Fields(data).real(0);
+    if (!serverMs || !(std::abs(*serverMs) < limit)) {
         DebugMng::debug("server time without a number", "ServerTimeMng", DebugMng::ERROR);
         return;
     }
-    GameContext::state<State>().offset = serverMs - static_cast<double>(engine::wallClockMs()) + NET_DELAY;
+    GameContext::state<State>().offset = *serverMs - static_cast<double>(engine::wallClockMs()) + NET_DELAY;
 }
 
 std::int64_t ServerTimeMng::getTime() {

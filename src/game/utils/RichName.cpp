@@ -9,9 +9,6 @@
 #include "game/configs/ConfigConst.h"
 #include "game/manager/ItemMng.h"
 
-#include <cmath>
-#include <limits>
-
 namespace RichName {
 
 std::string coloured(std::string_view color, std::string_view text) {
@@ -45,27 +42,6 @@ std::string itemName(int bId) {
     auto item = ItemMng::getItemByBId<BaseItem>(bId, false);
     if (!item) return "";
     return coloured(qualityColor(qualityOf(*item)), plain(item->name));
-}
-
-std::optional<double> realAt(const nlohmann::json& array, std::size_t index) {
-    if (!array.is_array() || index >= array.size() || !array[index].is_number()) return std::nullopt;
-    const double value = array[index].get<double>();
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
-std::optional<std::int32_t> intAt(const nlohmann::json& array, std::size_t index) {
-    auto value = realAt(array, index);
-    if (!value) return std::nullopt;
-    const double whole = std::trunc(*value);
-    if (whole < std::numeric_limits<std::int32_t>::min() || whole > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(whole);
-}
-
-std::optional<std::string> textAt(const nlohmann::json& array, std::size_t index) {
-    if (!array.is_array() || index >= array.size() || !array[index].is_string()) return std::nullopt;
-    return array[index].get<std::string>();
 }
 
 } // namespace RichName

@@ -1,11 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 class BaseItem;
 
@@ -23,13 +19,5 @@ const char* qualityColor(int quality);
 int qualityOf(const BaseItem& item);
 // The configuration record's name in its quality's colour; an unknown id gives "".
 std::string itemName(int bId);
-
-// Element `index` as a whole number of the 32-bit range: none when missing, not a number, not
-// finite or outside the range (a fraction is cut off).
-std::optional<std::int32_t> intAt(const nlohmann::json& array, std::size_t index);
-// Element `index` as a finite number, none otherwise.
-std::optional<double> realAt(const nlohmann::json& array, std::size_t index);
-// Element `index` as text, none when it is no string.
-std::optional<std::string> textAt(const nlohmann::json& array, std::size_t index);
 
 } // namespace RichName

@@ -71,5 +71,31 @@ TEST(Utf8Test, FourByteCharactersRoundTripAndCountTwoUnits) {
     EXPECT_EQ(bad, "\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
+// Counting and cutting walk the text as `next` decodes it, so a cut never splits a character and
+// a lead byte at the end counts once, whatever length it announces.
+TEST(Utf8Test, CountsAndCutsByCodePoint) {
+    const struct {
+        std::string text;
+        std::size_t max;
+        std::size_t count;
+        std::string first;
+    } cases[] = {
+        {"", 3, 0, ""},
+        {"abc", 5, 3, "abc"},
+        {"abc", 0, 3, ""},
+        {"\xE5\x8C\x97\xE9\xA3\x8E"
+         "a",
+         1, 3, "\xE5\x8C\x97"},
+        {"\xF0\x9F\x98\x80x", 1, 2, "\xF0\x9F\x98\x80"},
+        {"a\xE5", 1, 2, "a"},
+        {"\xE5\x8C", 1, 2, "\xE5"},
+        {"\x80\x80z", 2, 3, "\x80\x80"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(utf8::codePoints(c.text), c.count) << c.text;
+        EXPECT_EQ(utf8::firstCodePoints(c.text, c.max), c.first) << c.text;
+    }
+}
+
 } // namespace
 } // namespace engine

@@ -294,3 +294,17 @@ TEST_F(AuctionTest, SignInForgetsTheSearch) {
     EXPECT_EQ(UserMng::bindUser()->gold, 200);
     EXPECT_TRUE(HeroMng::getHeroById(5));
 }
+
+// Whole numbers may come written as reals; a fraction or a price beyond 32 bits is no price.
+TEST_F(AuctionTest, RecordNumbersAreWholeWhateverTheirForm) {
+    signIn({{0, 1, "北风", 10.0, 5.0, NOW, 30101},
+            {0, 2.0, "北风", 10, 5, NOW, json::array({30102.0, 3})},
+            {0, 3, "北风", 10.5, 5, NOW, 30101},
+            {0, 4, "北风", 3e9, 5, NOW, 30101},
+            {0, 5.5, "北风", 10, 5, NOW, 30101}});
+    auto storage = AuctionMng::getAuctionInfo(0);
+    ASSERT_EQ(keys(storage), (std::vector<std::pair<std::int64_t, int>>{{1, 0}, {2, 0}}));
+    EXPECT_EQ(storage[0]->aPrice, 10);
+    EXPECT_EQ(storage[1]->prop->bId, 30102);
+    EXPECT_EQ(skipped(), 3u);
+}

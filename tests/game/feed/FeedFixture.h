@@ -6,6 +6,7 @@
 #include "game/manager/ConfigMng.h"
 #include "game/manager/GuideLinks.h"
 #include "game/modules/Alert/Alert.h"
+#include "game/utils/NumUtil.h"
 
 #include <algorithm>
 

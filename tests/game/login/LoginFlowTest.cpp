@@ -129,7 +129,7 @@ TEST_F(LoginFlow, ServerChoice) {
              {0, json::array({server(1), nullptr, server(4, "a/b"), server(5, "x", 0), server(6, "x", 70000),
                               server(7, ""), server(8, "x y"), json::array({9, "short"})})}),
          1},
-        {"port as text", json::array({3, json::array({server(3, "host-3.test", "8003")})}), 3},
+        {"port as text: no number", json::array({3, json::array({server(3, "host-3.test", "8003")})}), 0},
         {"empty list", json::array({0, json::array()}), 0},
         {"no list at all", json::array({0}), 0},
     };

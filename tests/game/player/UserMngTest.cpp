@@ -90,6 +90,10 @@ TEST_F(PlayerTest, AChangeWithoutAUsableValueIsSkipped) {
         {4, true},
         {6, nlohmann::json::array({7})},
         {7, "13"},
+        {7, 12.5}, // a fraction is no level, nor cut to one
+        {9, 3e9},  // beyond 32 bits
+        {3, nlohmann::json::array({40.5, NOW})},
+        {2.5, 900},
         {13, 5},
         {13},
         {31, nullptr},
@@ -120,6 +124,9 @@ TEST_F(PlayerTest, AChangeWithoutAUsableValueIsSkipped) {
     // A null place is the hub, as the empty one.
     UserMng::update({13, nullptr});
     EXPECT_EQ(calls.back(), "showHub");
+    // A whole number written as a real is that number.
+    UserMng::update({7, 13.0});
+    EXPECT_EQ(user->level(), 13);
 }
 
 TEST_F(PlayerTest, CurrencyGainsShowTheirNotices) {

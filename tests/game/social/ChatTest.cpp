@@ -110,7 +110,8 @@ TEST_F(Chat, CorruptEntriesAreSkippedAndACorruptValueCountsAsAbsent) {
     const json bad = json::array(
         {"not a record", json::array(), json::array({"0", "甲", "x"}), json::array({0, 5, "x"}),
          json::array({0, "甲", 7}), json::array({1, "甲", "10001"}), json::array({1, "甲", 1e300}),
-         json::array({2, "甲", "乙", 2.5e10}), json::array({2, "甲", "乙"}), push(0, "好")});
+         json::array({2, "甲", "乙", 2.5e10}), json::array({2, "甲", "乙"}), json::array({0.5, "甲", "x"}),
+         json::array({2, "甲", "乙", 3.5}), push(0, "好")});
     ChatMng::updateChatInfo(json::array({bad}));
     EXPECT_EQ(shown(), std::vector<std::string>{"<font color='#ffffff'>[甲] 好</font>"});
     ChatMng::updateChatInfo(json::array({"no list"}));

@@ -5,6 +5,10 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetState.h"
 
+void RequestOutcome::tellMismatch() {
+    ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::NET_DIFFER));
+}
+
 void RequestOutcome::operator()(int state) const {
     if (auto it = overrides.find(state); it != overrides.end()) {
         if (it->second) it->second();
@@ -13,7 +17,7 @@ void RequestOutcome::operator()(int state) const {
     if (state == NetState::SET_SUCCESS) {
         if (applied) applied();
     } else if (state == NetState::SET_FAILED) {
-        ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::NET_DIFFER));
+        tellMismatch();
     }
 }
 

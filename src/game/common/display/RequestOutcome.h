@@ -18,6 +18,8 @@ struct RequestOutcome {
         overrides[state] = std::move(fn);
         return *this;
     }
+    // Tells the player that the client and the server differ on what was asked.
+    static void tellMismatch();
     // Runs the handling of `state`.
     void operator()(int state) const;
 

@@ -63,6 +63,20 @@ Copy::Hooks::Hooks() : localOffset(systemOffset) {}
 std::function<std::int64_t(double)>& Copy::localOffset() {
     return hooks().localOffset;
 }
+
+std::optional<Copy::LocalDate> Copy::localDate(double serverMs) {
+    // 10^8 days either side of the epoch, the range of the calendar below.
+    if (!std::isfinite(serverMs) || std::fabs(serverMs) > 8.64e15) return std::nullopt;
+    const double local = serverMs + static_cast<double>(localOffset()(serverMs));
+    using namespace std::chrono;
+    const sys_time<milliseconds> at{milliseconds(static_cast<std::int64_t>(std::floor(local)))};
+    const sys_days day = floor<days>(at);
+    const year_month_day date(day);
+    const hh_mm_ss<milliseconds> clock(at - day);
+    return LocalDate{static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+                     static_cast<int>(static_cast<unsigned>(date.day())),
+                     static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count())};
+}
 Copy::Copy(const Item* item) {
     if (!item) return;
     bId = item->bid;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ public:
     // The device's offset from UTC in milliseconds at a moment, by which schedules read the server
     // clock as a local date; tests fix it.
     static std::function<std::int64_t(double utcMs)>& localOffset();
+    // A moment of the server clock as the device's calendar reads it (through `localOffset`).
+    struct LocalDate {
+        int year = 0;
+        int month = 0; // 1 to 12
+        int day = 0;
+        int hour = 0;
+        int minute = 0;
+    };
+    // None for a time that is no number or lies beyond the calendar's range.
+    static std::optional<LocalDate> localDate(double serverMs);
     // Whether a dungeon is the furthest one the player reached of its type; the dungeon manager
     // installs it.
     static engine::Hook<bool(const Copy&, int type)>& isTheLastOne() { return hooks().isTheLastOne; }

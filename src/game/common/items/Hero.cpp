@@ -4,6 +4,7 @@
 #include "game/common/items/ItemConst.h"
 #include "game/common/items/Prop.h"
 #include "game/manager/ConfigMng.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/NumUtil.h"
 
 Hero::Hero(const Item* item) {
@@ -88,10 +89,11 @@ void Hero::resetAttributes() {
 }
 
 void Hero::update(const nlohmann::json& data) {
-    id = NumUtil::toInt32(ItemConst::jsonReal(data, 1));
-    setStar(NumUtil::toInt32(ItemConst::jsonReal(data, 2)));
-    setTotalExp(ItemConst::jsonReal(data, 3));
-    state = NumUtil::toInt32(ItemConst::jsonReal(data, 4));
+    const Reply::Fields fields(data);
+    id = fields.integer(1).value_or(0);
+    setStar(fields.integer(2).value_or(0));
+    setTotalExp(fields.real(3).value_or(0));
+    state = fields.integer(4).value_or(0);
 }
 
 std::shared_ptr<BaseItem> Hero::clone() const {

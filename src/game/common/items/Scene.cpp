@@ -7,7 +7,7 @@
 #include "game/common/items/ItemConst.h"
 #include "game/common/items/Monster.h"
 #include "game/manager/ItemMng.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 
 Scene::Scene(const Item* item) {
     if (!item) return;
@@ -82,9 +82,10 @@ void Scene::reset() {
 }
 
 void Scene::update(const nlohmann::json& data) {
-    id = NumUtil::toInt32(ItemConst::jsonReal(data, 1));
+    const Reply::Fields fields(data);
+    id = fields.integer(1).value_or(0);
     auto dungeon = copy();
-    if (dungeon && dungeon->type == Copy::ACTIVITY) num = NumUtil::toInt32(ItemConst::jsonReal(data, 2));
+    if (dungeon && dungeon->type == Copy::ACTIVITY) num = fields.integer(2).value_or(0);
 }
 
 std::shared_ptr<BaseItem> Scene::clone() const {

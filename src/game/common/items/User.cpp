@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "game/common/items/ItemConst.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/Vip.h"
 #include "game/manager/ConfigMng.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 
 void User::setLevel(int value) {
     level_ = value;
@@ -52,18 +51,17 @@ void User::resetAddAttributes() {
 }
 
 void User::update(const nlohmann::json& data) {
-    auto real = [&](std::size_t i) { return ItemConst::jsonReal(data, i); };
-    auto integer = [&](std::size_t i) { return NumUtil::toInt32(real(i)); };
-    auto text = [&](std::size_t i) {
-        return data.is_array() && i < data.size() && data[i].is_string() ? data[i].get<std::string>()
-                                                                         : std::string();
-    };
+    // A field of the wrong kind takes the value a new record has.
+    const Reply::Fields fields(data);
+    auto real = [&](std::size_t i) { return fields.real(i).value_or(0); };
+    auto integer = [&](std::size_t i) { return fields.integer(i).value_or(0); };
+    auto text = [&](std::size_t i) { return fields.text(i).value_or(""); };
     name = text(0);
     silver = real(1);
     gold = real(2);
     totalVigour = integer(4);
     curVigour = std::min(integer(3), totalVigour);
-    nextVigourTime = integer(3) == totalVigour ? -1 : real(5);
+    nextVigourTime = integer(3) == totalVigour ? -1 : fields.real(5).value_or(-1);
     curExp = real(6);
     setLevel(integer(7));
     setVipNum(integer(8));
@@ -89,6 +87,6 @@ void User::update(const nlohmann::json& data) {
     buyJJCNum = integer(28);
     isJJCRewardGotten = integer(29);
     lastJJCRank = integer(30);
-    curRobGraveTime = real(31);
+    curRobGraveTime = fields.real(31).value_or(-1);
     goldStopRobGraveCount = integer(32);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +15,27 @@ class Vip;
 class User {
 public:
     static constexpr int FIELDS = 33;
-    static constexpr double VIGOUR_TIME = 300000;
+    // Vigour grows a point every VIGOUR_TIME ms.
+    static constexpr std::int64_t VIGOUR_TIME = 300000;
+
+    // Brings vigour up to `now`: the points due are the whole periods in now - next + VIGOUR_TIME;
+    // reaching `maximum` stops there and makes `next` -1 (full), else `next` moves on by the points.
+    // False when no point is due.
+    template <class Count, class Time>
+    static bool regenerateVigour(Count& current, Time& next, Count maximum, double now) {
+        const double due = std::trunc((now - static_cast<double>(next) + VIGOUR_TIME) / VIGOUR_TIME);
+        if (!(due > 0)) return false;
+        if (static_cast<double>(current) + due >= static_cast<double>(maximum)) {
+            current = maximum;
+            next = -1;
+            return true;
+        }
+        // Below maximum - current, so it fits the count.
+        const auto points = static_cast<Count>(due);
+        current += points;
+        next += static_cast<Time>(VIGOUR_TIME * static_cast<std::int64_t>(points));
+        return true;
+    }
 
     User() = default;
     explicit User(const nlohmann::json& data) { update(data); }

@@ -1,21 +1,16 @@
 #include "game/common/vo/AuctionVO.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/manager/ItemMng.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/NumUtil.h"
 
 namespace {
 
 using nlohmann::json;
-
-std::optional<double> real(const json& value) {
-    if (!value.is_number()) return std::nullopt;
-    return value.get<double>();
-}
 
 bool fail(std::string* why, const char* reason) {
     if (why) *why = reason;
@@ -25,7 +20,7 @@ bool fail(std::string* why, const char* reason) {
 // The item of position 6 (or 5): a configuration id, a prop array or a hero array.
 bool readItem(const json& value, AuctionVO& record, std::string* why) {
     const json& head = value.is_array() ? (value.empty() ? value : value[0]) : value;
-    auto bId = AuctionVO::exactInt(head);
+    auto bId = Reply::integer(head);
     if (!bId) return fail(why, "item id is not a whole number");
     auto item = ItemMng::getItemByBId<BaseItem>(*bId);
     record.hero = std::dynamic_pointer_cast<Hero>(item);
@@ -36,13 +31,13 @@ bool readItem(const json& value, AuctionVO& record, std::string* why) {
         if (record.prop) record.prop->setTotalExp(0);
         return true;
     }
-    auto exp = value.size() > 1 ? real(value[1]) : std::nullopt;
+    auto exp = value.size() > 1 ? Reply::real(value[1]) : std::nullopt;
     if (!exp) return fail(why, "item experience is not a number");
     if (record.prop) {
         record.prop->setTotalExp(*exp);
         return true;
     }
-    auto star = value.size() > 2 ? AuctionVO::exactInt(value[2]) : std::nullopt;
+    auto star = value.size() > 2 ? Reply::integer(value[2]) : std::nullopt;
     if (!star) return fail(why, "hero star is not a whole number");
     if (value.size() > 3 && !value[3].is_array()) return fail(why, "carried props are not a list");
     Hero& hero = *record.hero;
@@ -52,8 +47,8 @@ bool readItem(const json& value, AuctionVO& record, std::string* why) {
     if (value.size() > 3)
         for (const auto& pair : value[3]) {
             if (!pair.is_array() || pair.size() < 2) continue;
-            auto propId = AuctionVO::exactInt(pair[0]);
-            auto propExp = real(pair[1]);
+            auto propId = Reply::integer(pair[0]);
+            auto propExp = Reply::real(pair[1]);
             if (!propId || !propExp) continue;
             auto prop = ItemMng::getItemByBId<Prop>(*propId);
             if (!prop) continue;
@@ -79,40 +74,23 @@ std::shared_ptr<AuctionVO> AuctionVO::fromArray(const json& array, std::string* 
     if (!timed && !(array.size() == 6 && array[5].is_array()))
         return refuse(why, "record has the wrong length");
     auto record = std::make_shared<AuctionVO>();
-    auto state = AuctionVO::exactInt(array[0]);
-    auto id = AuctionVO::exactId(array[1]);
-    auto aPrice = AuctionVO::exactInt(array[3]);
-    auto price = AuctionVO::exactInt(array[4]);
-    if (!state || !id || !array[2].is_string() || !aPrice || !price)
-        return refuse(why, "record field of the wrong type");
+    auto state = Reply::integer(array[0]);
+    auto id = Reply::id(array[1]);
+    auto aPrice = Reply::integer(array[3]);
+    auto price = Reply::integer(array[4]);
+    auto seller = Reply::text(array[2]);
+    if (!state || !id || !seller || !aPrice || !price) return refuse(why, "record field of the wrong type");
     record->state = *state;
     record->id = *id;
-    record->seller = array[2].get<std::string>();
+    record->seller = std::move(*seller);
     record->aPrice = *aPrice;
     record->price = *price;
     if (timed) {
-        record->time = real(array[5]);
+        record->time = Reply::real(array[5]);
         if (!record->time) return refuse(why, "end time is not a number");
     }
     if (!readItem(array[timed ? 6 : 5], *record, why)) return nullptr;
     return record;
-}
-
-std::optional<int> AuctionVO::exactInt(const json& value) {
-    auto v = exactId(value);
-    if (!v || *v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
-        return std::nullopt;
-    return static_cast<int>(*v);
-}
-
-std::optional<std::int64_t> AuctionVO::exactId(const json& value) {
-    if (value.is_number_unsigned()) {
-        const auto v = value.get<std::uint64_t>();
-        if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) return std::nullopt;
-        return static_cast<std::int64_t>(v);
-    }
-    if (value.is_number_integer()) return value.get<std::int64_t>();
-    return std::nullopt;
 }
 
 std::shared_ptr<BaseItem> AuctionVO::item() const {

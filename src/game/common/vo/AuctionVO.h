@@ -38,9 +38,6 @@ public:
     // Built from [state, id, seller, aPrice, price, time?, item]; null for a malformed record,
     // with the reason in `why`.
     static std::shared_ptr<AuctionVO> fromArray(const nlohmann::json& array, std::string* why = nullptr);
-    // A whole number sent as an integer, within int or 64-bit range; none for anything else.
-    static std::optional<int> exactInt(const nlohmann::json& value);
-    static std::optional<std::int64_t> exactId(const nlohmann::json& value);
     // The item on offer: the hero when there is one, else the prop.
     std::shared_ptr<BaseItem> item() const;
     // The id as the server sent it, for requests.

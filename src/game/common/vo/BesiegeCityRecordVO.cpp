@@ -2,31 +2,35 @@
 
 #include "game/configs/ConfigConst.h"
 #include "game/manager/LangMng.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/NumUtil.h"
 #include "game/utils/RichName.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr const char* EXP_COLOR = "#9900ff";
 
-std::string asText(const nlohmann::json& value) {
-    if (value.is_string()) return value.get<std::string>();
-    const double number = value.get<double>();
-    if (std::isfinite(number) && number == std::trunc(number) && std::fabs(number) < 1e15)
-        return std::to_string(static_cast<long long>(number));
-    return nlohmann::json(number).dump();
+// The content is text, or a number shown as the server wrote it (whole ones without a fraction).
+std::optional<std::string> asText(const nlohmann::json& value) {
+    if (auto text = Reply::text(value)) return text;
+    if (auto whole = Reply::id(value)) return std::to_string(*whole);
+    if (auto real = Reply::real(value)) return nlohmann::json(*real).dump();
+    return std::nullopt;
 }
 
 } // namespace
 
 std::shared_ptr<BesiegeCityRecordVO> BesiegeCityRecordVO::fromArray(const nlohmann::json& array) {
-    auto type = RichName::intAt(array, 0);
-    if (!type || array.size() < 2 || !(array[1].is_string() || array[1].is_number())) return nullptr;
+    const Reply::Fields fields(array);
+    auto type = fields.integer(0);
+    auto content = asText(fields.at(1));
+    if (!type || !content) return nullptr;
     auto vo = std::make_shared<BesiegeCityRecordVO>();
     vo->type = *type;
-    vo->content = asText(array[1]);
+    vo->content = std::move(*content);
     vo->raw_ = array;
     return vo;
 }

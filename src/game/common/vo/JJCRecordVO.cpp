@@ -1,12 +1,13 @@
 #include "game/common/vo/JJCRecordVO.h"
 
-#include "game/utils/RichName.h"
+#include "game/net/ReplyFields.h"
 
 std::shared_ptr<JJCRecordVO> JJCRecordVO::fromArray(const nlohmann::json& array) {
-    auto id = RichName::intAt(array, 0);
-    auto challenger = RichName::textAt(array, 1);
-    auto change = RichName::intAt(array, 2);
-    auto time = RichName::realAt(array, 3);
+    const Reply::Fields fields(array);
+    auto id = fields.integer(0);
+    auto challenger = fields.text(1);
+    auto change = fields.integer(2);
+    auto time = fields.real(3);
     if (!id || !challenger || !change || !time) return nullptr;
     auto record = std::make_shared<JJCRecordVO>();
     record->id = *id;

@@ -2,7 +2,7 @@
 
 #include "game/common/items/Vip.h"
 #include "game/manager/ConfigMng.h"
-#include "game/utils/RichName.h"
+#include "game/net/ReplyFields.h"
 
 bool JJCVO::update(const nlohmann::json& array) {
     if (array.is_null()) {
@@ -10,14 +10,15 @@ bool JJCVO::update(const nlohmann::json& array) {
         name.reset();
         return true;
     }
-    auto newId = RichName::intAt(array, 0);
-    auto newName = RichName::textAt(array, 1);
+    const Reply::Fields fields(array);
+    auto newId = fields.integer(0);
+    auto newName = fields.text(1);
     if (!newId || !newName) return false;
     id = *newId;
     name = *newName;
-    auto vip = ConfigMng::getVip(RichName::realAt(array, 2).value_or(0));
+    auto vip = ConfigMng::getVip(fields.real(2).value_or(0));
     vipLevel = vip ? vip->level : 0;
-    level = RichName::intAt(array, 3).value_or(0);
-    rank = RichName::intAt(array, 4).value_or(0);
+    level = fields.integer(3).value_or(0);
+    rank = fields.integer(4).value_or(0);
     return true;
 }

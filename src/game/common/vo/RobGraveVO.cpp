@@ -4,6 +4,7 @@
 #include "game/configs/ConfigConst.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/LangMng.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/RichName.h"
 
 #include <cstdint>
@@ -16,9 +17,10 @@ constexpr int SMALL_SILVER = 1000;
 } // namespace
 
 std::shared_ptr<RobGraveVO> RobGraveVO::fromArray(const nlohmann::json& array) {
-    auto start = RichName::realAt(array, 0);
-    auto item = RichName::intAt(array, 1);
-    auto amount = RichName::intAt(array, 2);
+    const Reply::Fields fields(array);
+    auto start = fields.real(0);
+    auto item = fields.integer(1);
+    auto amount = fields.integer(2);
     // Both signs flip, so neither may be the one value without a positive twin.
     if (!start || !item || !amount || *item == INT32_MIN || *amount == INT32_MIN) return nullptr;
     if (*amount < 0) {

@@ -4,6 +4,7 @@
 #include "engine/display/TextField.h"
 #include "engine/text/NativeOverlay.h"
 #include "engine/text/TextInput.h"
+#include "engine/text/Utf8.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyQuad.h"
 #include "game/configs/AssetMng.h"
@@ -51,7 +52,7 @@ void AuctionNameSearchUI::initialize() {
 }
 
 void AuctionNameSearchUI::confirm() {
-    const std::string keyword = AuctionMng::firstChars(input_->text(), AuctionMng::MAX_KEYWORD_CHARS);
+    const std::string keyword(engine::utf8::firstCodePoints(input_->text(), AuctionMng::MAX_KEYWORD_CHARS));
     if (keyword.empty()) {
         ScreenLinks::tell(ScreenLinks::get().notice, LangMng::AT_LEAST_ONE_KEY_WORD);
         return;

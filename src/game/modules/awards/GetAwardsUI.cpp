@@ -3,6 +3,7 @@
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/display/BackToTeam.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/items/Award.h"
 #include "game/common/items/User.h"
 #include "game/configs/AssetMng.h"
@@ -96,7 +97,7 @@ bool GetAwardsUI::onReturn() {
 
 void GetAwardsUI::claimed(const Claim& claim, int state) {
     if (state == NetState::SET_FAILED) {
-        ScreenLinks::tell(ScreenLinks::get().notice, LangMng::NET_DIFFER);
+        RequestOutcome::tellMismatch();
         return;
     }
     if (state != NetState::SET_SUCCESS) return;

@@ -5,6 +5,7 @@
 #include "game/common/components/MyImage.h"
 #include "game/common/components/NumerAlertShow.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
 #include "game/common/items/Vip.h"
@@ -24,6 +25,7 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/NumUtil.h"
 
 #include <algorithm>
@@ -44,14 +46,6 @@ constexpr double DOWN_Y = 617;
 constexpr int BADGE_X = 1060;
 constexpr int BADGE_Y = 530;
 constexpr int TOP_LEVEL = BaraUI::LEVELS - 1;
-
-// A whole number, or none.
-std::optional<int> whole(const nlohmann::json& value) {
-    if (!value.is_number()) return std::nullopt;
-    const double v = value.get<double>();
-    if (!std::isfinite(v) || v != std::floor(v) || std::abs(v) > 2147483647.0) return std::nullopt;
-    return NumUtil::toInt32(v);
-}
 
 int freeLeft(const User& user) {
     // A day that used more free draws than it grants has none left, never a debt.
@@ -159,22 +153,24 @@ std::optional<std::vector<BaraUI::Draw>> BaraUI::readRecall(const nlohmann::json
         DebugMng::debug("reply 26 refused: " + why, SOURCE, DebugMng::ERROR);
         return std::nullopt;
     };
-    if (!data.is_array() || data.empty()) return refuse("no reply");
-    if (whole(data[0]) != 1) return std::nullopt;
-    if (data.size() < 2 || !data[1].is_array()) return refuse("no soul list");
-    const nlohmann::json& souls = data[1];
+    const Reply::Fields fields(data);
+    if (fields.size() == 0) return refuse("no reply");
+    if (fields.integer(0) != 1) return std::nullopt;
+    const Reply::Fields souls = fields.list(1);
+    const Reply::Fields levels = fields.list(2);
+    if (!souls.isList()) return refuse("no soul list");
     const bool leveled = kind != SUPER;
-    if (leveled && (data.size() < 3 || !data[2].is_array() || data[2].size() != souls.size()))
+    if (leveled && (!levels.isList() || levels.size() != souls.size()))
         return refuse("not one level per soul");
     std::vector<Draw> draws;
     for (std::size_t i = 0; i < souls.size(); ++i) {
-        const nlohmann::json& pair = souls[i];
-        const auto bId = pair.is_array() && pair.size() >= 2 ? whole(pair[0]) : std::nullopt;
-        const auto id = pair.is_array() && pair.size() >= 2 ? whole(pair[1]) : std::nullopt;
+        const Reply::Fields pair = souls.list(i);
+        const auto bId = pair.integer(0);
+        const auto id = pair.integer(1);
         if (!bId || !id) return refuse("soul " + std::to_string(i) + " is no pair of ids");
         Draw draw;
         if (leveled) {
-            const auto level = whole(data[2][i]);
+            const auto level = levels.integer(i);
             if (!level || *level < 0 || *level > TOP_LEVEL)
                 return refuse("level " + std::to_string(i) + " outside 0 to 4");
             draw.level = *level;
@@ -199,7 +195,7 @@ void BaraUI::recall(const nlohmann::json& data) {
     }
     auto draws = readRecall(data, lastType_);
     if (!draws) {
-        ScreenLinks::tell(ScreenLinks::get().notice, LangMng::NET_DIFFER);
+        RequestOutcome::tellMismatch();
         return;
     }
     start(std::move(*draws));

@@ -1,8 +1,8 @@
 #include "game/modules/battle/BoutCmd.h"
 
 #include "game/modules/battle/BattleConfig.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/NumUtil.h"
-#include "game/utils/RichName.h"
 
 #include <cmath>
 #include <cstdint>
@@ -36,14 +36,14 @@ std::optional<std::vector<int>> wholes(const json& array) {
 bool allReals(const json& array) {
     if (!array.is_array()) return false;
     for (std::size_t i = 0; i < array.size(); ++i)
-        if (!RichName::realAt(array, i)) return false;
+        if (!Reply::Fields(array).real(i)) return false;
     return true;
 }
 
 std::optional<Unit> decodeUnit(const json& entry) {
     if (!entry.is_array() || entry.size() != UNIT_FIELDS) return std::nullopt;
     auto id = wholeAt(entry, 0), bId = wholeAt(entry, 1), star = wholeAt(entry, 2);
-    auto exp = RichName::realAt(entry, 3);
+    auto exp = Reply::Fields(entry).real(3);
     auto angry = wholeAt(entry, 4), hp = wholeAt(entry, 5), target = wholeAt(entry, 6);
     if (!id || !bId || !star || !exp || !angry || !hp || !target) return std::nullopt;
     return Unit{*id, *bId, *star, *exp, *angry, *hp, *target};
@@ -83,7 +83,7 @@ std::optional<Cmd> decodeSub(const json& cmd) {
     if (!unit || !code || cmd.size() < 4) return std::nullopt;
     SubCmd sub{*unit, *code};
     if (*code == BattleConfig::CMD_TYPE_DROPS_NUM) {
-        auto text = RichName::textAt(cmd, 3);
+        auto text = Reply::Fields(cmd).text(3);
         if (!text || !decodeDrops(*text, sub)) return std::nullopt;
         return sub;
     }
@@ -131,7 +131,7 @@ std::optional<Cmd> decodeCmd(const json& cmd) {
 } // namespace
 
 std::optional<int> wholeAt(const json& array, std::size_t i) {
-    return whole(RichName::realAt(array, i));
+    return Reply::Fields(array).integer(i);
 }
 
 std::optional<Side> decodeSide(const json& slots) {

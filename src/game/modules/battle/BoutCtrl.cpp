@@ -500,17 +500,11 @@ void BoutCtrl::endLive(int result, const nlohmann::json& userValues, const nlohm
         const bool levelUp = result == 2;
         const std::size_t nextAt = levelUp ? 3 : 2;
         const std::int64_t maximum = levelUp ? int64At(values, 2) : (user ? user->totalVigour : 0);
-        const std::int64_t vigour = int64At(values, 1);
-        const std::int64_t next = int64At(values, nextAt);
-        const std::int64_t n = (ServerTimeMng::getTime() - next + VIGOUR_TIME) / VIGOUR_TIME;
-        if (n > 0) {
-            if (vigour + n >= maximum) {
-                values[1] = maximum;
-                values[nextAt] = -1;
-            } else {
-                values[1] = vigour + n;
-                values[nextAt] = next + n * VIGOUR_TIME;
-            }
+        std::int64_t vigour = int64At(values, 1);
+        std::int64_t next = int64At(values, nextAt);
+        if (User::regenerateVigour(vigour, next, maximum, static_cast<double>(ServerTimeMng::getTime()))) {
+            values[1] = vigour;
+            values[nextAt] = next;
         }
     }
     note("end " + std::to_string(result) + " " + values.dump() + " " + drops.dump());

@@ -24,8 +24,6 @@ public:
     // Milliseconds per battle frame by rate; index 0 is slow motion.
     static constexpr std::array<double, 4> FRAME_TIMES{120, 25, 12, 6};
     static constexpr int MAX_RATE = 3;
-    // Vigour points come every this many server milliseconds.
-    static constexpr std::int64_t VIGOUR_TIME = 300000;
 
     // Receives one line per scheduling, clock hold, rate change, event, end and command 13.
     using Trace = std::function<void(const std::string& line)>;

@@ -3,6 +3,7 @@
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyExChangeMng.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/display/RoadArt.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Hero.h"
@@ -207,7 +208,7 @@ void CopyIntoUI::enter() {
             BattleMng::myCamp() = 0;
             UserMng::update(nlohmann::json::array({13, std::to_string(scene->bId) + "_1"}));
         } else if (result == NetState::SET_FAILED) {
-            ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::NET_DIFFER));
+            RequestOutcome::tellMismatch();
         }
     });
 }

@@ -3,6 +3,7 @@
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyQuad.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/items/User.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/ConfigMng.h"
@@ -68,7 +69,7 @@ void JJCBuyChallengeUI::yes() {
             if (JJCUI::isPopUp() && JJCUI::Myself()->UIState() == JJCUI::CHALLENGE)
                 JJCUI::Myself()->setUIState(JJCUI::CHALLENGE);
         } else if (result == NetState::SET_FAILED) {
-            ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::NET_DIFFER));
+            RequestOutcome::tellMismatch();
         }
     });
 }

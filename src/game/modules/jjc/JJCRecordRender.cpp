@@ -25,16 +25,10 @@ constexpr int DIGIT_W = 24;
 } // namespace
 
 std::string JJCRecordRender::timeText(double time) {
-    if (!std::isfinite(time) || std::fabs(time) > 8.64e15) return "";
-    const double local = time + static_cast<double>(Copy::localOffset()(time));
-    using namespace std::chrono;
-    const sys_time<milliseconds> at{milliseconds(static_cast<std::int64_t>(std::floor(local)))};
-    const sys_days day = floor<days>(at);
-    const year_month_day date(day);
-    const hh_mm_ss<milliseconds> clock(at - day);
-    return std::to_string(static_cast<unsigned>(date.month())) + "月" +
-           std::to_string(static_cast<unsigned>(date.day())) + "日" + std::to_string(clock.hours().count()) +
-           "时" + std::to_string(clock.minutes().count()) + "分";
+    const auto date = Copy::localDate(time);
+    if (!date) return "";
+    return std::to_string(date->month) + "月" + std::to_string(date->day) + "日" +
+           std::to_string(date->hour) + "时" + std::to_string(date->minute) + "分";
 }
 
 void JJCRecordRender::initialize() {

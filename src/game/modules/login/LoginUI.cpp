@@ -29,8 +29,8 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
+#include "game/net/ReplyFields.h"
 #include "game/platformHarlo/PlatHarloMng.h"
-#include "game/utils/NumUtil.h"
 
 #include <algorithm>
 #include <iostream>
@@ -46,13 +46,6 @@ constexpr int SERVER_NAME_WIDTH = 240;
 constexpr int SERVER_NAME_HEIGHT = 44;
 constexpr std::uint32_t SERVER_NAME_COLOR = 0xF2C14E;
 constexpr const char* SERVER_LABEL = "sever_";
-
-// A number of the reply, or a number written as text.
-int number(const nlohmann::json& value) {
-    if (value.is_number()) return NumUtil::toInt32(value.get<double>());
-    if (value.is_string()) return NumUtil::parseInt32(value.get<std::string>());
-    return 0;
-}
 
 void logServer(const ServerVO& server) {
     std::cerr << "elmstride: game server " << server.index << " at " << server.host << ":" << server.port
@@ -169,20 +162,19 @@ void LoginUI::getServerList() {
 
 void LoginUI::setServerList(const nlohmann::json& data) {
     servers_.clear();
-    if (!data.is_array() || data.empty()) return;
-    const int named = number(data[0]);
+    const Reply::Fields fields(data);
+    if (fields.size() == 0) return;
+    const int named = fields.integer(0).value_or(0);
     std::optional<ServerVO> chosen;
-    if (data.size() > 1 && data[1].is_array()) {
-        for (const auto& entry : data[1]) {
-            if (entry.is_null()) continue;
-            auto server = ServerVO::read(entry);
-            if (!server) {
-                DebugMng::debug("server entry skipped: " + entry.dump(), "LoginUI", DebugMng::ERROR);
-                continue;
-            }
-            servers_.push_back(*server);
-            if (named != 0 && server->index == named) chosen = *server;
+    for (const auto& entry : fields.list(1)) {
+        if (entry.is_null()) continue;
+        auto server = ServerVO::read(entry);
+        if (!server) {
+            DebugMng::debug("server entry skipped: " + entry.dump(), "LoginUI", DebugMng::ERROR);
+            continue;
         }
+        servers_.push_back(*server);
+        if (named != 0 && server->index == named) chosen = *server;
     }
     // A later list that names none keeps the server chosen before as this list has it now (its
     // address or name may have changed), or lets it go when the list no longer holds it.
@@ -231,13 +223,14 @@ void LoginUI::showServeList(bool refresh) {
 
 void LoginUI::setNotice(const nlohmann::json& data) {
     auto stored = ShareMng::getGeneral(ShareMng::NOTICE, false);
-    const nlohmann::json id = data.is_array() && !data.empty() ? data[0] : nlohmann::json();
+    const Reply::Fields fields(data);
+    const nlohmann::json id = fields.at(0);
     std::string text;
     if (stored && stored->is_array() && id.is_null()) {
         // The login server keeps the notice we already have.
-        if (stored->size() > 1 && (*stored)[1].is_string()) text = (*stored)[1].get<std::string>();
+        text = Reply::Fields(*stored).text(1).value_or("");
     } else {
-        if (data.is_array() && data.size() > 1 && data[1].is_string()) text = data[1].get<std::string>();
+        text = fields.text(1).value_or("");
         std::erase(text, '\r');
         ShareMng::setGeneral(ShareMng::NOTICE, nlohmann::json::array({id, text}), false);
     }
@@ -252,8 +245,7 @@ void LoginUI::start() {
 }
 
 void LoginUI::setWhoIam(const nlohmann::json& data) {
-    const bool named =
-        data.is_array() && !data.empty() && data[0].is_string() && !data[0].get<std::string>().empty();
+    const bool named = !Reply::Fields(data).text(0).value_or("").empty();
     // A new player chooses a nickname first; the dialog calls `next` after registering it.
     if (named)
         next();
@@ -283,11 +275,11 @@ void LoginUI::handOver(const nlohmann::json& data) {
     ChatMng::init();
     RobGraveMng::init();
     BesiegeCityMng::init();
+    const Reply::Fields fields(data);
     auto part = [&](std::size_t i) {
-        return nlohmann::json::array(
-            {data.is_array() && i < data.size() ? data[i] : nlohmann::json::array()});
+        return nlohmann::json::array({i < fields.size() ? fields.at(i) : nlohmann::json::array()});
     };
-    UserMng::bindUser(std::make_shared<User>(data.is_array() && !data.empty() ? data[0] : nlohmann::json()));
+    UserMng::bindUser(std::make_shared<User>(fields.at(0)));
     HeroMng::setAllHeros(part(1));
     PropMng::setMyProps(part(2));
     CopyMng::setMyScenes(part(3));

@@ -18,6 +18,7 @@
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/NumUtil.h"
 
 namespace {
@@ -140,8 +141,9 @@ void NickNameApplyAlertUI::confirm() {
 }
 
 void NickNameApplyAlertUI::setRegisterRecall(const nlohmann::json& data) {
-    if (!data.is_array() || data.empty() || !data[0].is_number()) return;
-    const int code = NumUtil::toInt32(data[0].get<double>());
+    const auto read = Reply::Fields(data).integer(0);
+    if (!read) return;
+    const int code = *read;
     if (code == 0) {
         showMessage(REGISTERED_ERROR);
     } else if (code == -1) {

@@ -27,6 +27,7 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/NetSendCmd.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/NumUtil.h"
 
 #include <algorithm>
@@ -104,8 +105,9 @@ void LotteryUI::drawLots(int kind) {
 }
 
 void LotteryUI::onRecall(const nlohmann::json& data) {
-    if (!data.is_array() || data.empty()) return;
-    if (ItemConst::jsonReal(data, 0) == 0) {
+    const Reply::Fields fields(data);
+    if (fields.size() == 0) return;
+    if (fields.integer(0) == 0) {
         ConfigMng::guideGoldBuy(cost_,
                                 LangMng::fillS(LangMng::LOTTERY_GOLD_NOT_ENOUGH, std::to_string(cost_)));
         return;
@@ -119,29 +121,35 @@ void LotteryUI::onRecall(const nlohmann::json& data) {
     std::vector<std::shared_ptr<Prop>> props;
     double silver = 0;
     bool anySilver = false;
-    if (data.size() > 1 && data[1].is_array()) {
-        for (const auto& pair : data[1]) {
-            const int bid = NumUtil::toInt32(ItemConst::jsonReal(pair, 0));
-            const double value = ItemConst::jsonReal(pair, 1);
-            auto item = ItemMng::getItemByBId<BaseItem>(bid);
-            if (auto* system = dynamic_cast<System*>(item.get())) {
-                system->num = NumUtil::toInt32(value);
-                if (bid == UserMng::SILVER_BID) {
-                    silver += value;
-                    anySilver = true;
-                }
-                systems.push_back(item);
-            } else if (auto hero = std::dynamic_pointer_cast<Hero>(item)) {
-                hero->id = NumUtil::toInt32(value);
-                hero->setTotalExp(0);
-                heroes.push_back(hero);
-            } else if (auto prop = std::dynamic_pointer_cast<Prop>(item)) {
-                prop->id = NumUtil::toInt32(value);
-                prop->setTotalExp(0);
-                props.push_back(prop);
-            } else {
-                DebugMng::debug("lottery: no drawable item " + std::to_string(bid), SOURCE, DebugMng::ERROR);
+    for (const auto& element : fields.list(1)) {
+        // [item id, amount] for a currency, [item id, instance id] for a card.
+        const Reply::Fields pair(element);
+        const int bid = pair.integer(0).value_or(0);
+        const auto read = pair.integer(1);
+        if (!read) {
+            DebugMng::debug("lottery: a draw without a whole amount or id " + element.dump(), SOURCE,
+                            DebugMng::ERROR);
+            continue;
+        }
+        const int value = *read;
+        auto item = ItemMng::getItemByBId<BaseItem>(bid);
+        if (auto* system = dynamic_cast<System*>(item.get())) {
+            system->num = value;
+            if (bid == UserMng::SILVER_BID) {
+                silver += value;
+                anySilver = true;
             }
+            systems.push_back(item);
+        } else if (auto hero = std::dynamic_pointer_cast<Hero>(item)) {
+            hero->id = value;
+            hero->setTotalExp(0);
+            heroes.push_back(hero);
+        } else if (auto prop = std::dynamic_pointer_cast<Prop>(item)) {
+            prop->id = value;
+            prop->setTotalExp(0);
+            props.push_back(prop);
+        } else {
+            DebugMng::debug("lottery: no drawable item " + std::to_string(bid), SOURCE, DebugMng::ERROR);
         }
     }
     std::vector<std::shared_ptr<BaseItem>> shown = systems;

@@ -156,7 +156,7 @@ void PocketMng::unlock() {
                               },
                               {}};
         bought.on(NetState::SET_FAILED, [] {
-            notice(LangMng::NET_DIFFER);
+            RequestOutcome::tellMismatch();
             if (PocketUI::isPopUp()) PocketUI::Myself()->reset();
         });
         RequestOutcome::send(NetSendCmd::BUYT_POCKET, {n}, std::move(bought), buyer);

@@ -3,6 +3,7 @@
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyQuad.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/RequestOutcome.h"
 #include "game/common/display/RoadArt.h"
 #include "game/common/items/User.h"
 #include "game/configs/AssetMng.h"
@@ -77,7 +78,7 @@ void BuySilverUI::buy() {
 
 void BuySilverUI::bought(const Bought& values, int state) {
     if (state == NetState::SET_FAILED) {
-        ScreenLinks::tell(ScreenLinks::get().notice, LangMng::NET_DIFFER);
+        RequestOutcome::tellMismatch();
         return;
     }
     // A later sign-in replaced the record: the purchase was not its.

@@ -417,7 +417,7 @@ void SwallowUI::send() {
         else
             PropMng::clearAllProps();
         reset();
-        ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::NET_DIFFER));
+        RequestOutcome::tellMismatch();
     });
     nlohmann::json ids = nlohmann::json::array();
     for (int id : beswallowIds_)
