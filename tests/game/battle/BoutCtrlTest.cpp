@@ -288,6 +288,10 @@ TEST_F(BattleTest, ANumberThatIsNoWholeNumberRefusesTheList) {
         "[3, 0, 31, \"1.5_2\"]",
         "[4, 1.5]",
         "[7, 0.5]",
+        "[6, [1, 2.5, -1, 4, 5, 6], []]",
+        "[6, [3000000000, 2, -1, 4, 5, 6], []]",
+        "[6, [1, 2, 1e17, 4, 5, 6], []]",
+        "[6, [1, 2, 1700000000000.5, 4, 5, 6], []]",
     };
     for (const char* cmd : refused) {
         trace.clear();
@@ -379,7 +383,70 @@ TEST_F(BattleTest, VigourCatchUpReadsEachFormAtItsPositions) {
         reply(json::array({ADD, json::array({6, c.values, json::array()})}));
         playOut();
         ASSERT_FALSE(headless().end->ends.empty());
-        EXPECT_EQ(headless().end->ends.back().userValues, c.expected) << c.what;
+        EXPECT_EQ(BoutCmd::wire(headless().end->ends.back().values), c.expected) << c.what;
+    }
+}
+
+// Each form's numbers land in their fields; the server's layout comes back unchanged.
+TEST(BoutCmdTest, VictoryValuesDecodeByForm) {
+    const json plain = json::parse("[52600, 42.0, 1700000000000, 1500, 1240, 52000]");
+    const auto p = BoutCmd::decodeVictoryValues(plain);
+    ASSERT_TRUE(p);
+    EXPECT_FALSE(p->levelUp);
+    EXPECT_EQ((std::array{p->silverAfter, p->vigour, p->expAfter, p->expBefore, p->silverBefore}),
+              (std::array{52600, 42, 1500, 1240, 52000}));
+    EXPECT_EQ(p->nextVigourTime, 1700000000000);
+    EXPECT_EQ(BoutCmd::wire(*p), plain);
+    const json up = json::parse("[1, 2, 3, 1700000000000, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17]");
+    const auto l = BoutCmd::decodeVictoryValues(up);
+    ASSERT_TRUE(l);
+    EXPECT_TRUE(l->levelUp);
+    EXPECT_EQ((std::array{l->silverAfter, l->vigour, l->maxVigour, l->expAfter, l->levelAfter,
+                          l->strengthAfter, l->intelligenceAfter, l->agilityAfter, l->nimblyAfter,
+                          l->expBefore, l->levelBefore, l->strengthBefore, l->intelligenceBefore,
+                          l->agilityBefore, l->nimblyBefore, l->silverBefore}),
+              (std::array{1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
+    EXPECT_EQ(l->nextVigourTime, 1700000000000);
+    EXPECT_EQ(BoutCmd::wire(*l), up);
+}
+
+// The plain win and the arena end leave out the maximum vigour, the level and the attributes: the
+// end screen gets the player's own; a level-up keeps its reported ones.
+TEST_F(BattleTest, EndValuesAreCompleteInEveryForm) {
+    const auto user = UserMng::bindUser();
+    ASSERT_TRUE(user);
+    user->silver = 51000;
+    user->curExp = 800;
+    struct Case {
+        const char* what;
+        int scene;
+        json end;
+        std::array<int, 6>
+            expected; // maximum vigour, level before and after, strength before and after, silver
+    };
+    const int lv = user->level(), strength = user->strength, vigour = user->totalVigour;
+    const std::vector<Case> cases = {
+        {"plain win",
+         50001,
+         json::parse("[6, [1, 40, -1, 5, 4, 0], []]"),
+         {vigour, lv, lv, strength, strength, 1}},
+        {"level-up",
+         50001,
+         json::parse("[6, [1,40,70,-1,5,13,1,1,1,1,4,12,3,1,1,1,0], []]"),
+         {70, 12, 13, 3, 1, 1}},
+        {"arena", 5999, json::parse("[7, 1]"), {vigour, lv, lv, strength, strength, 51000}},
+    };
+    for (const auto& c : cases) {
+        ctrl->clear();
+        fight(c.scene);
+        reply(json::array({ADD, c.end}));
+        playOut();
+        ASSERT_FALSE(headless().end->ends.empty()) << c.what;
+        const auto& v = headless().end->ends.back().values;
+        EXPECT_EQ((std::array{v.maxVigour, v.levelBefore, v.levelAfter, v.strengthBefore, v.strengthAfter,
+                              v.silverAfter}),
+                  c.expected)
+            << c.what;
     }
 }
 

@@ -11,6 +11,8 @@
 #include "game/modules/battle/BattleEndUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleViews.h"
+#include "game/modules/battle/BoutCmd.h"
+#include "game/modules/battle/BoutCtrl.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
 #include "game/modules/smallGames/BesiegeCityUI.h"
@@ -81,22 +83,30 @@ protected:
         return ids;
     }
 
+    // Decoded as the controller hands them over, a plain form completed from the player.
+    BoutCmd::VictoryValues decoded(const json& list) {
+        auto values = BoutCmd::decodeVictoryValues(list);
+        EXPECT_TRUE(values) << list.dump();
+        BoutCmd::VictoryValues v = values.value_or(BoutCmd::VictoryValues{});
+        BoutCtrl::completeFromPlayer(v, user.get());
+        return v;
+    }
+    BoutCmd::VictoryValues sixValues(double silverAfter, double silverBefore, double expAfter,
+                                     double expBefore) {
+        return decoded({silverAfter, 60, -1, expAfter, expBefore, silverBefore});
+    }
+    // The level-up form: silver 52000 → 53000, vigour 60 of 110, experience crossing the old level's
+    // need by 200, level 30 → 31, the attributes rising.
+    BoutCmd::VictoryValues levelUpValues(double expBefore) {
+        return decoded({53000, 60, 110, -1, 200, 31, 40, 41, 42, 43, expBefore, 30, 35, 28, 31, 24, 52000});
+    }
+
     std::vector<Notice> notices;
     std::vector<std::string> errors;
     bool hubExists = true;
     int hubShown = 0;
     double next = 0;
 };
-
-json sixValues(double silverAfter, double silverBefore, double expAfter, double expBefore) {
-    return {silverAfter, 60, -1, expAfter, expBefore, silverBefore};
-}
-
-// The level-up form: silver 52000 → 53000, vigour 60 of 110, experience crossing the old level's
-// need by 200, level 30 → 31, the attributes rising.
-json levelUpValues(double expBefore) {
-    return {53000, 60, 110, -1, 200, 31, 40, 41, 42, 43, expBefore, 30, 35, 28, 31, 24, 52000};
-}
 
 TEST_F(BattleEnd, LossShowsThePlayerAsHeIsAndTakesTouchesAtOnce) {
     fight(50001);
@@ -219,35 +229,19 @@ TEST_F(BattleEnd, LevelUpPlaysItsSoundOnceWhereTheCountCrossesTheNeed) {
               (std::array{40, 41, 42, 43}));
 }
 
-// Values cut short, a level without a known need: nothing is read past the list's end, the bars
-// stay within 0..1 and the record keeps what the list does not say.
-TEST_F(BattleEnd, ShortValuesAndUnknownNeedsStayInRange) {
+// A player record without a known need: the bars stay within 0..1 and never NaN.
+TEST_F(BattleEnd, UnknownNeedsStayInRange) {
     fight(50001);
     user->nextExp = 0;
-    const json shortList = {53000, 60, 110, -1, 200, 31, 40, 41, 42, 43};
-    end().showEnd(BattleEndUI::LEVEL_UP, user, shortList, json::array());
+    end().showEnd(BattleEndUI::LEVEL_UP, user, levelUpValues(1240), json::array());
     while (end().counting()) {
         counts(1);
         EXPECT_GE(end().expBar()->fraction(), 0);
         EXPECT_LE(end().expBar()->fraction(), 1);
         EXPECT_FALSE(std::isnan(end().expBar()->fraction()));
     }
-    EXPECT_FALSE(end().counting());
-    EXPECT_EQ(text(F::LEVEL_BEFORE), "lv30");
-    EXPECT_EQ(text(F::STRENGTH_BEFORE), "35");
     EXPECT_EQ(user->level(), 31);
     EXPECT_EQ(user->silver, 53000);
-    // Silver before unknown: nothing gained, no notice.
-    EXPECT_TRUE(notices.empty());
-    end().back();
-    user = std::make_shared<User>(userArray());
-    UserMng::bindUser(user);
-    fight(50001);
-    end().showEnd(BattleEndUI::WIN, user, json::array({52100}), json::array());
-    finishCount();
-    EXPECT_FALSE(end().counting());
-    EXPECT_EQ(user->silver, 52100);
-    EXPECT_EQ(user->curExp, 1240);
 }
 
 // Twenty-five drops (and one unknown, skipped and logged): the heroes, props and boxes go to their
@@ -357,7 +351,7 @@ TEST_F(BattleEnd, BackKeyIsConsumedDuringTheCountUpThenReturns) {
     EXPECT_EQ(played("44"), 1);
     // A tap on the backdrop returns the same way.
     fight(50001);
-    end().showEnd(BattleEndUI::LOSE, user, json::array(), json::array());
+    end().showEnd(BattleEndUI::LOSE, user, {}, json::array());
     settle();
     tapNode(*end().backdrop());
     EXPECT_FALSE(BattleEndUI::isPopUp());
@@ -397,7 +391,7 @@ TEST_F(BattleEnd, ReturnLeadsBackToWhereTheBattleWasEntered) {
         hubExists = c.hubExisted;
         hubShown = 0;
         fight(c.scene, c.camp);
-        end().showEnd(BattleEndUI::LOSE, user, json::array(), json::array());
+        end().showEnd(BattleEndUI::LOSE, user, {}, json::array());
         settle();
         end().back();
         settle();

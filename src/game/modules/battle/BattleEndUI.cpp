@@ -142,30 +142,22 @@ void BattleEndUI::onStage() {
     BaseUI::onStage();
 }
 
-void BattleEndUI::showEnd(int result, const std::shared_ptr<User>& user, const nlohmann::json& userValues,
+void BattleEndUI::showEnd(int result, const std::shared_ptr<User>& user, const BoutCmd::VictoryValues& values,
                           const nlohmann::json& drops) {
     // Straight onto the mid layer over the battle: no tutorial step belongs to this screen.
     onShow();
-    setData(result, user, userValues, drops);
-}
-
-double BattleEndUI::value(std::size_t index, double fallback) const {
-    if (!values_.is_array() || index >= values_.size() || !values_[index].is_number()) return fallback;
-    const double v = values_[index].get<double>();
-    return std::isfinite(v) ? v : fallback;
+    setData(result, user, values, drops);
 }
 
 double BattleEndUI::silverGained() const {
-    // A list too short to say the silver before gained nothing.
-    const double after = value(0, user_ ? user_->silver : 0);
-    return after - value(result_ == LEVEL_UP ? 16 : 5, after);
+    return static_cast<double>(values_.silverAfter) - values_.silverBefore;
 }
 
-void BattleEndUI::setData(int result, const std::shared_ptr<User>& user, const nlohmann::json& userValues,
+void BattleEndUI::setData(int result, const std::shared_ptr<User>& user, const BoutCmd::VictoryValues& values,
                           const nlohmann::json& drops) {
     result_ = std::clamp(result, LOSE, LEVEL_UP);
     user_ = user;
-    values_ = userValues.is_array() ? userValues : nlohmann::json::array();
+    values_ = values;
     countUp_.reset();
     count_ = 0;
     levelUpSound_ = result_ == LEVEL_UP;
@@ -200,30 +192,27 @@ void BattleEndUI::setData(int result, const std::shared_ptr<User>& user, const n
 
 void BattleEndUI::showNumbers() {
     const User* u = user_.get();
-    const double strength = u ? u->strength : 0;
-    const double intelligence = u ? u->intelligence : 0;
-    const double nimbly = u ? u->nimbly : 0;
-    const double agility = u ? u->agility : 0;
-    const double lv = u ? u->level() : 0;
+    const BoutCmd::VictoryValues& v = values_;
+    if (result_ != LOSE) {
+        fields_[STRENGTH_BEFORE]->setText(whole(v.strengthBefore));
+        fields_[INTELLIGENCE_BEFORE]->setText(whole(v.intelligenceBefore));
+        fields_[NIMBLY_BEFORE]->setText(whole(v.nimblyBefore));
+        fields_[AGILITY_BEFORE]->setText(whole(v.agilityBefore));
+        fields_[LEVEL_BEFORE]->setText(level(v.levelBefore));
+    }
     if (result_ == LEVEL_UP) {
-        fields_[STRENGTH_BEFORE]->setText(whole(value(12, strength)));
-        fields_[INTELLIGENCE_BEFORE]->setText(whole(value(13, intelligence)));
-        fields_[NIMBLY_BEFORE]->setText(whole(value(15, nimbly)));
-        fields_[AGILITY_BEFORE]->setText(whole(value(14, agility)));
-        fields_[STRENGTH_AFTER]->setText(whole(value(6, strength)));
-        fields_[INTELLIGENCE_AFTER]->setText(whole(value(7, intelligence)));
-        fields_[NIMBLY_AFTER]->setText(whole(value(9, nimbly)));
-        fields_[AGILITY_AFTER]->setText(whole(value(8, agility)));
-        fields_[LEVEL_BEFORE]->setText(level(value(11, lv)));
-        fields_[LEVEL_AFTER]->setText(level(value(5, lv)));
-    } else {
-        fields_[STRENGTH_BEFORE]->setText(whole(strength));
-        fields_[INTELLIGENCE_BEFORE]->setText(whole(intelligence));
-        fields_[NIMBLY_BEFORE]->setText(whole(nimbly));
-        fields_[AGILITY_BEFORE]->setText(whole(agility));
-        fields_[LEVEL_BEFORE]->setText(level(lv));
+        fields_[STRENGTH_AFTER]->setText(whole(v.strengthAfter));
+        fields_[INTELLIGENCE_AFTER]->setText(whole(v.intelligenceAfter));
+        fields_[NIMBLY_AFTER]->setText(whole(v.nimblyAfter));
+        fields_[AGILITY_AFTER]->setText(whole(v.agilityAfter));
+        fields_[LEVEL_AFTER]->setText(level(v.levelAfter));
     }
     if (result_ != LOSE) return;
+    fields_[STRENGTH_BEFORE]->setText(whole(u ? u->strength : 0));
+    fields_[INTELLIGENCE_BEFORE]->setText(whole(u ? u->intelligence : 0));
+    fields_[NIMBLY_BEFORE]->setText(whole(u ? u->nimbly : 0));
+    fields_[AGILITY_BEFORE]->setText(whole(u ? u->agility : 0));
+    fields_[LEVEL_BEFORE]->setText(level(u ? u->level() : 0));
     UserMng::updateVigour(false);
     const double exp = u ? u->curExp : 0;
     const double next = u ? u->nextExp : 0;
@@ -295,30 +284,27 @@ void BattleEndUI::countStep() {
     User* u = user_.get();
     const double c = static_cast<double>(count_) / STEPS;
     const double vigourNow = u ? u->curVigour : 0;
-    const double vigour = std::floor(vigourNow + (value(1, vigourNow) - vigourNow) * c);
+    const BoutCmd::VictoryValues& v = values_;
+    const double vigour = std::floor(vigourNow + (v.vigour - vigourNow) * c);
     const double next = u ? u->nextExp : 0;
+    const double total = v.maxVigour;
     fields_[SILVER]->setText(whole(silverGained() * c));
-    if (result_ == WIN) {
-        const double expBefore = value(4, u ? u->curExp : 0);
-        const double exp = expBefore + (value(3, expBefore) - expBefore) * c;
-        expImg_->setFraction(fractionOf(exp, next));
-        fields_[EXP]->setText(ratio(exp, next));
-        const double total = u ? u->totalVigour : 0;
-        vigourImg_->setFraction(fractionOf(vigour, total));
-        fields_[VIGOUR]->setText(ratio(vigour, total));
-        return;
-    }
-    const double total = value(2, u ? u->totalVigour : 0);
     vigourImg_->setFraction(fractionOf(vigour, total));
     fields_[VIGOUR]->setText(ratio(vigour, total));
-    const double expBefore = value(10, u ? u->curExp : 0);
-    const double exp = expBefore + (value(4, 0) + next - expBefore) * c;
+    const double expBefore = v.expBefore;
+    if (result_ == WIN) {
+        const double exp = expBefore + (v.expAfter - expBefore) * c;
+        expImg_->setFraction(fractionOf(exp, next));
+        fields_[EXP]->setText(ratio(exp, next));
+        return;
+    }
+    const double exp = expBefore + (v.expAfter + next - expBefore) * c;
     if (exp < next) {
         expImg_->setFraction(fractionOf(exp, next));
         fields_[EXP]->setText(ratio(exp, next));
         return;
     }
-    const double newNext = ConfigMng::getCurLevelExp(NumUtil::toInt32(value(5, u ? u->level() : 0)));
+    const double newNext = ConfigMng::getCurLevelExp(v.levelAfter);
     expImg_->setFraction(fractionOf(exp - next, newNext));
     fields_[EXP]->setText(ratio(exp - next, newNext));
     if (levelUpSound_) {
@@ -332,21 +318,18 @@ void BattleEndUI::finish() {
     setTouchable(true);
     User* u = user_.get();
     if (!u) return;
-    u->silver = value(0, u->silver);
-    u->curVigour = NumUtil::toInt32(value(1, u->curVigour));
-    if (result_ == WIN) {
-        u->nextVigourTime = value(2, u->nextVigourTime);
-        u->curExp = value(3, u->curExp);
-        return;
-    }
-    u->totalVigour = NumUtil::toInt32(value(2, u->totalVigour));
-    u->nextVigourTime = value(3, u->nextVigourTime);
-    u->curExp = value(4, u->curExp);
-    u->setLevel(NumUtil::toInt32(value(5, u->level())));
-    u->strength = NumUtil::toInt32(value(6, u->strength));
-    u->intelligence = NumUtil::toInt32(value(7, u->intelligence));
-    u->agility = NumUtil::toInt32(value(8, u->agility));
-    u->nimbly = NumUtil::toInt32(value(9, u->nimbly));
+    const BoutCmd::VictoryValues& v = values_;
+    u->silver = v.silverAfter;
+    u->curVigour = v.vigour;
+    u->nextVigourTime = static_cast<double>(v.nextVigourTime);
+    u->curExp = v.expAfter;
+    if (result_ == WIN) return;
+    u->totalVigour = v.maxVigour;
+    u->setLevel(v.levelAfter);
+    u->strength = v.strengthAfter;
+    u->intelligence = v.intelligenceAfter;
+    u->agility = v.agilityAfter;
+    u->nimbly = v.nimblyAfter;
 }
 
 bool BattleEndUI::onReturn() {
@@ -356,7 +339,7 @@ bool BattleEndUI::onReturn() {
 
 void BattleEndUI::back() {
     MusicMng::playEffect(MusicMng::BTN);
-    values_ = nlohmann::json::array();
+    values_ = {};
     clip_->stop();
     onClose();
     const auto battle = BattleLinks::scene();

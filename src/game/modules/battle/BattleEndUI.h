@@ -51,10 +51,11 @@ public:
     };
 
     // Shown on the mid layer over the battle, then filled.
-    void showEnd(int result, const std::shared_ptr<User>& user, const nlohmann::json& userValues,
+    void showEnd(int result, const std::shared_ptr<User>& user, const BoutCmd::VictoryValues& values,
                  const nlohmann::json& drops) override;
     using BaseUI::setData;
-    void setData(int result, const std::shared_ptr<User>& user, const nlohmann::json& userValues,
+    // `values` complete in both forms (the controller fills a plain win's from the player).
+    void setData(int result, const std::shared_ptr<User>& user, const BoutCmd::VictoryValues& values,
                  const nlohmann::json& drops);
     // Consumed always; it returns like a tap once the count-up is over.
     bool onReturn() override;
@@ -80,8 +81,6 @@ private:
     friend class BaseUI;
     BattleEndUI() : SingleUI(MID_LAYER) {}
 
-    // The user value at `index`, or `fallback` where the list is too short or holds no number.
-    double value(std::size_t index, double fallback) const;
     double silverGained() const;
     void showNumbers();
     void addDrops(const nlohmann::json& drops);
@@ -96,7 +95,7 @@ private:
     std::shared_ptr<MyImage> vigourImg_;
     std::shared_ptr<MyList> list_;
     std::shared_ptr<User> user_;
-    nlohmann::json values_ = nlohmann::json::array();
+    BoutCmd::VictoryValues values_;
     int result_ = LOSE;
     int count_ = 0;
     bool levelUpSound_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Point.h"
+#include "game/modules/battle/BoutCmd.h"
 
 #include <memory>
 #include <string>
@@ -99,7 +100,7 @@ class BattleEndView {
 public:
     virtual ~BattleEndView() = default;
     // Shows the result (0 loss, 1 win, 2 win with a level-up) over the battle.
-    virtual void showEnd(int result, const std::shared_ptr<User>& user, const nlohmann::json& userValues,
+    virtual void showEnd(int result, const std::shared_ptr<User>& user, const BoutCmd::VictoryValues& values,
                          const nlohmann::json& drops) = 0;
 };
 
@@ -174,14 +175,14 @@ class HeadlessEnd : public BattleEndView {
 public:
     struct End {
         int result = 0;
-        nlohmann::json userValues;
+        BoutCmd::VictoryValues values;
         nlohmann::json drops;
     };
     std::vector<End> ends;
 
-    void showEnd(int result, const std::shared_ptr<User>&, const nlohmann::json& userValues,
+    void showEnd(int result, const std::shared_ptr<User>&, const BoutCmd::VictoryValues& values,
                  const nlohmann::json& drops) override {
-        ends.push_back({result, userValues, drops});
+        ends.push_back({result, values, drops});
     }
 };
 

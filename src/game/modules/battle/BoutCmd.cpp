@@ -33,11 +33,12 @@ std::optional<std::vector<int>> wholes(const json& array) {
     return values;
 }
 
-bool allReals(const json& array) {
-    if (!array.is_array()) return false;
-    for (std::size_t i = 0; i < array.size(); ++i)
-        if (!Reply::Fields(array).real(i)) return false;
-    return true;
+// Whole milliseconds, exact in a double.
+std::optional<std::int64_t> millisAt(const json& array, std::size_t i) {
+    constexpr double LIMIT = 9007199254740992.0; // 2^53
+    const auto value = Reply::Fields(array).real(i);
+    if (!value || *value != std::trunc(*value) || std::fabs(*value) > LIMIT) return std::nullopt;
+    return static_cast<std::int64_t>(*value);
 }
 
 std::optional<Unit> decodeUnit(const json& entry) {
@@ -95,14 +96,13 @@ std::optional<Cmd> decodeSub(const json& cmd) {
 
 std::optional<Cmd> decodeVictory(const json& cmd) {
     if (cmd.size() < 3) return std::nullopt;
-    const json& values = cmd[1];
-    if (!allReals(values) || (values.size() != USER_VALUES && values.size() != USER_VALUES_LEVEL_UP))
-        return std::nullopt;
+    auto values = decodeVictoryValues(cmd[1]);
+    if (!values) return std::nullopt;
     const json& drops = cmd[2];
     if (!drops.is_array()) return std::nullopt;
     for (const auto& pair : drops)
         if (!wholeAt(pair, 0) || !wholeAt(pair, 1)) return std::nullopt;
-    return Victory{values, drops};
+    return Victory{*values, drops};
 }
 
 std::optional<Cmd> decodeCmd(const json& cmd) {
@@ -132,6 +132,52 @@ std::optional<Cmd> decodeCmd(const json& cmd) {
 
 std::optional<int> wholeAt(const json& array, std::size_t i) {
     return Reply::Fields(array).integer(i);
+}
+
+std::optional<VictoryValues> decodeVictoryValues(const json& values) {
+    if (!values.is_array() || (values.size() != USER_VALUES && values.size() != USER_VALUES_LEVEL_UP))
+        return std::nullopt;
+    VictoryValues v;
+    v.levelUp = values.size() == USER_VALUES_LEVEL_UP;
+    // The vigour time and the experience after sit one place later in the level-up form.
+    const std::size_t nextAt = v.levelUp ? 3 : 2;
+    std::vector<std::pair<std::size_t, int*>> fields = {{0, &v.silverAfter}, {1, &v.vigour}};
+    if (v.levelUp) {
+        fields.insert(fields.end(), {{2, &v.maxVigour},
+                                     {4, &v.expAfter},
+                                     {5, &v.levelAfter},
+                                     {6, &v.strengthAfter},
+                                     {7, &v.intelligenceAfter},
+                                     {8, &v.agilityAfter},
+                                     {9, &v.nimblyAfter},
+                                     {10, &v.expBefore},
+                                     {11, &v.levelBefore},
+                                     {12, &v.strengthBefore},
+                                     {13, &v.intelligenceBefore},
+                                     {14, &v.agilityBefore},
+                                     {15, &v.nimblyBefore},
+                                     {16, &v.silverBefore}});
+    } else {
+        fields.insert(fields.end(), {{3, &v.expAfter}, {4, &v.expBefore}, {5, &v.silverBefore}});
+    }
+    for (const auto& [i, field] : fields) {
+        auto value = wholeAt(values, i);
+        if (!value) return std::nullopt;
+        *field = *value;
+    }
+    auto next = millisAt(values, nextAt);
+    if (!next) return std::nullopt;
+    v.nextVigourTime = *next;
+    return v;
+}
+
+json wire(const VictoryValues& v) {
+    if (!v.levelUp)
+        return {v.silverAfter, v.vigour, v.nextVigourTime, v.expAfter, v.expBefore, v.silverBefore};
+    return {v.silverAfter,  v.vigour,        v.maxVigour,         v.nextVigourTime,     v.expAfter,
+            v.levelAfter,   v.strengthAfter, v.intelligenceAfter, v.agilityAfter,       v.nimblyAfter,
+            v.expBefore,    v.levelBefore,   v.strengthBefore,    v.intelligenceBefore, v.agilityBefore,
+            v.nimblyBefore, v.silverBefore};
 }
 
 std::optional<Side> decodeSide(const json& slots) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <variant>
@@ -68,9 +69,32 @@ struct BoutNum {
     int bout = 0;
 };
 struct Lose {};
+// The player's numbers a won battle reports. The plain form (USER_VALUES) carries the first six
+// fields only; the end's caller fills the rest from the player record before the end screen reads
+// them. The level-up form (USER_VALUES_LEVEL_UP) carries every field.
+struct VictoryValues {
+    bool levelUp = false;
+    int silverAfter = 0;
+    int silverBefore = 0;
+    int vigour = 0;
+    // Server milliseconds; -1 when vigour is full.
+    std::int64_t nextVigourTime = -1;
+    int expAfter = 0;
+    int expBefore = 0;
+    int maxVigour = 0;
+    int levelBefore = 0;
+    int levelAfter = 0;
+    int strengthBefore = 0;
+    int strengthAfter = 0;
+    int intelligenceBefore = 0;
+    int intelligenceAfter = 0;
+    int agilityBefore = 0;
+    int agilityAfter = 0;
+    int nimblyBefore = 0;
+    int nimblyAfter = 0;
+};
 struct Victory {
-    // USER_VALUES numbers, or USER_VALUES_LEVEL_UP with a level-up.
-    nlohmann::json userValues;
+    VictoryValues values;
     // [item, count] pairs of whole numbers.
     nlohmann::json drops;
 };
@@ -103,6 +127,11 @@ std::optional<List> decode(const nlohmann::json& list);
 // Element i where a whole number goes, by the battle's one number rule: a whole number (5.0 is 5)
 // of the 32-bit range; none for anything else, which is refused, never rounded or clamped.
 std::optional<int> wholeAt(const nlohmann::json& array, std::size_t i);
+// A victory's user values, when the list has one of the two lengths and every element is whole by
+// the rule of `wholeAt` (the vigour time a whole millisecond count of 53 bits).
+std::optional<VictoryValues> decodeVictoryValues(const nlohmann::json& values);
+// The values as the server lays them out: six numbers, or seventeen with a level-up.
+nlohmann::json wire(const VictoryValues& values);
 // One side of an ADD_PERSON, when well formed.
 std::optional<Side> decodeSide(const nlohmann::json& slots);
 

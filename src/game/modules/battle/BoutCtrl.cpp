@@ -32,17 +32,19 @@ constexpr const char* CLOCK = "BoutCtrl.clock";
 constexpr const char* HIT = "28";
 constexpr const char* HIT_CRITICAL = "29";
 
-// A whole server millisecond count, without a detour through 32 bits.
-std::int64_t int64At(const nlohmann::json& array, std::size_t i) {
-    const double d = ItemConst::jsonReal(array, i);
-    if (!std::isfinite(d) || std::fabs(d) > 9.0e15) return 0;
-    return static_cast<std::int64_t>(d);
-}
-
-nlohmann::json wholeNumber(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) <= 9.0e15)
-        return static_cast<std::int64_t>(value);
-    return value;
+// The plain form an arena end reports: the player's numbers, nothing gained.
+BoutCmd::VictoryValues playerValues(const User* user) {
+    BoutCmd::VictoryValues v;
+    if (user) {
+        const double next = user->nextVigourTime;
+        v.silverAfter = v.silverBefore = NumUtil::toInt32(user->silver);
+        v.vigour = user->curVigour;
+        v.nextVigourTime =
+            std::isfinite(next) && std::fabs(next) <= 9.0e15 ? static_cast<std::int64_t>(next) : -1;
+        v.expAfter = v.expBefore = NumUtil::toInt32(user->curExp);
+    }
+    BoutCtrl::completeFromPlayer(v, user);
+    return v;
 }
 } // namespace
 
@@ -263,9 +265,9 @@ void BoutCtrl::handle(const BoutCmd::Cmd& cmd, int index) {
     } else if (const auto* bout = std::get_if<BoutCmd::BoutNum>(&cmd)) {
         BattleLinks::top()->setCurBoutNum(bout->bout);
     } else if (std::holds_alternative<BoutCmd::Lose>(cmd)) {
-        endLive(0, nlohmann::json::array(), nlohmann::json::array());
+        endLive(0, {}, nlohmann::json::array());
     } else if (const auto* won = std::get_if<BoutCmd::Victory>(&cmd)) {
-        endLive(won->userValues.size() == BoutCmd::USER_VALUES ? 1 : 2, won->userValues, won->drops);
+        endLive(won->values.levelUp ? 2 : 1, won->values, won->drops);
     } else if (const auto* arena = std::get_if<BoutCmd::ArenaEnd>(&cmd)) {
         endJJC(arena->result);
     }
@@ -490,24 +492,28 @@ void BoutCtrl::sendEnd() {
     NetMng::sendServerMsg(NetSendCmd::BATTLE_ANIMATION_END);
 }
 
-void BoutCtrl::endLive(int result, const nlohmann::json& userValues, const nlohmann::json& drops) {
+void BoutCtrl::completeFromPlayer(BoutCmd::VictoryValues& v, const User* user) {
+    if (v.levelUp) return;
+    v.maxVigour = user ? user->totalVigour : 0;
+    v.levelBefore = v.levelAfter = user ? user->level() : 0;
+    v.strengthBefore = v.strengthAfter = user ? user->strength : 0;
+    v.intelligenceBefore = v.intelligenceAfter = user ? user->intelligence : 0;
+    v.agilityBefore = v.agilityAfter = user ? user->agility : 0;
+    v.nimblyBefore = v.nimblyAfter = user ? user->nimbly : 0;
+}
+
+void BoutCtrl::endLive(int result, BoutCmd::VictoryValues values, const nlohmann::json& drops) {
     isEnded_ = true;
     sendEnd();
-    nlohmann::json values = userValues;
     auto user = UserMng::bindUser();
+    completeFromPlayer(values, user.get());
     if (result > 0) {
-        // Vigour at 1 in both forms; the maximum and the next point's time differ by form.
-        const bool levelUp = result == 2;
-        const std::size_t nextAt = levelUp ? 3 : 2;
-        const std::int64_t maximum = levelUp ? int64At(values, 2) : (user ? user->totalVigour : 0);
-        std::int64_t vigour = int64At(values, 1);
-        std::int64_t next = int64At(values, nextAt);
-        if (User::regenerateVigour(vigour, next, maximum, static_cast<double>(ServerTimeMng::getTime()))) {
-            values[1] = vigour;
-            values[nextAt] = next;
-        }
+        // Vigour in both forms; the maximum and the next point's time differ by form.
+        User::regenerateVigour(values.vigour, values.nextVigourTime, values.maxVigour,
+                               static_cast<double>(ServerTimeMng::getTime()));
     }
-    note("end " + std::to_string(result) + " " + values.dump() + " " + drops.dump());
+    const std::string shown = result > 0 ? BoutCmd::wire(values).dump() : "[]";
+    note("end " + std::to_string(result) + " " + shown + " " + drops.dump());
     BattleLinks::end()->showEnd(result, user, values, drops);
 }
 
@@ -517,19 +523,11 @@ void BoutCtrl::endJJC(int result) {
     sendEnd();
     const bool won = live ? result == 1 : result == 0;
     auto user = UserMng::bindUser();
-    nlohmann::json values = nlohmann::json::array();
-    if (user) {
-        // Whole numbers, as the server sends them.
-        const nlohmann::json silver = wholeNumber(user->silver);
-        const nlohmann::json exp = wholeNumber(user->curExp);
-        values = {silver, user->curVigour, wholeNumber(user->nextVigourTime), exp, exp, silver};
-    } else {
-        values = {0, 0, -1, 0, 0, 0};
-    }
+    const BoutCmd::VictoryValues values = playerValues(user.get());
     nlohmann::json drops = nlohmann::json::array();
     auto scene = BattleLinks::scene()->scene();
     if (live && scene && scene->bId == BattleConfig::JJC_SCENE)
         drops.push_back({UserMng::HONOUR_BID, won ? 3 : 1});
-    note("end " + std::to_string(won ? 1 : 0) + " " + values.dump() + " " + drops.dump());
+    note("end " + std::to_string(won ? 1 : 0) + " " + BoutCmd::wire(values).dump() + " " + drops.dump());
     BattleLinks::end()->showEnd(won ? 1 : 0, user, values, drops);
 }

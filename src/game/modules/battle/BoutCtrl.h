@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 class Person;
+class User;
 
 // Plays a battle command list back as timed actions on the battle clock: reads the list in
 // batches at the actions' goon points, steps every queued action each battle frame, and notices
@@ -57,6 +58,10 @@ public:
     void personDead(Person& unit);
     // What follows a death's end: personDead, then flyDrops.
     static void deathEnded(const std::shared_ptr<Person>& unit);
+    // The plain victory form leaves out the maximum vigour, the level and the attributes: a win
+    // without a level-up does not change them, so they are the player's own. Filled here, before
+    // the end screen, which reads every number from the values alone.
+    static void completeFromPlayer(BoutCmd::VictoryValues& values, const User* user);
     // Each of the unit's drops flies from the next frame on, once; an unknown item is logged and
     // skipped.
     static void flyDrops(const std::shared_ptr<Person>& unit);
@@ -86,7 +91,9 @@ private:
     void hit(Person& attacker, const std::shared_ptr<Person>& target, int damage, int h,
              const std::string& sound, bool skillHit, bool lastBlow);
     void subCmd(const BoutCmd::SubCmd& cmd, int index);
-    void endLive(int result, const nlohmann::json& userValues, const nlohmann::json& drops);
+    // The end screen after a loss or a win; a plain win's values are completed from the player
+    // record first.
+    void endLive(int result, BoutCmd::VictoryValues values, const nlohmann::json& drops);
     void endJJC(int result);
     void sendEnd();
     // Schedules `now` (the frame being stepped), so its first frame shows in this very step.
