@@ -39,11 +39,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +82,8 @@ public:
         if (::pipe(out) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
+            // The world goes with the benchmark however it ends, so no test runner waits on its output.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
             ::dup2(out[1], 1);
             ::close(out[0]);
             std::vector<char*> argv;
@@ -130,7 +134,9 @@ struct Road {
     double worstRatio = 0;
     double lastFrameMs = 0;
     // Every root drawn since the step began: what the screens on stage use, not one frame's share.
-    std::set<const engine::TextureRoot*> drawnInStep;
+    // Each root drawn during the step with its decoded bytes, taken while it is alive: a screen that
+    // closes within the step releases its atlas before the report.
+    std::map<const engine::TextureRoot*, std::size_t> drawnInStep;
 
     void frame() {
         const auto start = Clock::now();
@@ -139,7 +145,8 @@ struct Road {
         peak = std::max(peak, residentBytes());
         engine::DrawnRoots drawn;
         app.stage().render(drawn, engine::RenderState{});
-        drawnInStep.insert(drawn.roots.begin(), drawn.roots.end());
+        for (const auto* root : drawn.roots)
+            drawnInStep[root] = decodedBytes(*root);
         SDL_Delay(16);
     }
     void frames(int n) {
@@ -154,13 +161,16 @@ struct Road {
     // Decoded bytes of what the stage drew during the step and of the base atlases, which live for
     // the run.
     std::size_t needed() {
-        std::set<const engine::TextureRoot*> roots = drawnInStep;
+        std::map<const engine::TextureRoot*, std::size_t> roots = drawnInStep;
         for (const char* atlas : AssetMng::BASEUI_RES)
-            if (const auto* root = rootOf(atlas)) roots.insert(root);
+            if (const auto* root = rootOf(atlas)) roots[root] = decodedBytes(*root);
         std::size_t bytes = 0;
-        for (const auto* root : roots)
-            bytes += static_cast<std::size_t>(root->width()) * static_cast<std::size_t>(root->height()) * 4;
+        for (const auto& [root, size] : roots)
+            bytes += size;
         return bytes;
+    }
+    static std::size_t decodedBytes(const engine::TextureRoot& root) {
+        return static_cast<std::size_t>(root.width()) * static_cast<std::size_t>(root.height()) * 4;
     }
     // The atlases whose pixels or upload are there, with how many screens on show hold each.
     static void tellAtlases() {
