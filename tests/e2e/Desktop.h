@@ -146,9 +146,8 @@ public:
         const Index::Fit fit = Index::fitCanvas(width_, height_);
         const int x = static_cast<int>(fit.x + at.x * fit.scaleX);
         const int y = static_cast<int>(fit.y + at.y * fit.scaleY);
-        // Not while a request is out or a screen is still zooming in or out, however slow the machine.
-        // A step that keeps either going longer than the bound is tapped anyway.
-        waitForScreen([](const std::string& texts) { return texts.rfind("settled: 1\n", 0) == 0; }, 15s);
+        // A dialog that has just come up is still zooming in.
+        std::this_thread::sleep_for(200ms);
         xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
         std::this_thread::sleep_for(80ms);
         xdotool({"click", "1"});

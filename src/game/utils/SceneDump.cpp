@@ -41,7 +41,7 @@ bool SceneDump::write(const engine::DisplayObject& root, const std::filesystem::
     const std::filesystem::path partial = file.string() + ".partial";
     {
         std::ofstream out(partial, std::ios::trunc);
-        out << "settled: " << (SceneMng::settled() ? 1 : 0) << "\n" << visibleTexts(root);
+        out << visibleTexts(root);
         if (!out) return false;
     }
     std::error_code ec;

@@ -13,7 +13,6 @@ class DisplayObject;
 class SceneDump {
 public:
     static std::string visibleTexts(const engine::DisplayObject& root);
-    // Replaces `file` as a whole, so a reader never sees half a dump; false when it cannot. Its first
-    // line says whether the screens have settled ("settled: 1"), so a driver taps only then.
+    // Replaces `file` as a whole, so a reader never sees half a dump; false when it cannot.
     static bool write(const engine::DisplayObject& root, const std::filesystem::path& file);
 };

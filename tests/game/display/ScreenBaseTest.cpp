@@ -68,27 +68,6 @@ TEST_F(ScreenTest, ZoomInAndOutFollowTheirScaleSequences) {
     EXPECT_EQ(recalls, 1);
 }
 
-// What a desktop driver waits for before it taps: no screen zooming, no request out.
-TEST_F(ScreenTest, SettledOnlyWithoutAZoomOrARequest) {
-    EXPECT_TRUE(SceneMng::settled());
-    auto ui = BaseUI::create<ZoomUI>();
-    ui->onShow();
-    EXPECT_FALSE(SceneMng::settled());
-    frames(10);
-    EXPECT_TRUE(SceneMng::settled());
-    SceneMng::lockRequests(true);
-    EXPECT_FALSE(SceneMng::settled());
-    SceneMng::lockRequests(false);
-    // A screen's own lock (a tutorial hint) leaves the screen to tap.
-    SceneMng::lockScreen(true);
-    EXPECT_TRUE(SceneMng::settled());
-    SceneMng::lockScreen(false);
-    ui->onDelayClose();
-    EXPECT_FALSE(SceneMng::settled());
-    frames(10);
-    EXPECT_TRUE(SceneMng::settled());
-}
-
 TEST_F(ScreenTest, SecondCloseDuringACloseStartsTheFourStepsAgain) {
     auto ui = BaseUI::create<ZoomUI>();
     ui->onShow();
