@@ -72,7 +72,7 @@ void GroupUI::initialize() {
     }
     badges_ = NumerAlertShow::getAlertShow(this, {{860, 385}, {860, 475}});
     for (const auto& [button, screen] : buttonScreens())
-        tokens_.push_back(onTriggered(get<MyBtn>(button), [this, screen] { openFrom(screen); }));
+        tokens_.push_back(onTriggered(get<MyBtn>(button), [this, screen = screen] { openFrom(screen); }));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) { showGuide(); }));
 }
 
