@@ -21,9 +21,7 @@
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/Alert.h"
-#include "game/modules/Alert/LoadingUI.h"
-#include "game/modules/Alert/NetBusyUI.h"
+#include "game/modules/Alert/AlertKind.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/auction/AuctionUI.h"
 #include "game/modules/awards/GetAwardsUI.h"
@@ -57,6 +55,10 @@
 
 #include <algorithm>
 
+class Alert;
+class LoadingUI;
+class NetBusyUI;
+
 namespace {
 
 // The canvas keeps its design aspect of 1.7 within 0.1 either way.
@@ -79,26 +81,32 @@ Index::Fit Index::fitCanvas(int width, int height) {
 }
 
 void Index::connectDialogs() {
-    NetMng::busy().install([](bool shown) {
+    // Heard for the run; connecting again replaces the earlier listeners.
+    struct Listeners {
+        engine::Token busy;
+        engine::Token retry;
+        engine::Token unapplied;
+        engine::Token progress;
+    };
+    Listeners& heard = GameContext::state<Listeners>();
+    heard.busy = NetMng::signals().busy.connect([](bool shown) {
         if (shown)
-            NetBusyUI::Myself()->onShow();
-        else if (NetBusyUI::isPopUp())
-            NetBusyUI::Myself()->onDelayClose();
+            SceneMng::show<NetBusyUI>();
+        else if (SceneMng::shown<NetBusyUI>())
+            SceneMng::screen<NetBusyUI>()->onDelayClose();
     });
-    NetMng::askRetry().install([](std::function<void()> retry) {
-        Alert::Myself()->showAlert(Alert::RETRY_ALERT, LangMng::NET_FAILED, std::move(retry));
+    heard.retry = NetMng::signals().askRetry.connect([](std::function<void()> retry) {
+        SceneMng::show<Alert>(AlertKind::RETRY, LangMng::NET_FAILED, std::move(retry));
     });
-    NetMng::unapplied().install([] { UserMng::restartSignIn(); });
+    heard.unapplied = NetMng::signals().unapplied.connect([] { UserMng::restartSignIn(); });
     ScreenLinks::get().notice = [](const std::string& text) { SystemAlert::Myself()->showAlert(text); };
     ScreenLinks::get().signInAgain = [] {
         // A sign-in starts over on a new login screen, even from one still on the way.
         if (LoginUI::isInited()) LoginUI::Myself()->destroy();
         LoginUI::Myself()->onShow();
     };
-    AssetMng::progress().install([](double rate) {
-        if (rate == 0) LoadingUI::Myself()->onShow();
-        LoadingUI::Myself()->setRate(rate);
-    });
+    heard.progress =
+        AssetMng::signals().progress.connect([](double rate) { SceneMng::show<LoadingUI>(rate); });
 }
 
 void Index::connectTips() {
@@ -224,7 +232,7 @@ void Index::start() {
         if (self.expired()) return;
         step("uiRes");
         AssetMng::isBaseUIResLoaded() = true;
-        LoginUI::Myself()->onShow();
+        SceneMng::show<LoginUI>();
         step("login");
     });
 }

@@ -41,7 +41,7 @@ StartUp::StartUp(engine::App& app, std::unique_ptr<engine::HttpTransport> transp
     tokens_.push_back(app_.addEventListener(engine::KeyboardEvent::keyDown, [this](engine::Event& e) {
         onKeyDown(static_cast<engine::KeyboardEvent&>(e));
     }));
-    SystemSetUI::exitApp().install([this] { app_.quit(); });
+    tokens_.push_back(SystemSetUI::signals().exitApp.connect([this] { app_.quit(); }));
     showSplash();
     // A moment later, so that the splash is drawn first.
     startToken_ = engine::Timeouts::shared().set(1, [this] { createRoot(); });

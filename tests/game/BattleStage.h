@@ -42,8 +42,14 @@ inline void prepareBattleStage(ShotStage& canvas, FakeTransport& transport) {
     SceneMng::SCALEY() = canvas.fit().scaleY;
     NetMng::init(transport, "login.test", 80);
     NetMng::resetUrl("game.test", 8001);
-    NetMng::busy().install([](bool) {});
-    NetMng::askRetry().install([](std::function<void()>) {});
+    // Heard for the context's run.
+    struct QuietNet {
+        engine::Token busy;
+        engine::Token retry;
+    };
+    QuietNet& quiet = GameContext::state<QuietNet>();
+    quiet.busy = NetMng::signals().busy.connect([](bool) {});
+    quiet.retry = NetMng::signals().askRetry.connect([](std::function<void()>) {});
     Index::connectBattle();
     BattleMng::init();
     const nlohmann::json none = nlohmann::json::array({nlohmann::json::array()});

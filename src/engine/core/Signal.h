@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/core/Token.h"
+#include "engine/core/Verify.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,11 @@ public:
         const std::vector<Entry> now = table->entries;
         for (const Entry& entry : now)
             if (table->connected(entry.id)) (*entry.listener)(args...);
+    }
+
+    // For what must be heard: nobody listening is a programmer error, reported under `name`.
+    void emitHeard(const std::string& name, Args... args) const {
+        if (ELM_VERIFY(connected(), "SIGNAL: " + name + " has no listener")) emit(std::move(args)...);
     }
 
     bool connected() const { return !table_->entries.empty(); }

@@ -101,8 +101,8 @@ bool& AssetMng::isEffectResLoaded() {
     return state().isEffectResLoaded;
 }
 
-engine::Hook<void(double)>& AssetMng::progress() {
-    return state().progress;
+AssetMng::Signals& AssetMng::signals() {
+    return GameContext::state<Signals>();
 }
 
 AssetMng::Reader& AssetMng::readFile() {
@@ -267,14 +267,14 @@ bool AssetMng::addTextureAtlas(const std::string& name, double rate, std::functi
         build();
         return found;
     }
-    s.progress(rate);
+    signals().progress.emitHeard("AssetMng::progress", rate);
     s.step = engine::Timeouts::shared().set(1, std::move(build));
     return found;
 }
 
 void AssetMng::loadUIRes(std::function<void()> onComplete) {
     DebugMng::debug("开始加载UI资源", "AssetConfig");
-    state().progress(0);
+    signals().progress.emitHeard("AssetMng::progress", 0);
     double start = engine::monotonicClock().nowMs();
     state().step = engine::Timeouts::shared().set(1, [start, onComplete = std::move(onComplete)]() mutable {
         loadUIStep(0, start, std::move(onComplete));
@@ -284,7 +284,7 @@ void AssetMng::loadUIRes(std::function<void()> onComplete) {
 void AssetMng::loadUIStep(std::size_t i, double startMs, std::function<void()> onComplete) {
     const double n = static_cast<double>(BASEUI_RES.size());
     auto next = [i, n, startMs, onComplete = std::move(onComplete)]() mutable {
-        state().progress(static_cast<double>(i + 1) / n);
+        signals().progress.emitHeard("AssetMng::progress", static_cast<double>(i + 1) / n);
         if (i + 1 < BASEUI_RES.size()) {
             state().step = engine::Timeouts::shared().set(
                 1, [i, startMs, onComplete]() mutable { loadUIStep(i + 1, startMs, std::move(onComplete)); });

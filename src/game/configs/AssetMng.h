@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Hook.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 #include "game/common/vo/Picture.h"
 
@@ -41,8 +41,12 @@ public:
     static bool& isBaseUIResLoaded();
     static bool& isEffectResLoaded();
 
-    // The loading screen's progress: 0 opens it, 1 takes it away, values between move the bar.
-    static engine::Hook<void(double rate)>& progress();
+    // What the loader tells the loading screen, for the run; it must have a listener.
+    struct Signals {
+        // The loading progress: 0 opens the screen, 1 takes it away, values between move the bar.
+        engine::Signal<double> progress;
+    };
+    static Signals& signals();
 
     // Empties the atlas store, the picture table and the byte cache, and takes the picture records
     // of the client configuration when it is read.
@@ -121,7 +125,6 @@ private:
         ~State();
         bool isBaseUIResLoaded = false;
         bool isEffectResLoaded = false;
-        engine::Hook<void(double)> progress{"AssetMng::progress"};
         Reader readFile;
         std::map<std::string, std::shared_ptr<engine::TextureAtlas>> atlases;
         // Every region name of the atlases, each from the first atlas by name that has it: kept up

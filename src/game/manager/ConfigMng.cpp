@@ -15,13 +15,16 @@
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/PropMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/AlertKind.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
 #include "game/utils/NumUtil.h"
+
+class Alert;
 
 namespace {
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
@@ -249,8 +252,8 @@ void ConfigMng::guideVigourGuy() {
     }
     const int cost = getBuyVigourCost();
     std::weak_ptr<User> asked = user;
-    Alert::Myself()->showAlert(
-        Alert::YES_ALERT, LangMng::fillS(LangMng::BUY_VIGOUR_COST, std::to_string(cost)), [asked, cost] {
+    SceneMng::show<Alert>(
+        AlertKind::YES, LangMng::fillS(LangMng::BUY_VIGOUR_COST, std::to_string(cost)), [asked, cost] {
             auto buyer = asked.lock();
             if (!buyer) return;
             if (cost > buyer->gold) {
@@ -274,10 +277,9 @@ void ConfigMng::guideVigourGuy() {
 void ConfigMng::guideGoldBuy(int gold, const std::string& text) {
     const std::string shown =
         text.empty() ? LangMng::fillS(LangMng::GOLD_NOT_ENOUGH, std::to_string(gold)) : text;
-    Alert::Myself()->showAlert(Alert::YES_ALERT, shown, [] { ScreenLinks::tell(ScreenLinks::get().unipay); });
+    SceneMng::show<Alert>(AlertKind::YES, shown, [] { ScreenLinks::tell(ScreenLinks::get().unipay); });
 }
 
 void ConfigMng::guideSilverBuy(const std::string& text) {
-    Alert::Myself()->showAlert(Alert::YES_ALERT, text,
-                               [] { ScreenLinks::tell(ScreenLinks::get().showBuySilver); });
+    SceneMng::show<Alert>(AlertKind::YES, text, [] { ScreenLinks::tell(ScreenLinks::get().showBuySilver); });
 }

@@ -60,10 +60,14 @@ public:
     template <class T> static bool shown() { return shown(keyOf<T>()); }
     // Shows T: a feature screen of the mid layer through `addMidUI`, any other onto its layer.
     template <class T> static void show() { show(keyOf<T>()); }
+    // Callbacks of no arguments travel as std::function<void()>, the rest as ShowArg says.
+    template <class A>
+    using ShowParam =
+        std::conditional_t<std::is_invocable_v<std::decay_t<A>&>, std::function<void()>, ShowArg<A>>;
     // Shows T through the show its registration gives for these arguments.
     template <class T, class... A> static void show(A&&... args) {
-        using Fn = std::function<void(ShowArg<A>...)>;
-        if (auto fn = static_cast<const Fn*>(showWith(keyOf<T>(), keyOf<void(ShowArg<A>...)>())))
+        using Fn = std::function<void(ShowParam<A>...)>;
+        if (auto fn = static_cast<const Fn*>(showWith(keyOf<T>(), keyOf<void(ShowParam<A>...)>())))
             (*fn)(std::forward<A>(args)...);
     }
     // Shows a new T: a built one is destroyed first.

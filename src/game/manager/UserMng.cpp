@@ -20,13 +20,15 @@
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
-#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/AlertKind.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/ReplyFields.h"
 #include "game/net/ServerTimeMng.h"
 #include "game/utils/NumUtil.h"
+
+class Alert;
 
 namespace {
 constexpr const char* RENDER_TIMER = "UserMng.render";
@@ -320,14 +322,14 @@ void UserMng::changePlace() {
 void UserMng::error(const nlohmann::json& data) {
     const auto code = Reply::Fields(data).integer(0);
     if (code == 0) {
-        Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::VERSION_ERROR);
+        SceneMng::show<Alert>(AlertKind::OK, LangMng::VERSION_ERROR);
     } else if (code == 1) {
         restartSignIn();
     }
 }
 
 void UserMng::restartSignIn() {
-    Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::RESTART, [] {
+    SceneMng::show<Alert>(AlertKind::OK, LangMng::RESTART, [] {
         SceneMng::clearAll();
         // Nothing of this player outlives the sign-in that starts now.
         Session::begin();

@@ -23,9 +23,6 @@ using Registry = std::map<int, Binding>;
 struct State {
     bool exiting = false;
     bool busyShown = false;
-    engine::Hook<void(bool)> busy{"NetMng::busy"};
-    engine::Hook<void(std::function<void()>)> askRetry{"NetMng::askRetry"};
-    engine::Hook<void()> unapplied{"NetMng::unapplied"};
     // Shared with the tokens of the bindings, so a token never reaches another context's registry.
     std::shared_ptr<Registry> registry = std::make_shared<Registry>();
     std::uint64_t nextBinding = 0;
@@ -53,7 +50,7 @@ bool outstanding(const State& s) {
 void showBusy() {
     State& s = state();
     s.busyShown = true;
-    s.busy(true);
+    NetMng::signals().busy.emitHeard("NetMng::busy", true);
 }
 
 // The lock and the indicator follow every request of both channels.
@@ -65,7 +62,7 @@ void followRequests() {
     SceneMng::lockRequests(waiting);
     if (!waiting && s.busyShown) {
         s.busyShown = false;
-        s.busy(false);
+        NetMng::signals().busy.emitHeard("NetMng::busy", false);
     }
 }
 
@@ -100,10 +97,10 @@ std::unique_ptr<NetRequest> makeChannel(engine::HttpTransport& transport, const 
     auto channel = std::make_unique<NetRequest>(transport, name);
     channel->onActivity = [] { followRequests(); };
     channel->onFailure = [](std::function<void()> resend) {
-        if (!state().exiting) state().askRetry(std::move(resend));
+        if (!state().exiting) NetMng::signals().askRetry.emitHeard("NetMng::askRetry", std::move(resend));
     };
     channel->onUnapplied = [] {
-        if (!state().exiting) state().unapplied();
+        if (!state().exiting) NetMng::signals().unapplied.emitHeard("NetMng::unapplied");
     };
     return channel;
 }
@@ -114,16 +111,8 @@ bool& NetMng::exiting() {
     return state().exiting;
 }
 
-engine::Hook<void(bool)>& NetMng::busy() {
-    return state().busy;
-}
-
-engine::Hook<void(std::function<void()>)>& NetMng::askRetry() {
-    return state().askRetry;
-}
-
-engine::Hook<void()>& NetMng::unapplied() {
-    return state().unapplied;
+NetMng::Signals& NetMng::signals() {
+    return GameContext::state<Signals>();
 }
 
 void NetMng::init(engine::HttpTransport& transport, const std::string& loginHost, int loginPort) {

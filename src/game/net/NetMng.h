@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Hook.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 #include "game/net/NetRequest.h"
 
@@ -15,7 +15,7 @@ class HttpTransport;
 
 // The two request channels (login server and game server) and the registry of reply handlers.
 // The screen lock follows the requests of both channels; the busy indicator and the retry
-// question go out through hooks that the start-up connects to the dialogs.
+// question go out through signals that the start-up connects to the dialogs.
 class NetMng {
 public:
     using Handler = std::function<void(const nlohmann::json& fields)>;
@@ -27,14 +27,18 @@ public:
     // Set while the application exits: a failed request then asks no retry.
     static bool& exiting();
 
-    // Shows (true) the busy indicator when a request takes long or is resent; closes it (false)
-    // once no request waits on either channel.
-    static engine::Hook<void(bool shown)>& busy();
-    // Asks the player whether to resend a failed request; `retry` resends it.
-    static engine::Hook<void(std::function<void()> retry)>& askRetry();
-    // A response the client could not apply after it had applied part of it: the server acted on
-    // the request, so it is not resent; the player's state must be read again.
-    static engine::Hook<void()>& unapplied();
+    // What the channels tell the dialogs, for the run; each must have a listener.
+    struct Signals {
+        // Shows (true) the busy indicator when a request takes long or is resent; closes it
+        // (false) once no request waits on either channel.
+        engine::Signal<bool> busy;
+        // Asks the player whether to resend a failed request; the function resends it.
+        engine::Signal<std::function<void()>> askRetry;
+        // A response the client could not apply after it had applied part of it: the server acted
+        // on the request, so it is not resent; the player's state must be read again.
+        engine::Signal<> unapplied;
+    };
+    static Signals& signals();
 
     // Empties the registry and creates both channels; the login-server channel gets its address.
     static void init(engine::HttpTransport& transport, const std::string& loginHost, int loginPort);

@@ -7,7 +7,6 @@
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/login/LoginUI.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetState.h"
@@ -34,6 +33,7 @@ struct PlatHarloMng::State {
     std::unique_ptr<HarloSDKAne> bridge;
     // After the bridge: the listener goes before the bridge it listens to.
     engine::Token statusToken;
+    bool loginAwaited = false;
 };
 
 PlatHarloMng::State& PlatHarloMng::state() {
@@ -138,10 +138,18 @@ void PlatHarloMng::onStatus(const std::string& code, const std::string& level) {
     }
     // Only a login screen waiting for the publisher takes a sign-in: a repeat once the player is
     // signed in (or on the way) changes no identifier and builds no screen.
-    if (!LoginUI::isInited() || LoginUI::Myself()->uiState() != 0) {
+    if (!s.loginAwaited) {
         DebugMng::debug("login_success ignored: already signed in", "PlatHarloMng");
         return;
     }
     ShareMng::UDID(level);
-    LoginUI::Myself()->onLoginSuccess();
+    signals().loggedIn.emit();
+}
+
+void PlatHarloMng::awaitLogin(bool waiting) {
+    state().loginAwaited = waiting;
+}
+
+PlatHarloMng::Signals& PlatHarloMng::signals() {
+    return GameContext::state<Signals>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 
 #include <memory>
@@ -44,6 +45,15 @@ public:
 
     // A status event of the bridge ("login_success" with the user id as level, "pay_user_exit").
     static void onStatus(const std::string& code, const std::string& level);
+
+    // Whether a login screen waits for the publisher's sign-in; the login screen sets it. Only a
+    // waiting screen takes a sign-in.
+    static void awaitLogin(bool waiting);
+    struct Signals {
+        // The publisher signed the player in, with the identifier in place.
+        engine::Signal<> loggedIn;
+    };
+    static Signals& signals();
 
 private:
     struct State;

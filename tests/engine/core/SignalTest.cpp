@@ -1,5 +1,7 @@
 #include "engine/core/Signal.h"
 
+#include "engine/core/Verify.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,6 +54,24 @@ TEST(SignalTest, AnEmitSurvivesWhatItsListenersDo) {
     // Tokens of a signal that is gone own nothing to undo.
     first.reset();
     killer.reset();
+}
+
+// A signal that must be heard tells a programmer error, under its name, when nobody listens, and
+// reaches its listeners as an emit does otherwise.
+TEST(SignalTest, AnUnheardEmitThatMustBeHeardFailsUnderItsName) {
+    std::vector<std::string> failures;
+    Token caught = catchVerifyFailures([&](const std::string& m) { failures.push_back(m); });
+    Signal<int> asked;
+    std::vector<int> heard;
+    asked.emitHeard("Net::asked", 1);
+    {
+        Token listener = asked.connect([&](int n) { heard.push_back(n); });
+        asked.emitHeard("Net::asked", 2);
+    }
+    asked.emitHeard("Net::asked", 3);
+    EXPECT_EQ(heard, std::vector<int>{2});
+    EXPECT_EQ(failures, (std::vector<std::string>{"SIGNAL: Net::asked has no listener",
+                                                  "SIGNAL: Net::asked has no listener"}));
 }
 
 } // namespace

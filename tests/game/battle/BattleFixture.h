@@ -74,8 +74,8 @@ protected:
         engine::setWallClock([] { return NOW; });
         NetMng::init(transport, "login.test", 80);
         NetMng::resetUrl("game.test", 8001);
-        NetMng::busy().install([](bool) {});
-        NetMng::askRetry().install([](std::function<void()>) {});
+        quietBusy = NetMng::signals().busy.connect([](bool) {});
+        quietRetry = NetMng::signals().askRetry.connect([](std::function<void()>) {});
         installPlayerlessHooks(30);
         ItemMng::buildAward().install([](const Item&) { return std::shared_ptr<BaseItem>(); });
         loadSampleItemConfig();
@@ -145,6 +145,9 @@ protected:
     HeadlessFrames pump{static_cast<double>(1000)};
     std::shared_ptr<BoutCtrl> ctrl;
     engine::Token completion;
+    // No busy indicator, no retry dialog.
+    engine::Token quietBusy;
+    engine::Token quietRetry;
     int fieldsComplete = 0;
     std::vector<std::string> trace;
 };

@@ -19,6 +19,8 @@
 #include "game/modules/Alert/SystemSetUI.h"
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -88,6 +90,39 @@ TEST_F(SystemDialogs, ANoticeShownAgainTakesTheNewText) {
     Index::connectDialogs();
     ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::MAX_POCKET));
     EXPECT_EQ(SystemAlert::Myself()->text(), LangMng::MAX_POCKET);
+}
+
+// The alert as the rest of the client shows it: by type, with a kind, the text and what yes and
+// no do, the callbacks in any form.
+TEST_F(SystemDialogs, TheAlertShownByTypeAsksWithItsKindAndRunsTheAnswer) {
+    struct Case {
+        int kind;
+        int callbacks;
+        const char* button;
+        const char* heard;
+    };
+    for (const Case& c :
+         {Case{AlertKind::OK, 0, "okBtn", ""}, Case{AlertKind::OK, 1, "okBtn", "yes"},
+          Case{AlertKind::RETRY, 1, "retryBtn", "yes"}, Case{AlertKind::YES, 2, "yesBtn", "yes"},
+          Case{AlertKind::YES, 2, "returnBtn", "no"}}) {
+        std::string heard;
+        auto yes = [&] { heard = "yes"; };
+        const std::function<void()> no = [&] { heard = "no"; };
+        if (c.callbacks == 0)
+            SceneMng::show<Alert>(c.kind, "asked");
+        else if (c.callbacks == 1)
+            SceneMng::show<Alert>(c.kind, "asked", yes);
+        else
+            SceneMng::show<Alert>(c.kind, "asked", yes, no);
+        ASSERT_TRUE(Alert::isPopUp()) << c.button;
+        EXPECT_EQ(Alert::Myself()->kind(), c.kind) << c.button;
+        EXPECT_EQ(Alert::Myself()->text(), "asked") << c.button;
+        frames(12);
+        Alert::Myself()->answer(c.button);
+        frames(12);
+        EXPECT_EQ(heard, c.heard) << c.button;
+        EXPECT_FALSE(Alert::isPopUp()) << c.button;
+    }
 }
 
 // The settings dialog ("Setting.ui") over a temporary local database.
@@ -164,7 +199,7 @@ TEST_F(SettingsDialog, BackKeyForgetsUnconfirmedSwitches) {
 
 TEST_F(SettingsDialog, QuitAsksFirstAndYesEndsTheApplication) {
     int quits = 0;
-    SystemSetUI::exitApp().install([&] { ++quits; });
+    const engine::Token quit = SystemSetUI::signals().exitApp.connect([&] { ++quits; });
     auto set = SystemSetUI::Myself();
     set->onShow();
     frames(12);

@@ -4,6 +4,7 @@
 #include "engine/display/Quad.h"
 #include "game/common/display/ScreenEntry.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ using OtherFeatureProbe = ProbeUI<BaseUI::MID_LAYER, 1>;
 using TipProbe = ProbeUI<BaseUI::TIP_LAYER>;
 // Never registered.
 using StrayProbe = ProbeUI<BaseUI::TOP_LAYER>;
+using QuestionProbe = ProbeUI<BaseUI::TOP_LAYER, 1>;
 
 const ScreenEntry::Registered registered{
     ScreenEntry::of<FeatureProbe>("feature probe"),
@@ -58,6 +60,11 @@ const ScreenEntry::Registered registered{
         calls().push_back(text + " " + std::to_string(n));
         TipProbe::Myself()->onShow();
     }),
+    ScreenEntry::of<QuestionProbe>("question probe")
+        .showWith<std::string, std::function<void()>>([](const std::string& text, std::function<void()> yes) {
+            calls().push_back(text);
+            yes();
+        }),
 };
 
 class ScreenRegistry : public ScreenTest {
@@ -108,6 +115,20 @@ TEST_F(ScreenRegistry, AShowWithOtherArgumentsOrOfAScreenNoModuleRegisteredIsAFa
     SceneMng::show<StrayProbe>();
     EXPECT_FALSE(SceneMng::exists<StrayProbe>());
     EXPECT_EQ(failures, (std::vector<std::string>{"SCREEN: not registered", "SCREEN: not registered"}));
+}
+
+TEST_F(ScreenRegistry, ACallbackReachesTheShowInAnyFormItIsHeldIn) {
+    int runs = 0;
+    const std::function<void()> held = [&] { ++runs; };
+    auto counted = [&runs] { ++runs; };
+    SceneMng::show<QuestionProbe>("a lambda", [&] { ++runs; });
+    SceneMng::show<QuestionProbe>("a named lambda", counted);
+    SceneMng::show<QuestionProbe>("a function", held);
+    SceneMng::show<QuestionProbe>("a moved function", std::function<void()>(held));
+    EXPECT_EQ(calls(),
+              (std::vector<std::string>{"a lambda", "a named lambda", "a function", "a moved function"}));
+    EXPECT_EQ(runs, 4);
+    EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
 TEST_F(ScreenRegistry, ShowAnewReplacesABuiltScreen) {

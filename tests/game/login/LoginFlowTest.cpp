@@ -444,6 +444,23 @@ TEST_F(LoginFlow, ALoginSuccessOnceSignedInChangesNothing) {
     EXPECT_FALSE(LoginUI::isInited());
 }
 
+// Only a login screen at its login button takes the publisher's sign-in: one that already asks
+// for the server list keeps its identifier and asks nothing more.
+TEST_F(LoginFlow, ALoginSuccessReachesOnlyALoginScreenWaitingForIt) {
+    LoginUI& ui = signedIn();
+    const std::string udid = ShareMng::UDID();
+    const std::size_t posts = transport.posts.size();
+    PlatHarloMng::onStatus(HarloSDKAne::LOGIN_SUCCESS, "someone-else");
+    EXPECT_EQ(ShareMng::UDID(), udid);
+    EXPECT_EQ(transport.posts.size(), posts);
+    ui.setUiState(0);
+    PlatHarloMng::onStatus(HarloSDKAne::LOGIN_SUCCESS, "someone-else");
+    EXPECT_EQ(ShareMng::UDID(), "someone-else");
+    EXPECT_EQ(ui.uiState(), 1);
+    ASSERT_EQ(transport.posts.size(), posts + 1);
+    EXPECT_EQ(lastBody()[0], NetSendCmd::GET_SERVER_LIST);
+}
+
 class Payment : public LoginFlow {
 protected:
     // Signed in on server 7 with the poll's channel idle.

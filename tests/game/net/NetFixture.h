@@ -60,7 +60,7 @@ protected:
     void SetUp() override {
         frames_ = std::make_unique<HeadlessFrames>(100000);
         art_ = std::make_unique<PackagedArt>();
-        Index::connectDialogs();
+        if (dialogs) Index::connectDialogs();
         root = engine::Sprite::create();
         SceneMng::init(root);
         AssetMng::isBaseUIResLoaded() = true;
@@ -74,6 +74,8 @@ protected:
         frames(n, 10);
     }
 
+    // Whether the dialogs hear the channels.
+    bool dialogs = true;
     // Before the context: the channels it holds abort on the transport when they go.
     FakeTransport transport;
     // The frames own the test's game context.

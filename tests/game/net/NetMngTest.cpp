@@ -384,10 +384,15 @@ TEST_F(NetTest, EachFailureIsLoggedWithHostPortAndReason) {
     EXPECT_NE(log.find("no answer within 20 s"), std::string::npos) << log;
 }
 
-TEST_F(NetTest, UninstalledDialogHooksFailLoudly) {
+// The channels with no dialog listening.
+class UnheardNet : public NetTest {
+protected:
+    UnheardNet() { dialogs = false; }
+};
+
+TEST_F(UnheardNet, AFailureNoDialogHearsFailsLoudly) {
     std::vector<std::string> failures;
     auto caught = engine::catchVerifyFailures([&](const std::string& m) { failures.push_back(m); });
-    NetMng::askRetry().uninstall();
     NetMng::sendServerMsg(NetSendCmd::LOTTERY);
     ::testing::internal::CaptureStderr();
     transport.answer(0, "", false);

@@ -1,7 +1,10 @@
 #include "game/common/display/ConfirmChain.h"
 
 #include "engine/core/Verify.h"
-#include "game/modules/Alert/Alert.h"
+#include "game/manager/SceneMng.h"
+#include "game/modules/Alert/AlertKind.h"
+
+class Alert;
 
 namespace {
 
@@ -33,5 +36,5 @@ void ConfirmChain::run(std::function<void()> action, const Ask& ask) const {
 }
 
 void ConfirmChain::askAlert(const std::string& text, std::function<void()> yes, std::function<void()> no) {
-    Alert::Myself()->showAlert(Alert::YES_ALERT, text, std::move(yes), std::move(no));
+    SceneMng::show<Alert>(AlertKind::YES, text, std::move(yes), std::move(no));
 }

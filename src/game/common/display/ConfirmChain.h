@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/core/Hook.h"
-
 #include <functional>
 #include <memory>
 #include <string>

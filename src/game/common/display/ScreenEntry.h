@@ -28,9 +28,9 @@ public:
 
     // The show that `SceneMng::show<T>(args...)` runs for these argument types.
     template <class... A, class F> ScreenEntry showWith(F fn) && {
-        using Fn = std::function<void(SceneMng::ShowArg<A>...)>;
+        using Fn = std::function<void(SceneMng::ShowParam<A>...)>;
         registration_.shows.push_back(
-            {SceneMng::keyOf<void(SceneMng::ShowArg<A>...)>(), std::make_shared<const Fn>(std::move(fn))});
+            {SceneMng::keyOf<void(SceneMng::ShowParam<A>...)>(), std::make_shared<const Fn>(std::move(fn))});
         return std::move(*this);
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Token.h"
 #include "game/common/display/BaseUI.h"
+#include "game/modules/Alert/AlertKind.h"
 
 #include <functional>
 #include <string>
@@ -13,9 +14,9 @@ class MyLabel;
 // The modal question or notice, with one of three button sets.
 class Alert : public SingleUI<Alert> {
 public:
-    static constexpr int OK_ALERT = 1;
-    static constexpr int YES_ALERT = 2;
-    static constexpr int RETRY_ALERT = 3;
+    static constexpr int OK_ALERT = AlertKind::OK;
+    static constexpr int YES_ALERT = AlertKind::YES;
+    static constexpr int RETRY_ALERT = AlertKind::RETRY;
 
     // Kind 1: ok; kind 3: retry and cancel; any other kind: yes and return. Replaces the text and
     // the callbacks of an earlier call.

@@ -15,12 +15,13 @@ constexpr double BACKDROP_ALPHA = 0.7;
 
 } // namespace
 
-engine::Hook<void()>& SystemSetUI::exitApp() {
-    return GameContext::state<State>().exitApp;
+SystemSetUI::Signals& SystemSetUI::signals() {
+    return GameContext::state<Signals>();
 }
 
 void SystemSetUI::confirmQuit() {
-    Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::QUIT_GAME, [] { exitApp()(); });
+    Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::QUIT_GAME,
+                               [] { signals().exitApp.emitHeard("SystemSetUI::exitApp"); });
 }
 
 void SystemSetUI::initialize() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Hook.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 #include "game/common/display/BaseUI.h"
 
@@ -13,10 +13,15 @@ class MyBtn;
 // the switches are read from the sound settings each time it comes up.
 class SystemSetUI : public SingleUI<SystemSetUI> {
 public:
-    // Asks whether to leave the game; yes ends the application through `exitApp`.
+    // What the dialog tells the application, for the run.
+    struct Signals {
+        // The player chose to leave: the start-up ends the application.
+        engine::Signal<> exitApp;
+    };
+    static Signals& signals();
+
+    // Asks whether to leave the game; yes tells `exitApp`.
     static void confirmQuit();
-    // Ends the application; the start-up installs it.
-    static engine::Hook<void()>& exitApp();
 
     // Closes without saving.
     bool onReturn() override;
@@ -33,10 +38,6 @@ protected:
 private:
     friend class BaseUI;
     SystemSetUI() : SingleUI(TIP_LAYER) {}
-
-    struct State {
-        engine::Hook<void()> exitApp{"SystemSetUI::exitApp"};
-    };
 
     std::shared_ptr<MyBtn> bgBtn_;
     std::shared_ptr<MyBtn> effectBtn_;

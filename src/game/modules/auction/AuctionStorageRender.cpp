@@ -9,8 +9,10 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
 #include "game/manager/ConfigMng.h"
-#include "game/modules/Alert/PocketFullAlert.h"
+#include "game/manager/SceneMng.h"
 #include "game/utils/StrUtil.h"
+
+class PocketFullAlert;
 
 namespace {
 
@@ -98,7 +100,7 @@ void AuctionStorageRender::press() {
     const auto& record = *held;
     if ((record->state == AuctionVO::WON || record->state == AuctionVO::UNSOLD) &&
         ConfigMng::isPocketFull()) {
-        PocketFullAlert::Myself()->onShow();
+        SceneMng::show<PocketFullAlert>();
         return;
     }
     AuctionMng::handData(record);

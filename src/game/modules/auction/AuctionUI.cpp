@@ -21,7 +21,8 @@
 #include "game/modules/auction/AuctionScrollSearchUI.h"
 #include "game/modules/auction/AuctionSellUI.h"
 #include "game/modules/auction/AuctionStorageRender.h"
-#include "game/modules/tips/RuleTips.h"
+
+class RuleTips;
 
 namespace {
 
@@ -64,7 +65,7 @@ void AuctionUI::initialize() {
     tip_ = get("tip");
     tokens_.push_back(onTriggered(search1_, [] { AuctionNameSearchUI::Myself()->onShow(); }));
     tokens_.push_back(onTriggered(search2_, [] { AuctionScrollSearchUI::Myself()->onShow(); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("auction"); }));
+    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("auction"); }));
     tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 
     const int cw = AuctionBuyRender::WIDTH, ch = AuctionBuyRender::HEIGHT;

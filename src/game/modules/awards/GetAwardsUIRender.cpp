@@ -17,12 +17,14 @@
 #include "game/manager/ConfigMng.h"
 #include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/PocketFullAlert.h"
 #include "game/modules/awards/GetAwardsUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
+
+class PocketFullAlert;
 
 namespace {
 
@@ -156,7 +158,7 @@ void GetAwardsUIRender::claim(const std::shared_ptr<Award>& award) {
     // The step's hint lets go: a refusal or a failed claim must not hold the screen.
     GuideLinks::close();
     if (!isSystemReward(*award) && ConfigMng::isPocketFull()) {
-        PocketFullAlert::Myself()->onShow();
+        SceneMng::show<PocketFullAlert>();
         return;
     }
     // 120 of 100 is as full as 100 of 100.

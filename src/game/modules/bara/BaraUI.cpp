@@ -18,9 +18,7 @@
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/PocketFullAlert.h"
 #include "game/modules/bara/BaraEffectUI.h"
-#include "game/modules/tips/RuleTips.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
@@ -30,6 +28,9 @@
 
 #include <algorithm>
 #include <cmath>
+
+class PocketFullAlert;
+class RuleTips;
 
 namespace {
 
@@ -76,7 +77,7 @@ void BaraUI::initialize() {
     alertShow_ = NumerAlertShow::getAlertShow(this, {{BADGE_X, BADGE_Y}});
     for (int kind = 0; kind < 3; ++kind)
         tokens_.push_back(onTriggered(get<MyBtn>(BUTTONS[kind]), [this, kind] { ask(kind); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("bara"); }));
+    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("bara"); }));
     tokens_.push_back(backOn(get<MyBtn>("backBtn")));
     reply_ = NetMng::registerReceiveCmd(
         NetReceiveCmd::BARATHRUM_RECALL, [this](const nlohmann::json& data) { recall(data); }, this);
@@ -141,7 +142,7 @@ void BaraUI::ask(int kind) {
         return;
     }
     if (ConfigMng::isPocketFull()) {
-        PocketFullAlert::Myself()->onShow();
+        SceneMng::show<PocketFullAlert>();
         return;
     }
     lastType_ = kind;

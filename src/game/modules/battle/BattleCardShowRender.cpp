@@ -9,8 +9,9 @@
 #include "game/common/items/Monster.h"
 #include "game/common/items/User.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/AlertKind.h"
 #include "game/modules/battle/BattleCardShow.h"
 #include "game/modules/battle/BattleConfig.h"
 #include "game/modules/battle/BattleScene.h"
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 
+class Alert;
+
 namespace {
 
 constexpr int GHOST_INTERVAL = 2;
@@ -31,7 +34,7 @@ constexpr double CENTRE_Y = 210;
 constexpr double COLLIDED_ALPHA = 0.5;
 
 void alertSilver() {
-    Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::Battle_SILVER_NOT_ENOUGH);
+    SceneMng::show<Alert>(AlertKind::OK, LangMng::Battle_SILVER_NOT_ENOUGH);
 }
 
 } // namespace

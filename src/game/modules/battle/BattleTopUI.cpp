@@ -12,8 +12,9 @@
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/AlertKind.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/battle/BoutCtrl.h"
@@ -26,6 +27,8 @@
 
 #include <any>
 #include <string>
+
+class Alert;
 
 namespace {
 
@@ -143,7 +146,7 @@ void BattleTopUI::pressSpeed() {
     auto user = UserMng::bindUser();
     const auto next = nextSpeed(speedLevel_, user ? user->level() : 0, vipLevelOf(vip_));
     if (!next) {
-        Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::ACCELERATE_2);
+        SceneMng::show<Alert>(AlertKind::OK, LangMng::ACCELERATE_2);
         return;
     }
     speedLevel_ = *next;

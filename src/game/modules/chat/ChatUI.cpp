@@ -12,9 +12,10 @@
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/chat/ChatArea.h"
 #include "game/net/NetState.h"
+
+class SystemAlert;
 
 namespace {
 
@@ -100,7 +101,7 @@ void ChatUI::setInputText(const std::string& text) {
 void ChatUI::send() {
     const std::string text = inputText();
     if (text.empty()) {
-        SystemAlert::Myself()->showAlert(LangMng::CHAT_MSG_NULL);
+        SceneMng::show<SystemAlert>(LangMng::CHAT_MSG_NULL);
         return;
     }
     std::weak_ptr<ChatUI> weak = std::static_pointer_cast<ChatUI>(shared_from_this());

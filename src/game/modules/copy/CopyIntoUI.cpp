@@ -18,8 +18,7 @@
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/Alert.h"
-#include "game/modules/Alert/PocketFullAlert.h"
+#include "game/modules/Alert/AlertKind.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyDropViewUI.h"
@@ -28,6 +27,9 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
+
+class Alert;
+class PocketFullAlert;
 
 namespace {
 
@@ -185,12 +187,11 @@ void CopyIntoUI::checkAndEnter() {
     }
     auto user = UserMng::bindUser();
     if (user && scene_->requiredVigour > user->curVigour) {
-        Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::BUY_VIGOUR_TIP,
-                                   [] { ConfigMng::guideVigourGuy(); });
+        SceneMng::show<Alert>(AlertKind::YES, LangMng::BUY_VIGOUR_TIP, [] { ConfigMng::guideVigourGuy(); });
         return;
     }
     if (ConfigMng::isPocketFull()) {
-        PocketFullAlert::Myself()->onShow();
+        SceneMng::show<PocketFullAlert>();
         return;
     }
     enter();

@@ -14,9 +14,10 @@
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyIntoUI.h"
 #include "game/modules/copy/CopyUIRender.h"
-#include "game/modules/group/GroupUI.h"
 
 #include <algorithm>
+
+class GroupUI;
 
 namespace {
 
@@ -136,6 +137,6 @@ void CopyUI::tapActivity(const std::shared_ptr<Copy>& copy, CopyUIRender& cell) 
 }
 
 bool CopyUI::onReturn() {
-    SceneMng::addMidUI(GroupUI::Myself());
+    SceneMng::show<GroupUI>();
     return true;
 }

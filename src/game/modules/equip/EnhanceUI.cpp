@@ -21,13 +21,14 @@
 #include "game/modules/equip/EnhanceRender.h"
 #include "game/modules/equip/EquipArt.h"
 #include "game/modules/equip/EquipRows.h"
-#include "game/modules/group/GroupUI.h"
-#include "game/modules/tips/RuleTips.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetSendCmd.h"
 #include "game/utils/NumUtil.h"
 
 #include <string>
+
+class GroupUI;
+class RuleTips;
 
 namespace {
 
@@ -77,7 +78,7 @@ void EnhanceUI::initialize() {
     btn_ = get<MyBtn>("btn");
     tokens_.push_back(onTriggered(btn_, [this] { enhance(); }));
     tokens_.push_back(backOn(find<MyBtn>("backBtn")));
-    tokens_.push_back(onTriggered(find<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("enhance"); }));
+    tokens_.push_back(onTriggered(find<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("enhance"); }));
 }
 
 void EnhanceUI::connect() {
@@ -177,7 +178,7 @@ void EnhanceUI::openChooser() {
 
 bool EnhanceUI::onReturn() {
     // Once: a second back during the zoom-out would start it again.
-    if (!isClosing()) SceneMng::addMidUI(GroupUI::Myself());
+    if (!isClosing()) SceneMng::show<GroupUI>();
     stopEffect();
     return true;
 }

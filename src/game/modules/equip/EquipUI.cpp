@@ -20,13 +20,14 @@
 #include "game/modules/equip/EquipGuide.h"
 #include "game/modules/equip/EquipRender.h"
 #include "game/modules/equip/EquipRows.h"
-#include "game/modules/group/GroupUI.h"
-#include "game/modules/tips/RuleTips.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetSendCmd.h"
 
 #include <algorithm>
 #include <string>
+
+class GroupUI;
+class RuleTips;
 
 namespace {
 
@@ -68,7 +69,7 @@ void EquipUI::initialize() {
     backBtn_ = find<MyBtn>("backBtn");
     tokens_.push_back(onTriggered(btn_, [this] { confirm(); }));
     tokens_.push_back(backOn(backBtn_));
-    tokens_.push_back(onTriggered(find<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("equip"); }));
+    tokens_.push_back(onTriggered(find<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("equip"); }));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) { showGuide(); }));
 }
 
@@ -177,7 +178,7 @@ void EquipUI::openChooser() {
 
 bool EquipUI::onReturn() {
     // Once: a second back during the zoom-out would start it again.
-    if (!isClosing()) SceneMng::addMidUI(GroupUI::Myself());
+    if (!isClosing()) SceneMng::show<GroupUI>();
     stopEffect();
     return true;
 }

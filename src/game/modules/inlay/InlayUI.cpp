@@ -20,10 +20,11 @@
 #include "game/modules/inlay/BeInlayedRender.h"
 #include "game/modules/inlay/InlayChooseUI.h"
 #include "game/modules/inlay/InlayRender.h"
-#include "game/modules/tips/RuleTips.h"
 #include "game/net/DebugMng.h"
 
 #include <algorithm>
+
+class RuleTips;
 
 namespace {
 
@@ -87,7 +88,7 @@ void InlayUI::initialize() {
 
     tokens_.push_back(onTriggered(yesBtn_, [this] { onYes(); }));
     tokens_.push_back(backOn(backBtn_));
-    tokens_.push_back(onTriggered(ruleBtn_, [] { RuleTips::Myself()->showRule("inlay"); }));
+    tokens_.push_back(onTriggered(ruleBtn_, [] { SceneMng::show<RuleTips>("inlay"); }));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) { onArrived(); }));
 }
 

@@ -9,10 +9,13 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/JJCMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/AlertKind.h"
 #include "game/modules/jjc/JJCUI.h"
+
+class Alert;
 
 namespace {
 
@@ -88,7 +91,7 @@ void JJCRewardsUI::reset() {
 void JJCRewardsUI::claim() {
     const JJCMng::Clock clock = JJCMng::serverClock();
     if (clock.hour == 0 && clock.minute < SETTLING_MINUTES) {
-        Alert::Myself()->showAlert(Alert::OK_ALERT, LangMng::JJC_CAL_REWARD);
+        SceneMng::show<Alert>(AlertKind::OK, LangMng::JJC_CAL_REWARD);
         return;
     }
     auto user = UserMng::bindUser();

@@ -13,12 +13,14 @@
 #include "game/manager/LangMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/AlertKind.h"
 #include "game/modules/battle/BattleConfig.h"
-#include "game/modules/copy/CopyIntoUI.h"
 #include "game/modules/jjc/JJCBuyChallengeUI.h"
 #include "game/modules/jjc/JJCUI.h"
 #include "game/modules/smallGames/BesiegeCityUI.h"
+
+class Alert;
+class CopyIntoUI;
 
 namespace {
 
@@ -71,16 +73,15 @@ void JJCTipUI::yes() {
     const bool siege = BesiegeCityUI::isPopUp();
     auto user = UserMng::bindUser();
     if (!siege && user && user->leftJJCChallengeNum() <= 0) {
-        Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::JJC_NUM_NOT_ENOUGH,
-                                   [] { JJCBuyChallengeUI::Myself()->onShow(); });
+        SceneMng::show<Alert>(AlertKind::YES, LangMng::JJC_NUM_NOT_ENOUGH,
+                              [] { JJCBuyChallengeUI::Myself()->onShow(); });
         return;
     }
     auto scene = ItemMng::getItemByBId<Scene>(
         siege ? BattleConfig::BESIEGE_CITY_SCENE : BattleConfig::JJC_SCENE, false);
     if (!scene) return;
     const int target = siege ? entry_->cityIndex : entry_->id;
-    SceneMng::addMidUI(CopyIntoUI::Myself());
-    CopyIntoUI::Myself()->show(scene, target);
+    SceneMng::show<CopyIntoUI>(scene, target);
 }
 
 bool JJCTipUI::onReturn() {

@@ -22,9 +22,10 @@
 #include "game/modules/jjc/JJCRecordRender.h"
 #include "game/modules/jjc/JJCRewardsUI.h"
 #include "game/modules/jjc/JJCTipUI.h"
-#include "game/modules/tips/RuleTips.h"
 
 #include <algorithm>
+
+class RuleTips;
 
 namespace {
 
@@ -90,7 +91,7 @@ void JJCUI::initialize() {
     leftBg_ = get("leftBg");
     rankBg_ = get("rankBg");
     tokens_.push_back(onTriggered(joinBtn_, [] { JJCMng::challenge(0); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("jjc"); }));
+    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("jjc"); }));
     tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 
     rankList_ = MyList::getMyList(CENTRE_X, 196, 1, 4, JJCRankRender::WIDTH, JJCRankRender::HEIGHT, 40, 0,

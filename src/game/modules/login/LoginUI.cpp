@@ -103,6 +103,7 @@ void LoginUI::initialize() {
     bind(NetReceiveCmd::SET_NOTICE, [this](const nlohmann::json& d) { setNotice(d); });
     bind(NetReceiveCmd::SET_ALL_USER_INFO, [this](const nlohmann::json& d) { setUserAllInfo(d); });
     bind(NetReceiveCmd::SET_WHO_I_AM, [this](const nlohmann::json& d) { setWhoIam(d); });
+    tokens_.push_back(PlatHarloMng::signals().loggedIn.connect([this] { onLoginSuccess(); }));
     setUiState(0);
     // The first login screen of a run starts the publisher's sign-in; a later one (after a data
     // mismatch) waits for the login button.
@@ -126,6 +127,7 @@ const std::shared_ptr<MyBtn>& LoginUI::button(const std::string& name) const {
 
 void LoginUI::setUiState(int state) {
     uiState_ = state;
+    PlatHarloMng::awaitLogin(state == 0);
     auto show = [](const auto& node, bool shown) {
         if (node) node->setVisible(shown);
     };
@@ -291,6 +293,7 @@ void LoginUI::handOver(const nlohmann::json& data) {
 
 void LoginUI::destroy() {
     auto keep = shared_from_this();
+    PlatHarloMng::awaitLogin(false);
     replies_.clear();
     tokens_.clear();
     if (serveList_) serveList_->removeFromParent();

@@ -20,8 +20,6 @@
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/PocketFullAlert.h"
-#include "game/modules/group/GroupUI.h"
 #include "game/modules/lottery/LotteryEffectUI.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
@@ -31,6 +29,8 @@
 #include "game/utils/NumUtil.h"
 
 #include <algorithm>
+
+class PocketFullAlert;
 
 namespace {
 
@@ -93,7 +93,7 @@ void LotteryUI::drawLots(int kind) {
     pointY_ = POINT_Y;
     cost_ = ConfigMng::getLotteryCost(kind_);
     if (ConfigMng::isPocketFull()) {
-        PocketFullAlert::Myself()->onShow();
+        SceneMng::show<PocketFullAlert>();
         return;
     }
     if (cost_ > user->gold) {

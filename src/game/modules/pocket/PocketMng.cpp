@@ -14,16 +14,19 @@
 #include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/AlertKind.h"
 #include "game/modules/pocket/PocketUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
 
 #include <string>
+
+class Alert;
 
 namespace {
 
@@ -134,7 +137,7 @@ void PocketMng::unlock() {
         return;
     }
     std::weak_ptr<User> asked = user;
-    Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::POCKET_BUY_TIP, [asked] {
+    SceneMng::show<Alert>(AlertKind::YES, LangMng::POCKET_BUY_TIP, [asked] {
         auto buyer = asked.lock();
         if (!buyer || buyer != UserMng::bindUser()) return;
         // Asked again: the dialog may have waited through another purchase.

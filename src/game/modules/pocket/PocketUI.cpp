@@ -23,9 +23,10 @@
 #include "game/manager/UserMng.h"
 #include "game/modules/pocket/PocketMng.h"
 #include "game/modules/pocket/PocketUIRender.h"
-#include "game/modules/tips/RuleTips.h"
 
 #include <algorithm>
+
+class RuleTips;
 
 namespace {
 
@@ -84,7 +85,7 @@ void PocketUI::initialize() {
     }));
     tokens_.push_back(onTriggered(lockBtn_, [this] { PocketMng::lockItem(true, tabItems()); }));
     tokens_.push_back(onTriggered(unlockBtn_, [this] { PocketMng::lockItem(false, tabItems()); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("bag"); }));
+    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("bag"); }));
     tokens_.push_back(onTriggered(backBtn_, [this] {
         GuideLinks::close();
         onReturn();

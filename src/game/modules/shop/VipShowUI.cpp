@@ -17,11 +17,11 @@
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/group/GroupUI.h"
 #include "game/modules/shop/BuySilverUI.h"
-#include "game/modules/tips/RuleTips.h"
 
 #include <algorithm>
+
+class RuleTips;
 
 namespace {
 
@@ -49,7 +49,7 @@ void VipShowUI::initialize() {
     tokens_.push_back(tab_->addEventListener(MyUIEvent::SELECTED,
                                              [this](engine::Event&) { showExplain(tab_->selectedIndex()); }));
     tokens_.push_back(onTriggered(get<MyBtn>("btn"), [] { ScreenLinks::tell(ScreenLinks::get().unipay); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule(RULE); }));
+    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>(RULE); }));
     tokens_.push_back(onTriggered(get<MyBtn>("buySilverBtn"), [] { BuySilverUI::Myself()->onShow(); }));
     tokens_.push_back(backOn(get<MyBtn>("backBtn")));
 }

@@ -6,10 +6,13 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/BesiegeCityMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
-#include "game/modules/Alert/Alert.h"
+#include "game/modules/Alert/AlertKind.h"
 
 #include <string>
+
+class Alert;
 
 namespace {
 
@@ -57,7 +60,7 @@ void BesiegeCityRender::onRenderClick() {
     if (BesiegeCityMng::curExp() != -1) {
         std::weak_ptr<BesiegeCityRender> weak =
             std::static_pointer_cast<BesiegeCityRender>(shared_from_this());
-        Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::CLEAR_EXP, [weak] {
+        SceneMng::show<Alert>(AlertKind::YES, LangMng::CLEAR_EXP, [weak] {
             if (auto city = weak.lock()) city->goOn();
         });
         return;

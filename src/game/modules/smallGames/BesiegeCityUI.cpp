@@ -9,9 +9,10 @@
 #include "game/manager/SceneMng.h"
 #include "game/modules/smallGames/BesiegeCityRender.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
-#include "game/modules/tips/RuleTips.h"
 
 #include <algorithm>
+
+class RuleTips;
 
 namespace {
 
@@ -39,7 +40,7 @@ void BesiegeCityUI::initialize() {
     expTF_ = MyNumTF::getMyNumTF(EXP_X, EXP_Y, this, MyNumTF::OTHER, false);
     txt_ = MyTextArea::getMyTextArea(this, TEXT_X, TEXT_Y, TEXT_W, TEXT_H, 30, 0xFFFFFF, false, 3);
     tokens_.push_back(onTriggered(get<MyBtn>("refreshBtn"), [] { BesiegeCityMng::getCityBesiegedInfo(); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("wghc"); }));
+    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("wghc"); }));
     tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { back(); }));
     BesiegeCityMng::Screens& screens = BesiegeCityMng::screens();
     screens.resetCities = [] {

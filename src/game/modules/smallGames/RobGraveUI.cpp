@@ -9,7 +9,8 @@
 #include "game/manager/RobGraveMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/modules/smallGames/SmallGamesChooseUI.h"
-#include "game/modules/tips/RuleTips.h"
+
+class RuleTips;
 
 namespace {
 
@@ -51,7 +52,7 @@ void RobGraveUI::initialize() {
     stopBtn_ = get<MyBtn>("stopBtn");
     tokens_.push_back(onTriggered(startBtn_, [] { RobGraveMng::startRob(); }));
     tokens_.push_back(onTriggered(stopBtn_, [] { RobGraveMng::endRob(true); }));
-    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { RuleTips::Myself()->showRule("dmcs"); }));
+    tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("dmcs"); }));
     tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { back(); }));
 }
 

@@ -29,7 +29,6 @@
 #include "game/modules/swallow/BeswallowedRender.h"
 #include "game/modules/swallow/SwallowChooseUI.h"
 #include "game/modules/swallow/SwallowRender.h"
-#include "game/modules/tips/RuleTips.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
@@ -37,6 +36,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+class RuleTips;
 
 namespace {
 
@@ -181,9 +182,8 @@ void SwallowUI::initialize() {
     }));
     tokens_.push_back(onTriggered(yesBtn_, [this] { onYes(); }));
     tokens_.push_back(backOn(backBtn_));
-    tokens_.push_back(onTriggered(ruleBtn_, [this] {
-        RuleTips::Myself()->showRule(tab() == HEROES_TAB ? "swallowHero" : "swallowSoul");
-    }));
+    tokens_.push_back(onTriggered(
+        ruleBtn_, [this] { SceneMng::show<RuleTips>(tab() == HEROES_TAB ? "swallowHero" : "swallowSoul"); }));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) { onArrived(); }));
 }
 

@@ -15,15 +15,16 @@
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/SystemAlert.h"
-#include "game/modules/Alert/SystemSetUI.h"
-#include "game/modules/tips/UserTips.h"
 #include "game/net/DebugMng.h"
 #include "game/platformHarlo/PlatHarloMng.h"
 
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+
+class SystemAlert;
+class SystemSetUI;
+class UserTips;
 
 namespace {
 
@@ -145,7 +146,7 @@ void WorldUI::bindButtons() {
     onButton("auctionBtn", [] { onAuction(); });
     onButton("pocketBtn", mainScreen(&ScreenLinks::pocketUI, "bag"));
     onButton("copyBtn", mainScreen(&ScreenLinks::copyUI, "dungeon chooser"));
-    onButton("systemBtn", [] { SystemSetUI::Myself()->onShow(); });
+    onButton("systemBtn", [] { SceneMng::show<SystemSetUI>(); });
 }
 
 void WorldUI::showMain(const std::function<std::shared_ptr<BaseUI>()>& screen, const char* what) {
@@ -166,7 +167,7 @@ void WorldUI::onJJC() {
     auto user = UserMng::bindUser();
     if (!user) return;
     if (user->level() < ARENA_LEVEL) {
-        SystemAlert::Myself()->showAlert(
+        SceneMng::show<SystemAlert>(
             LangMng::fillS(LangMng::OPEN_LEVEL_REQUIRED, std::to_string(ARENA_LEVEL)));
         return;
     }
@@ -249,13 +250,13 @@ std::shared_ptr<MyBtn> WorldUI::getBtnByType(int type) const {
 
 void WorldUI::onLongTouched(bool v, double x, double y) {
     if (!v) {
-        if (UserTips::isPopUp()) UserTips::Myself()->onDelayClose();
+        if (SceneMng::shown<UserTips>()) SceneMng::screen<UserTips>()->onDelayClose();
         return;
     }
     const engine::Point at = globalToLocal({x, y});
     auto user = UserMng::bindUser();
     if (!user || at.y >= TIPS_BAND) return;
-    UserTips::Myself()->show(user, at.x > SceneMng::stageWidth / 2.0);
+    SceneMng::show<UserTips>(user, at.x > SceneMng::stageWidth / 2.0);
 }
 
 void WorldUI::destroy() {
