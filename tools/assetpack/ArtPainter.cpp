@@ -76,8 +76,7 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
     Canvas c(cmd.width, cmd.height);
     bool trim = false;
     if ((cmd.kind == "panel" || cmd.kind == "hint" || cmd.kind == "ribbon") && cmd.params.contains("place")) {
-        // `place="x y w h"`: drawn in that part of the picture, the rest left clear (and trimmed, so
-        // the clear part draws nothing).
+        // `place="x y w h"`: drawn in that part of the picture, the rest left clear.
         int px = 0, py = 0, pw = 0, ph = 0;
         if (std::sscanf(cmd.param("place").c_str(), "%d %d %d %d", &px, &py, &pw, &ph) != 4 || pw <= 0 ||
             ph <= 0) {
@@ -92,7 +91,6 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         else
             hint(cmd, part);
         c.draw(part, px, py);
-        trim = true;
     } else if (cmd.kind == "panel") {
         panel(cmd, c);
     } else if (cmd.kind == "button") {
@@ -141,6 +139,8 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         if (error) *error = error_;
         return false;
     }
+    // `crop=1`: the clear margin is trimmed, so the picture draws only what it paints.
+    if (cmd.param("crop", "0") == "1") trim = true;
     if (cmd.kind != "button" && cmd.kind != "glyphs" && cmd.kind != "toggle" && cmd.kind != "feature")
         out.push_back({cmd.name, std::move(c), trim});
     return true;
