@@ -26,14 +26,6 @@ json endedField(const json& end) {
          end});
 }
 
-// Battle-screen layout faults the checks find while that screen is being mended elsewhere: each
-// must still fail; remove an entry once its picture passes.
-const std::vector<ShotStage::KnownFault> KNOWN_LAYOUT_FAULTS = ShotStage::atBothSizes({
-    {"battle_end_level_up", shotcheck::Check::OnCanvas},
-    {"battle_end_level_up_counting", shotcheck::Check::OnCanvas},
-    {"battle_end_lose", shotcheck::Check::OnCanvas},
-});
-
 // The end screen over the battle it ends, as the bout controller shows it, with the gain notices
 // of its drops rising: a level-up win with many drops during its count-up and when it is over, and
 // a loss, at both screen sizes, saved for a person to look at.
@@ -41,7 +33,6 @@ TEST(BattleEndShot, LevelUpWinAndLoss) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         BattleStage stage(w, h);
         ASSERT_TRUE(stage.ok()) << stage.canvas.error();
-        stage.canvas.setKnownFaults(KNOWN_LAYOUT_FAULTS);
         auto user = std::make_shared<User>();
         user->setLevel(30);
         user->silver = 52000;

@@ -48,8 +48,9 @@ constexpr double BACKDROP_ALPHA = 0.9;
 constexpr double CLIP_X = 595;
 constexpr double CLIP_Y = 40;
 constexpr double CLIP_SCALE = 0.5;
-// The side of the clip's frames ("battleEnd" atlas).
-constexpr double CLIP_FRAME = 480;
+// The size of the clip's frames ("battleEnd" atlas): light running out at both ends of the banner.
+constexpr double CLIP_FRAME_W = 1440;
+constexpr double CLIP_FRAME_H = 152;
 constexpr double BAR_TEXT_SCALE = 0.9;
 constexpr int PLACE_CHANGE = 13;
 // Two rows of ten small icons, centred under the numbers.
@@ -129,7 +130,7 @@ void BattleEndUI::initialize() {
     clip_ = MyFrameClip::create(CLIP);
     clip_->setScale(CLIP_SCALE, CLIP_SCALE);
     // Centred on the full frame: the first frames are trimmed smaller than the later ones.
-    clip_->setPivot(CLIP_FRAME / 2, CLIP_FRAME / 2);
+    clip_->setPivot(CLIP_FRAME_W / 2, CLIP_FRAME_H / 2);
     touchToken_ = backdrop_->addEventListener(engine::eventType::touch, [this](engine::Event& e) {
         auto* touch = dynamic_cast<engine::TouchEvent*>(&e);
         if (touch && touch->getTouch(backdrop_.get(), engine::TouchPhase::ended) && !counting() && isPopUp())

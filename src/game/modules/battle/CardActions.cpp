@@ -240,6 +240,7 @@ void FlyNumAction::build() {
         auto number = MyNumTF::getMyNumTF(p.x - 50, p.y - rise, layer.get(),
                                           heal ? MyNumTF::BATTLE_ADD : MyNumTF::BATTLE_MIN, true, true);
         number->setText((heal ? "+" : "-") + std::to_string(args_.amount));
+        number->setName("flyNumber");
         node_ = number;
     }
     node_->setVisible(false);
