@@ -25,8 +25,6 @@ struct ScreenLinks {
     std::function<void()> signInAgain;
 
     std::function<void(const std::string& place)> showBattle;
-    // The arena screen as the feature screen in that state (0 after a live fight, 4 after a replay).
-    std::function<void(int state)> showJJC;
 
     // The feature screens the hub's buttons show on the mid layer, each given by its own screen.
     std::function<std::shared_ptr<BaseUI>()> groupUI;

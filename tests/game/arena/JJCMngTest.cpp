@@ -348,7 +348,7 @@ protected:
         BattleMng::init();
         BoutCtrl::trace() = [this](const std::string& line) { trace.push_back(line); };
         ctrl = BoutCtrl::create();
-        BattleLinks::headless().scene->fought = ItemMng::getItemByBId<Scene>(5999);
+        ctrl->headless().scene->fought = ItemMng::getItemByBId<Scene>(5999);
     }
     static json replay() {
         return json::parse(R"([[

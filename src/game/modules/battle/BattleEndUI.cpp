@@ -29,15 +29,19 @@
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/battle/BoutCmd.h"
-#include "game/modules/copy/CopyChooseUI.h"
-#include "game/modules/copy/CopyUI.h"
-#include "game/modules/smallGames/BesiegeCityUI.h"
+#include "game/modules/battle/BoutCtrl.h"
 #include "game/net/DebugMng.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/NumUtil.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+class BesiegeCityUI;
+class CopyChooseUI;
+class CopyUI;
+class JJCUI;
 
 namespace {
 
@@ -231,9 +235,9 @@ void BattleEndUI::addDrops(const nlohmann::json& drops) {
     std::vector<std::shared_ptr<Prop>> props;
     std::vector<std::shared_ptr<System>> currencies;
     std::vector<std::shared_ptr<Box>> boxes;
-    for (const auto& pair : drops.is_array() ? drops : nlohmann::json::array()) {
-        const auto itemId = BoutCmd::wholeAt(pair, 0);
-        const auto count = BoutCmd::wholeAt(pair, 1);
+    for (const auto& pair : Reply::Fields(drops)) {
+        const auto itemId = Reply::Fields(pair).integer(0);
+        const auto count = Reply::Fields(pair).integer(1);
         if (!itemId || !count) {
             DebugMng::debug("掉落格式非法: " + pair.dump(), SOURCE, DebugMng::ERROR);
             continue;
@@ -343,26 +347,21 @@ void BattleEndUI::back() {
     values_ = {};
     clip_->stop();
     onClose();
-    const auto battle = BattleLinks::scene();
-    const std::shared_ptr<Scene> scene = battle->scene();
+    const auto ctrl = BoutCtrl::current();
+    const std::shared_ptr<Scene> scene = ctrl ? ctrl->scene()->scene() : nullptr;
     const bool replay = BattleMng::myCamp() == -1;
     if (BattleScene::exists()) BattleScene::Myself()->clear();
-    ScreenLinks& links = ScreenLinks::get();
-    const bool hubExisted = ScreenLinks::ask(links.hubExists);
+    const bool hubExisted = ScreenLinks::ask(ScreenLinks::get().hubExists);
     // Empties every layer and shows the hub with its music.
     UserMng::update({PLACE_CHANGE, ""});
     const int sceneId = scene ? scene->bId : 0;
     if (sceneId == BattleConfig::JJC_SCENE) {
-        if (!links.showJJC) {
-            DebugMng::debug("竞技场界面不存在, 留在主城", SOURCE, DebugMng::ERROR);
-            return;
-        }
-        links.showJJC(replay ? JJC_REPLAY_STATE : JJC_LIVE_STATE);
+        SceneMng::show<JJCUI>(replay ? JJC_REPLAY_STATE : JJC_LIVE_STATE);
         return;
     }
     if (sceneId == BattleConfig::BESIEGE_CITY_SCENE) {
         SceneMng::midLayer()->removeChildren();
-        BesiegeCityUI::Myself()->onShow();
+        SceneMng::show<BesiegeCityUI>();
         return;
     }
     // A battle resumed at sign-in came from no dungeon screen: the hub stays.
@@ -370,7 +369,7 @@ void BattleEndUI::back() {
     SceneMng::midLayer()->removeChildren();
     auto copy = scene->copy();
     if (copy && copy->type == Copy::ACTIVITY)
-        CopyUI::Myself()->onShow();
+        SceneMng::show<CopyUI>();
     else
-        CopyChooseUI::Myself()->onShow();
+        SceneMng::show<CopyChooseUI>();
 }

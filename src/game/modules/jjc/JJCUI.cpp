@@ -40,8 +40,6 @@ constexpr int REWARDS_Y = 114;
 
 void JJCUI::connect() {
     ScreenLinks::get().jjcUI = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
-    // The battle end screen's way back: 0 after a live fight, 4 after a replay.
-    ScreenLinks::get().showJJC = [](int state) { Myself()->show(state); };
     ScreenLinks::get().besiegeTip = [](const std::shared_ptr<JJCVO>& holder) { JJCMng::checkTip(holder); };
     CopyIntoUI::Links& formation = CopyIntoUI::links();
     formation.jjcChallenge = [](int targetId) { JJCMng::challenge(targetId); };
