@@ -16,6 +16,7 @@
 #include "game/manager/JJCMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PoolMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
@@ -30,7 +31,6 @@
 #include "game/modules/bara/BaraUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
-#include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
 #include "game/modules/equip/EnhanceUI.h"
 #include "game/modules/equip/EquipUI.h"
@@ -63,6 +63,15 @@ namespace {
 constexpr double MAX_RATIO = 1.8;
 constexpr double MIN_RATIO = 1.6;
 
+// The notice screens' connections, for the run.
+struct NoticeListeners {
+    engine::Token told;
+    engine::Token gained;
+};
+NoticeListeners& noticeListeners() {
+    return GameContext::state<NoticeListeners>();
+}
+
 } // namespace
 
 Index::Fit Index::fitCanvas(int width, int height) {
@@ -89,7 +98,8 @@ void Index::connectDialogs() {
         Alert::Myself()->showAlert(Alert::RETRY_ALERT, LangMng::NET_FAILED, std::move(retry));
     });
     NetMng::unapplied().install([] { UserMng::restartSignIn(); });
-    ScreenLinks::get().notice = [](const std::string& text) { SystemAlert::Myself()->showAlert(text); };
+    noticeListeners().told = Notices::signals().told.connect(
+        [](const std::string& text) { SystemAlert::Myself()->showAlert(text); });
     ScreenLinks::get().signInAgain = [] {
         // A sign-in starts over on a new login screen, even from one still on the way.
         if (LoginUI::isInited()) LoginUI::Myself()->destroy();
@@ -102,9 +112,10 @@ void Index::connectDialogs() {
 }
 
 void Index::connectTips() {
-    ScreenLinks::get().gainNotice = [](const std::string& name, int quality, int count) {
-        GetThingsShowUI::Myself()->showItem(name, quality, count);
-    };
+    noticeListeners().gained =
+        Notices::signals().gained.connect([](const std::string& name, int quality, int count) {
+            GetThingsShowUI::Myself()->showItem(name, quality, count);
+        });
     HeroTips::registerLongPress();
     PropTips::registerLongPress();
     BoxTips::registerLongPress();
@@ -118,17 +129,13 @@ void Index::connectDungeonRoad() {
     ScreenLinks& links = ScreenLinks::get();
     links.copyUI = [] { return std::static_pointer_cast<BaseUI>(CopyUI::Myself()); };
     links.groupUI = [] { return std::static_pointer_cast<BaseUI>(GroupUI::Myself()); };
-    links.resetCopyTab = [] { CopyUI::resetTab(); };
-    links.resetScenePage = [] { CopyChooseUI::reset(); };
     links.copyChooserShown = [] { return CopyUI::isPopUp(); };
-    links.rereadCopyChooser = [] { CopyUI::Myself()->reset(); };
 }
 
 void Index::connectFeedAndInlay() {
     ScreenLinks& links = ScreenLinks::get();
     links.showSwallow = [] { SceneMng::addMidUI(SwallowUI::Myself()); };
     links.swallowShown = [] { return SwallowUI::isPopUp(); };
-    links.resetSwallow = [] { SwallowUI::Myself()->reset(); };
 }
 
 std::shared_ptr<Index> Index::create(Services services) {

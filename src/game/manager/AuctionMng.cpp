@@ -14,8 +14,8 @@
 #include "game/common/vo/AuctionVO.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/net/DebugMng.h"
@@ -31,7 +31,7 @@ namespace {
 constexpr const char* SOURCE = "AuctionMng";
 
 void notice(const std::string& text) {
-    ScreenLinks::tell(ScreenLinks::get().notice, text);
+    Notices::signals().told.emit(text);
 }
 
 template <class... Args, class... Given>
@@ -57,6 +57,10 @@ AuctionMng::State& AuctionMng::state() {
 
 AuctionMng::Player& AuctionMng::player() {
     return Session::current().auction;
+}
+
+AuctionMng::Signals& AuctionMng::signals() {
+    return GameContext::state<Signals>();
 }
 
 AuctionMng::Screens& AuctionMng::screens() {
@@ -138,8 +142,7 @@ void AuctionMng::remove(std::int64_t id, int st) {
 }
 
 void AuctionMng::refreshBadges() {
-    ScreenLinks& links = ScreenLinks::get();
-    if (ScreenLinks::ask(links.hubShown)) ScreenLinks::tell(links.resetAlertShow);
+    signals().recordsChanged.emit();
     tellScreen(state().screens.resetAlertShow);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 
 #include <cstdint>
@@ -44,6 +45,12 @@ public:
         std::function<void()> signedIn;
     };
     static Screens& screens();
+
+    struct Signals {
+        // The player's own records changed, and with them what waits in storage.
+        engine::Signal<> recordsChanged;
+    };
+    static Signals& signals();
 
     // Binds replies 11, 19 and 27 and starts with no results.
     static void init();

@@ -9,6 +9,7 @@
 #include "game/configs/ConfigConst.h"
 #include "game/manager/ConfigMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
@@ -87,14 +88,14 @@ void BesiegeCityMng::getCityBesiegedInfo() {
 
 void BesiegeCityMng::besiegeChallenge(int index) {
     NetMng::sendServerMsg(NetSendCmd::BESIEGE_CITY, {index}, [](int result) {
-        auto& notice = ScreenLinks::get().notice;
+        auto& notice = Notices::signals().told;
         if (result == NetState::OCCUPY_CITY) {
-            ScreenLinks::tell(notice, LangMng::OCCUPY_SUCCESS);
+            notice.emit(LangMng::OCCUPY_SUCCESS);
         } else if (result == NetState::SET_SUCCESS) {
             BattleMng::myCamp() = 0;
             UserMng::update({13, ConfigConst::BESIEGE_CITY_BATTLE});
         } else if (result == NetState::SET_FAILED) {
-            ScreenLinks::tell(notice, LangMng::BESIEGE_CITY_IN_BATTLE);
+            notice.emit(LangMng::BESIEGE_CITY_IN_BATTLE);
         } else if (result == NetState::NET_ILLEGAL) {
             RequestOutcome::tellMismatch();
         }

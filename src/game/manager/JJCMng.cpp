@@ -15,6 +15,7 @@
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
@@ -312,7 +313,7 @@ void JJCMng::challenge(int id) {
             BattleMng::myCamp() = 0;
             UserMng::update({27, count});
             if (join) {
-                ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::CHALLENGE_SUCCESS));
+                Notices::signals().told.emit(std::string(LangMng::CHALLENGE_SUCCESS));
                 NetMng::sendServerMsg(NetSendCmd::GET_JJC_RANK);
             } else {
                 UserMng::update({13, JJC_BATTTLE});
@@ -381,7 +382,7 @@ void JJCMng::getRewards() {
     NetMng::sendServerMsg(NetSendCmd::GET_JJC_REWARD, json::array(), [](int result) {
         if (result == NetState::SET_SUCCESS) {
             if (auto user = UserMng::bindUser()) user->isJJCRewardGotten = 1;
-            ScreenLinks::tell(ScreenLinks::get().resetAlertShow);
+            UserMng::signals().rewardsChanged.emit();
         } else if (result == NetState::SET_FAILED) {
             RequestOutcome::tellMismatch();
         }

@@ -286,7 +286,7 @@ TEST_F(ArenaScreen, ClaimsAroundTheSettlement) {
         }
     }
     int badges = 0;
-    ScreenLinks::get().resetAlertShow = [&] { ++badges; };
+    const engine::Token rewards = UserMng::signals().rewardsChanged.connect([&] { ++badges; });
     answerLast(answer(json::array({22, 1})));
     EXPECT_EQ(UserMng::bindUser()->isJJCRewardGotten, 1);
     EXPECT_EQ(badges, 1);

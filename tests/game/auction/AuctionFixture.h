@@ -24,6 +24,7 @@
 #include "game/manager/ConfigMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
@@ -62,8 +63,10 @@ protected:
         AuctionMng::init();
         ScreenLinks& links = ScreenLinks::get();
         links.hubShown = [] { return true; };
-        links.resetAlertShow = [this] { calls.push_back("hub badge"); };
-        links.notice = [this](const std::string& t) { notices.push_back(t); };
+        tokens.push_back(
+            AuctionMng::signals().recordsChanged.connect([this] { calls.push_back("records"); }));
+        tokens.push_back(
+            Notices::signals().told.connect([this](const std::string& t) { notices.push_back(t); }));
         AuctionMng::Screens& screens = AuctionMng::screens();
         screens.resetAlertShow = [this] { calls.push_back("badge"); };
         screens.showTab = [this](int tab) {
@@ -127,6 +130,7 @@ protected:
     std::unique_ptr<engine::TouchProcessor> touches;
     std::vector<std::string> notices;
     std::vector<std::string> calls;
+    std::vector<engine::Token> tokens;
     std::vector<std::string> debug;
     int shownTab = 0;
 };

@@ -21,7 +21,7 @@ TEST_F(AuctionTest, Reply19UpdatesAppendsAndRemovesByIdAndState) {
     EXPECT_EQ(bids[0]->price, 30);
     EXPECT_EQ(keys(AuctionMng::getAuctionInfo(0)),
               (std::vector<std::pair<std::int64_t, int>>{{11, 0}, {7, 2}, {9, 4}}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"hub badge", "badge"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"records", "badge"}));
 
     struct Case {
         json pairs;
@@ -203,7 +203,7 @@ TEST_F(AuctionTest, StorageHandlingAlertsByStateWithTabAndBadge) {
         EXPECT_EQ(notices, (std::vector<std::string>{c.notice}));
         EXPECT_EQ(AuctionMng::AlertTipNum(), 2);
         EXPECT_EQ(AuctionMng::getAuctionInfo(0).size() + AuctionMng::getAuctionInfo(1).size(), 2u);
-        EXPECT_EQ(calls, (std::vector<std::string>{"hub badge", "badge", "tab " + std::to_string(c.tab)}));
+        EXPECT_EQ(calls, (std::vector<std::string>{"records", "badge", "tab " + std::to_string(c.tab)}));
         // A refused handling changes nothing.
         AuctionMng::handData(AuctionMng::getAuctionInfo(0)[0]);
         notices.clear();

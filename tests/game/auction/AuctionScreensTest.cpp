@@ -47,10 +47,6 @@ std::vector<int> shownCells(const MyList& list) {
 
 class AuctionScreens : public AuctionTest {
 protected:
-    void SetUp() override {
-        AuctionTest::SetUp();
-        ScreenLinks::get().notice = [this](const std::string& t) { notices.push_back(t); };
-    }
     std::shared_ptr<AuctionUI> open() {
         auto ui = AuctionUI::Myself();
         SceneMng::addMidUI(ui);

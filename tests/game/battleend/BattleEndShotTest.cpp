@@ -1,6 +1,6 @@
 #include "game/BattleStage.h"
 #include "game/common/items/User.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/battle/BattleEndUI.h"
 #include "game/modules/battle/BattleScene.h"
@@ -45,9 +45,10 @@ TEST(BattleEndShot, LevelUpWinAndLoss) {
         user->nimbly = 88;
         user->numHeros = 6;
         BattleStage::signIn(user);
-        ScreenLinks::get().gainNotice = [](const std::string& name, int quality, int count) {
-            GetThingsShowUI::Myself()->showItem(name, quality, count);
-        };
+        const engine::Token gained =
+            Notices::signals().gained.connect([](const std::string& name, int quality, int count) {
+                GetThingsShowUI::Myself()->showItem(name, quality, count);
+            });
         const auto run = [&](int frames) { stage.run(frames); };
         const auto shot = [&](const std::string& name) { stage.shot("end_" + name); };
         const auto play = [&](const json& end) {

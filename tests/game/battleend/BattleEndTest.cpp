@@ -8,6 +8,7 @@
 #include "game/common/items/Prop.h"
 #include "game/common/items/System.h"
 #include "game/manager/ConfigMng.h"
+#include "game/manager/Notices.h"
 #include "game/modules/battle/BattleEndUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleViews.h"
@@ -46,10 +47,10 @@ protected:
         heroes({});
         PropMng::setMyProps(json::array({json::array()}));
         BoxMng::setMyBoxes(json::array({json::array()}));
-        ScreenLinks& links = ScreenLinks::get();
-        links.gainNotice = [this](const std::string& name, int quality, int count) {
+        gained = Notices::signals().gained.connect([this](const std::string& name, int quality, int count) {
             notices.push_back({name, quality, count});
-        };
+        });
+        ScreenLinks& links = ScreenLinks::get();
         links.hubExists = [this] { return hubExists; };
         links.showHub = [this] { ++hubShown; };
         DebugMng::sink() = [this](const std::string& msg, const std::string&, int level) {
@@ -106,6 +107,7 @@ protected:
 
     std::shared_ptr<BoutCtrl> ctrl;
     std::vector<Notice> notices;
+    engine::Token gained;
     std::vector<std::string> errors;
     bool hubExists = true;
     int hubShown = 0;

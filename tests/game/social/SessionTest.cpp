@@ -121,8 +121,7 @@ protected:
         BesiegeCityMng::init();
         ScreenLinks& links = ScreenLinks::get();
         links.signInAgain = [this] { ++signInsAgain; };
-        links.resetCopyTab = [this] { told.push_back("copy tab"); };
-        links.resetScenePage = [this] { told.push_back("scene page"); };
+        scenesReset = CopyMng::signals().scenesReset.connect([this] { told.push_back("scenes"); });
         AuctionMng::screens().signedIn = [this] { told.push_back("auction"); };
         JJCMng::screens().signedIn = [this] { told.push_back("arena"); };
     }
@@ -137,6 +136,7 @@ protected:
 
     int signInsAgain = 0;
     std::vector<std::string> told;
+    engine::Token scenesReset;
 };
 
 TEST_F(SessionTest, EveryPartIsFilledBeforeTheNewSignIn) {
@@ -153,7 +153,7 @@ TEST_F(SessionTest, ANewSignInLeavesNothingOfThePreviousPlayer) {
     for (const Part& part : parts())
         EXPECT_FALSE(part.held()) << part.name;
     // The screens that outlive the sign-in were told once, after the new session was in place.
-    EXPECT_EQ(told, (std::vector<std::string>{"copy tab", "scene page", "auction", "arena"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"scenes", "auction", "arena"}));
 }
 
 TEST_F(SessionTest, WhatLivesForTheRunSurvivesTheNewSignIn) {

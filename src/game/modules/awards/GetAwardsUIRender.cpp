@@ -17,7 +17,7 @@
 #include "game/manager/ConfigMng.h"
 #include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/PocketFullAlert.h"
 #include "game/modules/awards/GetAwardsUI.h"
@@ -161,7 +161,7 @@ void GetAwardsUIRender::claim(const std::shared_ptr<Award>& award) {
     }
     // 120 of 100 is as full as 100 of 100.
     if (award->getItemBid == VIGOUR_BID && user->curVigour >= user->totalVigour) {
-        ScreenLinks::tell(ScreenLinks::get().notice, LangMng::AWARDS_VIGOUR_ENOUGH);
+        Notices::signals().told.emit(LangMng::AWARDS_VIGOUR_ENOUGH);
         return;
     }
     GetAwardsUI::Claim claim{award->id, award->getItemBid, award->getItemNum, std::weak_ptr<User>(user)};

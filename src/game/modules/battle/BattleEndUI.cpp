@@ -21,6 +21,7 @@
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
@@ -186,8 +187,8 @@ void BattleEndUI::setData(int result, const std::shared_ptr<User>& user, const B
     const double gained = silverGained();
     if (gained > 0) {
         auto silver = ItemMng::getItemByBId<System>(UserMng::SILVER_BID, false);
-        ScreenLinks::tell(ScreenLinks::get().gainNotice, silver ? silver->name : std::string(),
-                          silver ? silver->quality : 0, NumUtil::toInt32(gained));
+        Notices::signals().gained.emit(silver ? silver->name : std::string(), silver ? silver->quality : 0,
+                                       NumUtil::toInt32(gained));
     }
     setTouchable(false);
     countUp_ = IntervalTimer::Register(
@@ -248,7 +249,7 @@ void BattleEndUI::addDrops(const nlohmann::json& drops) {
         if (auto currency = std::dynamic_pointer_cast<System>(item)) {
             currency->num = number;
             if (bId == UserMng::HONOUR_BID)
-                ScreenLinks::tell(ScreenLinks::get().gainNotice, currency->name, currency->quality, number);
+                Notices::signals().gained.emit(currency->name, currency->quality, number);
             currencies.push_back(std::move(currency));
         } else if (auto hero = std::dynamic_pointer_cast<Hero>(item)) {
             hero->id = number;

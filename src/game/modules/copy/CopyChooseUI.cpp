@@ -5,6 +5,7 @@
 #include "game/common/display/RoadArt.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Scene.h"
+#include "game/manager/CopyMng.h"
 #include "game/manager/GuideLinks.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
@@ -38,6 +39,8 @@ void CopyChooseUI::initialize() {
     loadDungeonArt();
     buildPaged("FB1.ui", GRID, MyList::renderOf<CopyChooseUIRender>(), true);
     tokens_.push_back(backOn(get<MyBtn>("backBtn")));
+    // A new player starts on page 1.
+    tokens_.push_back(CopyMng::signals().scenesReset.connect([] { reset(); }));
 }
 
 void CopyChooseUI::show(std::vector<std::shared_ptr<Scene>> scenes) {

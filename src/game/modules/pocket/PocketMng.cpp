@@ -14,7 +14,7 @@
 #include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/Alert.h"
@@ -32,7 +32,7 @@ constexpr int BOX_USED_PROGRESS = 5;
 constexpr int WORD_BACK = 4;
 
 void notice(const std::string& text) {
-    ScreenLinks::tell(ScreenLinks::get().notice, text);
+    Notices::signals().told.emit(text);
 }
 
 void setLocked(BaseItem& item, bool on) {

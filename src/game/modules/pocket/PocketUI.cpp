@@ -55,7 +55,6 @@ bool giftBoxStep() {
 void PocketUI::connect() {
     ScreenLinks& links = ScreenLinks::get();
     links.pocketUI = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
-    links.unlockPocket = [] { PocketMng::unlock(); };
 }
 
 void PocketUI::initialize() {

@@ -6,6 +6,7 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/BesiegeCityMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/modules/Alert/Alert.h"
 
@@ -51,7 +52,7 @@ void BesiegeCityRender::draw() {
 
 void BesiegeCityRender::onRenderClick() {
     if (BesiegeCityMng::isOwnCity(static_cast<std::size_t>(index_))) {
-        ScreenLinks::tell(ScreenLinks::get().notice, LangMng::ATTACK_SELF);
+        Notices::signals().told.emit(LangMng::ATTACK_SELF);
         return;
     }
     if (BesiegeCityMng::curExp() != -1) {
