@@ -94,7 +94,7 @@ TEST_F(AuctionTest, BidOnOwnListingIsRefusedBeforeConfirming) {
     AuctionMng::searchRecall({{{3, "晨风", 100, 50, NOW, 30101}}, 1});
     AuctionMng::buy(AuctionMng::buyData()[0], 50);
     EXPECT_EQ(notices, (std::vector<std::string>{LangMng::PMH_SELL_SELF}));
-    EXPECT_FALSE(Alert::isPopUp());
+    EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(transport.posts.empty());
 }
 
@@ -120,11 +120,10 @@ TEST_F(AuctionTest, BidAndBuyOutResults) {
         calls.clear();
         const auto posts = transport.posts.size();
         AuctionMng::buy(AuctionMng::buyData()[0], c.offered);
-        ASSERT_TRUE(Alert::isPopUp());
-        EXPECT_EQ(Alert::Myself()->text(), LangMng::PMH_CONFIRM);
+        ASSERT_EQ(asked, std::vector<std::string>{LangMng::PMH_CONFIRM});
         EXPECT_EQ(transport.posts.size(), posts); // nothing before yes
-        Alert::Myself()->answer("yesBtn");
-        Alert::Myself()->onClose();
+        asked.clear();
+        confirmed();
         EXPECT_EQ(lastBody()[0], NetSendCmd::BUY_AUCTION);
         EXPECT_EQ(lastArgs(), json({3, c.offered}));
         reply({{22, c.result == 2 ? 1 : c.result == 3 ? 0 : 5}});

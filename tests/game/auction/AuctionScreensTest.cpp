@@ -49,6 +49,9 @@ class AuctionScreens : public AuctionTest {
 protected:
     void SetUp() override {
         AuctionTest::SetUp();
+        // The auction screens hear the manager themselves.
+        heard.clear();
+        AuctionUI::connect();
         ScreenLinks::get().notice = [this](const std::string& t) { notices.push_back(t); };
     }
     std::shared_ptr<AuctionUI> open() {

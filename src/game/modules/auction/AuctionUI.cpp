@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/GameContext.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
@@ -15,6 +16,7 @@
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
+#include "game/modules/Alert/Alert.h"
 #include "game/modules/auction/AuctionBuyRender.h"
 #include "game/modules/auction/AuctionHeroTip.h"
 #include "game/modules/auction/AuctionNameSearchUI.h"
@@ -39,10 +41,23 @@ std::vector<std::any> slice(const std::vector<std::shared_ptr<AuctionVO>>& data,
     return page;
 }
 
+struct Told {
+    std::vector<engine::Token> tokens;
+};
+
 } // namespace
 
 void AuctionUI::connect() {
     ScreenLinks::get().auctionUI = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
+    // The player hears the auction house whichever of its screens asked.
+    auto& told = GameContext::state<Told>().tokens;
+    told.clear();
+    told.push_back(AuctionMng::signals().notice.connect(
+        [](const std::string& text) { ScreenLinks::tell(ScreenLinks::get().notice, text); }));
+    told.push_back(
+        AuctionMng::signals().confirm.connect([](const std::string& text, const std::function<void()>& yes) {
+            Alert::Myself()->showAlert(Alert::YES_ALERT, text, yes);
+        }));
 }
 
 void AuctionUI::initialize() {
@@ -85,32 +100,29 @@ void AuctionUI::initialize() {
     addChild(sellUI_);
     badge_ = NumerAlertShow::getAlertShow(this, {{BADGE_X, BADGE_Y}});
 
-    AuctionMng::Screens& screens = AuctionMng::screens();
-    screens.resetAlertShow = [] {
-        if (isPopUp()) Myself()->resetAlertShow();
-    };
-    screens.showTab = [](int tab) {
-        if (isPopUp()) Myself()->setUIState(tab);
-    };
-    screens.tab = [] { return isPopUp() ? Myself()->UIState() : -1; };
-    screens.clearSell = [] {
-        if (isInited()) Myself()->sellUI()->clear();
-    };
-    screens.signedIn = [] {
-        if (isInited()) Myself()->forgetSignIn();
-    };
-    screens.closeSearch = [] {
+    AuctionMng::Signals& signals = AuctionMng::signals();
+    tokens_.push_back(signals.recordsChanged.connect([this] {
+        if (BaseUI::isPopUp()) resetAlertShow();
+    }));
+    tokens_.push_back(signals.showTab.connect([this](int tab) {
+        if (BaseUI::isPopUp()) setUIState(tab);
+    }));
+    tokens_.push_back(signals.sold.connect([this] { sellUI_->clear(); }));
+    tokens_.push_back(signals.sessionEnded.connect([this] { forgetSignIn(); }));
+    // The name search if shown, else the criteria search if shown.
+    tokens_.push_back(signals.found.connect([] {
         if (AuctionNameSearchUI::isPopUp())
             AuctionNameSearchUI::Myself()->onDelayClose();
         else if (AuctionScrollSearchUI::isPopUp())
             AuctionScrollSearchUI::Myself()->onDelayClose();
-    };
-    screens.closeTip = [] {
+    }));
+    // The hero bidding tip if shown, else the prop bidding tip if shown.
+    tokens_.push_back(signals.bidDone.connect([] {
         if (AuctionHeroTip::isPopUp())
             AuctionHeroTip::Myself()->onDelayClose();
         else if (AuctionPropTip::isPopUp())
             AuctionPropTip::Myself()->onDelayClose();
-    };
+    }));
     setUIState(BUY);
 }
 
@@ -153,6 +165,7 @@ void AuctionUI::setUIState(int tab) {
     if (tab < BUY || tab > STORAGE) return;
     const int before = state_;
     state_ = tab;
+    AuctionMng::setTab(tab);
     tabs_->setSelectedIndex(tab);
     const bool results = !AuctionMng::buyData().empty();
     search1_->setVisible(tab == BUY);
@@ -225,7 +238,6 @@ void AuctionUI::setPageLab(int cur, int total) {
 void AuctionUI::destroy() {
     auto keep = shared_from_this();
     if (state_ == SELL) sellUI_->hideTF();
-    AuctionMng::screens() = {};
     tokens_.clear();
     jump_.reset();
     removeFromParent();
