@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/GameContext.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
@@ -41,23 +40,10 @@ std::vector<std::any> slice(const std::vector<std::shared_ptr<AuctionVO>>& data,
     return page;
 }
 
-struct Told {
-    std::vector<engine::Token> tokens;
-};
-
 } // namespace
 
 void AuctionUI::connect() {
     ScreenLinks::get().auctionUI = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
-    // The player hears the auction house whichever of its screens asked.
-    auto& told = GameContext::state<Told>().tokens;
-    told.clear();
-    told.push_back(AuctionMng::signals().notice.connect(
-        [](const std::string& text) { ScreenLinks::tell(ScreenLinks::get().notice, text); }));
-    told.push_back(
-        AuctionMng::signals().confirm.connect([](const std::string& text, const std::function<void()>& yes) {
-            Alert::Myself()->showAlert(Alert::YES_ALERT, text, yes);
-        }));
 }
 
 void AuctionUI::initialize() {
@@ -109,6 +95,12 @@ void AuctionUI::initialize() {
     }));
     tokens_.push_back(signals.sold.connect([this] { sellUI_->clear(); }));
     tokens_.push_back(signals.sessionEnded.connect([this] { forgetSignIn(); }));
+    // Every auction request starts from this screen or one it opens: the player hears them here.
+    tokens_.push_back(signals.notice.connect(
+        [](const std::string& text) { ScreenLinks::tell(ScreenLinks::get().notice, text); }));
+    tokens_.push_back(signals.confirm.connect([](const std::string& text, const std::function<void()>& yes) {
+        Alert::Myself()->showAlert(Alert::YES_ALERT, text, yes);
+    }));
     // The name search if shown, else the criteria search if shown.
     tokens_.push_back(signals.found.connect([] {
         if (AuctionNameSearchUI::isPopUp())

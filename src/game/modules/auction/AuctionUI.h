@@ -29,7 +29,7 @@ public:
     static constexpr int BADGE_Y = 0;
     static constexpr const char* ATLAS = "auction";
 
-    // The hub's way in and what the player is told of the auction house, installed at start-up.
+    // The hub's way in, installed at start-up.
     static void connect();
 
     int UIState() const { return state_; }
