@@ -30,7 +30,7 @@ public:
 
     // What the auction house tells its screens.
     struct Signals {
-        // The own records changed: what waits in storage.
+        // The player's own records changed, and with them what waits in storage.
         engine::Signal<> recordsChanged;
         // Selects (and redraws) a tab of the auction house.
         engine::Signal<int> showTab;
