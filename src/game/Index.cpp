@@ -9,7 +9,9 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
 #include "game/manager/AwardsMng.h"
+#include "game/manager/BesiegeCityMng.h"
 #include "game/manager/BoxMng.h"
+#include "game/manager/ChatMng.h"
 #include "game/manager/CopyMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
@@ -19,6 +21,7 @@
 #include "game/manager/Notices.h"
 #include "game/manager/PoolMng.h"
 #include "game/manager/PropMng.h"
+#include "game/manager/RobGraveMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
@@ -221,6 +224,9 @@ void Index::start() {
     AuctionUI::connect();
     JJCMng::init();
     JJCUI::connect();
+    ChatMng::init();
+    RobGraveMng::init();
+    BesiegeCityMng::init();
     BattleMng::init();
     MusicMng::init();
     step("music");

@@ -32,26 +32,33 @@ BesiegeCityMng::Player& BesiegeCityMng::player() {
     return Session::current().cities;
 }
 
-BesiegeCityMng::Screens& BesiegeCityMng::screens() {
-    return state().screens;
+BesiegeCityMng::Signals& BesiegeCityMng::signals() {
+    return GameContext::state<Signals>();
 }
 
 void BesiegeCityMng::init() {
     State& s = state();
-    if (!s.bound) {
-        s.bound = true;
-        s.replies.push_back(
-            NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CITY_CAPUTURED_INFO,
-                                       [](const nlohmann::json& data) { updateCities(data); }));
-        s.replies.push_back(NetMng::registerReceiveCmd(
-            NetReceiveCmd::UPDATE_CITY_RECORD, [](const nlohmann::json& data) { updateRecord(data); }));
-    }
+    s.replies.clear();
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CITY_CAPUTURED_INFO,
+                                                   [](const nlohmann::json& data) { updateCities(data); }));
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CITY_RECORD,
+                                                   [](const nlohmann::json& data) { updateRecord(data); }));
+}
+
+BesiegeCityMng::Player& BesiegeCityMng::history() {
     Player& p = player();
-    p.records.clear();
-    for (const auto& array : ShareMng::storedArrays(BESIEGE_CITY))
-        add(array);
-    while (p.records.size() > MAX_INFO_NUM)
-        p.records.erase(p.records.begin());
+    if (!p.read) {
+        p.read = true;
+        for (const auto& array : ShareMng::storedArrays(BESIEGE_CITY))
+            add(array);
+        while (p.records.size() > MAX_INFO_NUM)
+            p.records.erase(p.records.begin());
+    }
+    return p;
+}
+
+void BesiegeCityMng::signIn() {
+    history();
 }
 
 const std::array<std::shared_ptr<JJCVO>, BesiegeCityMng::CITY_NUM>& BesiegeCityMng::cityInfo() {
@@ -124,7 +131,7 @@ void BesiegeCityMng::updateCities(const nlohmann::json& data) {
             }
         }
     }
-    ScreenLinks::tell(screens().resetCities);
+    signals().citiesChanged.emit();
 }
 
 bool BesiegeCityMng::add(const nlohmann::json& array) {
@@ -135,7 +142,7 @@ bool BesiegeCityMng::add(const nlohmann::json& array) {
 }
 
 void BesiegeCityMng::updateRecord(const nlohmann::json& data) {
-    Player& s = player();
+    Player& s = history();
     if (!add(data)) return;
     while (s.records.size() > MAX_INFO_NUM)
         s.records.erase(s.records.begin());
@@ -143,5 +150,5 @@ void BesiegeCityMng::updateRecord(const nlohmann::json& data) {
     for (const auto& record : s.records)
         stored.push_back(record->toArray());
     ShareMng::setGeneral(BESIEGE_CITY, stored);
-    ScreenLinks::tell(screens().resetRecords);
+    signals().recordsChanged.emit();
 }

@@ -23,8 +23,7 @@ constexpr int WORD_SECOND_CELL = 9;
 } // namespace
 
 void CopyChooseUI::reset() {
-    const auto& ui = instance<CopyChooseUI>();
-    if (ui && ui->jump()) ui->jump()->setLastPage(1);
+    if (isInited() && Myself()->jump()) Myself()->jump()->setLastPage(1);
 }
 
 bool CopyChooseUI::isMarked(const Scene& scene) {

@@ -88,7 +88,7 @@ void BuySilverUI::bought(const Bought& values, int state) {
     UserMng::update({GOLD_FIELD, values.gold});
     UserMng::update({COUNT_FIELD, values.count});
     // The next price shows at once, not only at the next refresh.
-    if (isPopUp()) instance<BuySilverUI>()->reset();
+    if (isPopUp()) Myself()->reset();
 }
 
 bool BuySilverUI::onReturn() {
