@@ -97,12 +97,17 @@ int main(int argc, char** argv) {
     {
         // Ahead of the native text fields, which take every key while one is focused.
         engine::Token sceneDump;
+        // The presses the client has taken, so a driver knows whether its tap arrived.
+        std::uint64_t presses = 0;
         if (settings.has("scene.dump"))
-            sceneDump = app.addEventHook(
-                [&app, file = std::filesystem::path(settings.get("scene.dump"))](const SDL_Event& event) {
+            sceneDump =
+                app.addEventHook([&app, &presses, file = std::filesystem::path(settings.get("scene.dump"))](
+                                     const SDL_Event& event) {
+                    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT)
+                        ++presses;
                     if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_F12 || event.key.repeat)
                         return false;
-                    if (!SceneDump::write(app.stage(), file))
+                    if (!SceneDump::write(app.stage(), file, presses))
                         std::cerr << "elmstride: cannot write the scene dump " << file.string() << "\n";
                     return true;
                 });

@@ -9,15 +9,19 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
 #include "game/manager/AwardsMng.h"
+#include "game/manager/BesiegeCityMng.h"
 #include "game/manager/BoxMng.h"
+#include "game/manager/ChatMng.h"
 #include "game/manager/CopyMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/JJCMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PoolMng.h"
 #include "game/manager/PropMng.h"
+#include "game/manager/RobGraveMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
@@ -28,7 +32,6 @@
 #include "game/modules/bara/BaraUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
-#include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
 #include "game/modules/equip/EnhanceUI.h"
 #include "game/modules/equip/EquipUI.h"
@@ -65,6 +68,15 @@ namespace {
 constexpr double MAX_RATIO = 1.8;
 constexpr double MIN_RATIO = 1.6;
 
+// The notice screens' connections, for the run.
+struct NoticeListeners {
+    engine::Token told;
+    engine::Token gained;
+};
+NoticeListeners& noticeListeners() {
+    return GameContext::state<NoticeListeners>();
+}
+
 } // namespace
 
 Index::Fit Index::fitCanvas(int width, int height) {
@@ -99,7 +111,8 @@ void Index::connectDialogs() {
         SceneMng::show<Alert>(AlertKind::RETRY, LangMng::NET_FAILED, std::move(retry));
     });
     heard.unapplied = NetMng::signals().unapplied.connect([] { UserMng::restartSignIn(); });
-    ScreenLinks::get().notice = [](const std::string& text) { SystemAlert::Myself()->showAlert(text); };
+    noticeListeners().told =
+        Notices::signals().told.connect([](const std::string& text) { SceneMng::show<SystemAlert>(text); });
     ScreenLinks::get().signInAgain = [] {
         // A sign-in starts over on a new login screen, even from one still on the way.
         if (LoginUI::isInited()) LoginUI::Myself()->destroy();
@@ -110,9 +123,10 @@ void Index::connectDialogs() {
 }
 
 void Index::connectTips() {
-    ScreenLinks::get().gainNotice = [](const std::string& name, int quality, int count) {
-        GetThingsShowUI::Myself()->showItem(name, quality, count);
-    };
+    noticeListeners().gained =
+        Notices::signals().gained.connect([](const std::string& name, int quality, int count) {
+            SceneMng::show<GetThingsShowUI>(name, quality, count);
+        });
     HeroTips::registerLongPress();
     PropTips::registerLongPress();
     BoxTips::registerLongPress();
@@ -126,17 +140,13 @@ void Index::connectDungeonRoad() {
     ScreenLinks& links = ScreenLinks::get();
     links.copyUI = [] { return std::static_pointer_cast<BaseUI>(CopyUI::Myself()); };
     links.groupUI = [] { return std::static_pointer_cast<BaseUI>(GroupUI::Myself()); };
-    links.resetCopyTab = [] { CopyUI::resetTab(); };
-    links.resetScenePage = [] { CopyChooseUI::reset(); };
     links.copyChooserShown = [] { return CopyUI::isPopUp(); };
-    links.rereadCopyChooser = [] { CopyUI::Myself()->reset(); };
 }
 
 void Index::connectFeedAndInlay() {
     ScreenLinks& links = ScreenLinks::get();
     links.showSwallow = [] { SceneMng::addMidUI(SwallowUI::Myself()); };
     links.swallowShown = [] { return SwallowUI::isPopUp(); };
-    links.resetSwallow = [] { SwallowUI::Myself()->reset(); };
 }
 
 std::shared_ptr<Index> Index::create(Services services) {
@@ -222,6 +232,9 @@ void Index::start() {
     AuctionUI::connect();
     JJCMng::init();
     JJCUI::connect();
+    ChatMng::init();
+    RobGraveMng::init();
+    BesiegeCityMng::init();
     BattleMng::init();
     MusicMng::init();
     step("music");

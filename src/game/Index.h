@@ -45,18 +45,17 @@ public:
     void refit();
 
     // Connects the reports of the request channels and the asset loader to the dialogs: the busy
-    // indicator, the retry alert and the loading screen; the managers' short notices to the notice dialog.
+    // indicator, the retry alert and the loading screen; the short notices to the notice dialog.
     static void connectDialogs();
-    // Connects the gains the player's managers announce to the gain notices, and the long press of
-    // list cells to the hero, prop and box tips.
+    // Connects the gains told to the player to the gain notices, and the long press of list cells to
+    // the hero, prop and box tips.
     static void connectTips();
     // Connects the change of place to the battle screen.
     static void connectBattle();
-    // The dungeon road and the team screen: the hub's dungeon and team buttons, the dungeon
-    // manager's resets of the choosers.
+    // The dungeon road and the team screen: the hub's dungeon and team buttons.
     static void connectDungeonRoad();
     // The feeding and inlaying screens: the team screen's feed and inlay buttons, the feeding
-    // chooser's and the full-bag dialog's road back to feeding, the user manager's redraw on silver.
+    // chooser's and the full-bag dialog's road back to feeding.
     static void connectFeedAndInlay();
 
 private:

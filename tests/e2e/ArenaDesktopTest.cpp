@@ -38,9 +38,9 @@ const Spot END_BACKDROP = {1160, 30};
 
 TEST_F(ArenaDesktop, AChallengeIsFoughtAndAReplayWatchedTwiceIsFetchedOnce) {
     Desktop& d = open("arena");
-    ASSERT_TRUE(d.waitForText("晨曦  空闲", 40s)) << d.texts() << d.err();
+    ASSERT_TRUE(d.waitForText("晨曦  空闲", 120s)) << d.texts() << d.err();
     d.start();
-    ASSERT_TRUE(d.waitForText("lv30", 40s)) << d.texts() << d.err();
+    ASSERT_TRUE(d.waitForText("lv30", 120s)) << d.texts() << d.err();
     std::this_thread::sleep_for(1500ms);
 
     // The hub's arena button: the challenge list, the player's markup shown as typed.

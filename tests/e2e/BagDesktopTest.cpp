@@ -37,9 +37,9 @@ const char* const CHOOSE_ONE = "请选择一张可使用的卡牌！";
 
 TEST_F(BagDesktop, ABoxSpaceASaleAndASplit) {
     Desktop& d = open("bag");
-    ASSERT_TRUE(d.waitForText("晨曦  空闲", 40s)) << d.texts() << d.err();
+    ASSERT_TRUE(d.waitForText("晨曦  空闲", 120s)) << d.texts() << d.err();
     d.start();
-    ASSERT_TRUE(d.waitForText("lv12", 40s)) << d.texts() << d.err();
+    ASSERT_TRUE(d.waitForText("lv12", 120s)) << d.texts() << d.err();
     d.screenshot("e2e_bag_hub");
 
     // The bag: five heroes, two free props and the gift box in 24 + 12 + 8 (VIP 2) places.

@@ -69,9 +69,9 @@ protected:
 
 TEST_F(CardsDesktop, FeedInlayEnhanceAndEquip) {
     Desktop& d = open("cards");
-    ASSERT_TRUE(d.waitForText(READY, 40s)) << d.texts() << d.err();
+    ASSERT_TRUE(d.waitForText(READY, 120s)) << d.texts() << d.err();
     d.start();
-    ASSERT_TRUE(d.waitForText("lv30", 40s)) << d.texts() << d.err();
+    ASSERT_TRUE(d.waitForText("lv30", 120s)) << d.texts() << d.err();
     std::this_thread::sleep_for(900ms);
     d.screenshot("e2e_cards_team");
 

@@ -104,7 +104,8 @@ public:
     int startWorld(const std::string& scenario) {
         std::vector<std::string> args = {WORLD, "--port", "0", "--fixtures", FIXTURES.string()};
         if (!scenario.empty()) args.insert(args.end(), {"--fixtures", (SCENARIOS / scenario).string()});
-        args.insert(args.end(), {"--log", log().string(), "--time-limit", "120"});
+        // The limit only ends a world that its test left behind; a run on a busy machine takes minutes.
+        args.insert(args.end(), {"--log", log().string(), "--time-limit", "600"});
         if (!world_.start(args, dir_ / "world-out.txt", dir_ / "world-err.txt")) return 0;
         for (int i = 0; i < 400; ++i) {
             if (std::sscanf(readAll(dir_ / "world-out.txt").c_str(), "listening %d", &port) == 1) return port;
@@ -146,11 +147,22 @@ public:
         const Index::Fit fit = Index::fitCanvas(width_, height_);
         const int x = static_cast<int>(fit.x + at.x * fit.scaleX);
         const int y = static_cast<int>(fit.y + at.y * fit.scaleY);
-        // A dialog that has just come up is still zooming in.
-        std::this_thread::sleep_for(200ms);
-        xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
-        std::this_thread::sleep_for(80ms);
-        xdotool({"click", "1"});
+        // Not while a lock is held or a screen is still zooming in or out, however slow the machine.
+        // A step that keeps either going longer than the bound is tapped anyway.
+        if (!waitForSettled())
+            std::fprintf(stderr, "desktop: tapping %d,%d though the screens have not settled\n", x, y);
+        const long before = presses();
+        // A display that drops the move or the click leaves the client's count of presses as it was:
+        // both are sent again, at most twice. A press the client took is never sent again.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y)});
+            std::this_thread::sleep_for(80ms);
+            xdotool({"click", "1"});
+            if (before < 0 ||
+                waitForScreen([&](const std::string& dump) { return pressesIn(dump) > before; }, 10s))
+                break;
+            std::fprintf(stderr, "desktop: the client did not take the tap at %d,%d\n", x, y);
+        }
         std::this_thread::sleep_for(150ms);
     }
     void tap(const std::string& layout, const std::string& name) { tap(centreOf(layout, name)); }
@@ -165,6 +177,8 @@ public:
     void type(const std::string& text) { xdotool({"type", "--delay", "60", text}); }
     // A press at `from`, moved in steps to `to`, released there.
     void drag(Spot from, Spot to) {
+        if (!waitForSettled())
+            std::fprintf(stderr, "desktop: dragging though the screens have not settled\n");
         const Index::Fit fit = Index::fitCanvas(width_, height_);
         auto at = [&](double x, double y) {
             return std::vector<std::string>{"mousemove", "--window", window_,
@@ -196,6 +210,16 @@ public:
             std::this_thread::sleep_for(150ms);
         }
         return false;
+    }
+    // The presses the client reported in its last dump; -1 when it did not say.
+    long presses() const { return pressesIn(texts()); }
+    static long pressesIn(const std::string& dump) {
+        const auto at = dump.find("presses: ");
+        return at == std::string::npos ? -1 : std::atol(dump.c_str() + at + 9);
+    }
+    bool waitForSettled(std::chrono::seconds limit = 20s) {
+        return waitForScreen([](const std::string& texts) { return texts.rfind("settled: 1\n", 0) == 0; },
+                             limit);
     }
     bool waitForText(const std::string& want, std::chrono::seconds limit = 60s) {
         return waitForScreen([&](const std::string& texts) { return texts.find(want) != std::string::npos; },
@@ -231,10 +255,12 @@ public:
     }
     void screenshot(const std::string& name) {
         fs::create_directories(SHOTS);
-        const fs::path file =
-            SHOTS / (name + "_" + std::to_string(width_) + "x" + std::to_string(height_) + ".png");
-        ChildProcess::run({"/usr/bin/import", "-window", window_, file.string()}, dir_ / "import-out.txt",
-                          dir_ / "import-err.txt", 10s, &env());
+        shoot(SHOTS / (name + "_" + std::to_string(width_) + "x" + std::to_string(height_) + ".png"));
+    }
+    // The whole display, whatever window is on it.
+    void shoot(const fs::path& file, const std::string& window = "") {
+        ChildProcess::run({"/usr/bin/import", "-window", window.empty() ? window_ : window, file.string()},
+                          dir_ / "import-out.txt", dir_ / "import-err.txt", 10s, &env());
     }
     std::string err() const { return readAll(dir_ / "client-err.txt"); }
     fs::path log() const { return dir_ / "requests.log"; }
@@ -259,7 +285,7 @@ private:
     }
     int xdotool(std::vector<std::string> args) {
         args.insert(args.begin(), "/usr/bin/xdotool");
-        return ChildProcess::run(args, dir_ / "xdotool-out.txt", dir_ / "xdotool-err.txt", 10s, &env());
+        return ChildProcess::run(args, dir_ / "xdotool-out.txt", dir_ / "xdotool-err.txt", 30s, &env());
     }
     bool findWindow() {
         for (int i = 0; i < 200; ++i) {
@@ -297,6 +323,9 @@ protected:
         fs::create_directories(dir_);
     }
     void TearDown() override {
+        // What the display showed when the test failed, kept with the test's files.
+        if (HasFailure() && desktop_ && !desktop_->display.empty())
+            desktop_->shoot(dir_ / "failed.png", "root");
         desktop_.reset();
         if (!HasFailure()) fs::remove_all(dir_);
     }

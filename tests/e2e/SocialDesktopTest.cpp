@@ -12,9 +12,9 @@ protected:
     Desktop& hub() {
         extraArgs = {"--screen-keys"};
         Desktop& d = open("social");
-        EXPECT_TRUE(d.waitForText("晨曦  空闲", 40s)) << d.texts() << d.err();
+        EXPECT_TRUE(d.waitForText("晨曦  空闲", 120s)) << d.texts() << d.err();
         d.start();
-        EXPECT_TRUE(d.waitForText("lv30", 40s)) << d.texts() << d.err();
+        EXPECT_TRUE(d.waitForText("lv30", 120s)) << d.texts() << d.err();
         return d;
     }
     // Taps until `done` holds: a screen still sliding or zooming in takes no touch yet.

@@ -63,9 +63,9 @@ protected:
 
 TEST_F(TutorialDesktop, LedToTheNewPlayerAwardThenSilverVipAndTheLottery) {
     Desktop& d = open("tutorial");
-    ASSERT_TRUE(d.waitForText("晨曦  空闲", 40s)) << d.texts() << d.err();
+    ASSERT_TRUE(d.waitForText("晨曦  空闲", 120s)) << d.texts() << d.err();
     d.start();
-    ASSERT_TRUE(d.waitForText("lv4", 40s)) << d.texts() << d.err();
+    ASSERT_TRUE(d.waitForText("lv4", 120s)) << d.texts() << d.err();
 
     // The team screen points at its awards button.
     auto awards = waitForHint(d, 1);
@@ -114,9 +114,9 @@ TEST_F(TutorialDesktop, LedToTheNewPlayerAwardThenSilverVipAndTheLottery) {
     // Signed in again at level 5: nothing is due, the progress read back is not redone.
     // A loaded machine can be slow to show the new window: the start is tried again once.
     ASSERT_TRUE(d.startClient("e2e-player") || d.startClient("e2e-player")) << d.err();
-    ASSERT_TRUE(d.waitForText("晨曦  空闲", 40s)) << d.texts() << d.err();
+    ASSERT_TRUE(d.waitForText("晨曦  空闲", 120s)) << d.texts() << d.err();
     d.start();
-    ASSERT_TRUE(d.waitForText("lv5", 40s)) << d.texts() << d.err();
+    ASSERT_TRUE(d.waitForText("lv5", 120s)) << d.texts() << d.err();
     settle();
     EXPECT_TRUE(hints(d).empty()) << d.err();
     EXPECT_EQ(d.err().find("tutorial guidekey"), std::string::npos) << d.err();

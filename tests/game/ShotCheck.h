@@ -67,6 +67,15 @@ inline std::string rectText(const engine::Rect& r) {
     return n(r.x) + "," + n(r.y) + " " + n(r.width) + "x" + n(r.height);
 }
 
+// What a node paints in its own space: a trimmed picture leaves out its clear margin.
+inline engine::Rect paintedBounds(engine::DisplayObject& node) {
+    auto image = dynamic_cast<engine::Image*>(&node);
+    if (!image || !image->texture() || !image->texture()->frame()) return node.getBounds(&node);
+    const engine::Texture& texture = *image->texture();
+    const engine::Rect& frame = *texture.frame();
+    return {-frame.x, -frame.y, texture.region().width, texture.region().height};
+}
+
 // The visible drawing nodes under `root` in drawing order, in root's space.
 // The root's own clip (the canvas) is left out, so what crosses the canvas's edge shows.
 inline void collect(engine::DisplayObject& node, const engine::Matrix& parentMatrix, double parentAlpha,
@@ -90,7 +99,7 @@ inline void collect(engine::DisplayObject& node, const engine::Matrix& parentMat
     d.node = &node;
     d.matrix = matrix;
     d.alpha = alpha;
-    d.unclipped = matrix.transformRect(node.getBounds(&node));
+    d.unclipped = matrix.transformRect(paintedBounds(node));
     d.bounds = clip ? d.unclipped.intersection(*clip) : d.unclipped;
     d.clipped = clipped && !(d.bounds == d.unclipped);
     if (d.bounds.isEmpty()) return;

@@ -29,11 +29,15 @@
 // a player would see as broken (see ShotCheck.h). Open it inside the test's game context.
 class ShotStage {
 public:
-    // A check known to fail on one picture ("NAME_WxH") until its screen is mended; it must fail
-    // there, so a mended screen has its entry removed.
+    // A check known to fail on one picture ("NAME_WxH"); it must fail there, so a mended screen has
+    // its entry removed. With `node`, only for the node whose description begins with it.
     struct KnownFault {
         std::string picture;
         shotcheck::Check check;
+        std::string node = {};
+        bool covers(const std::string& shot, const shotcheck::Fault& fault) const {
+            return picture == shot && check == fault.check && fault.what.starts_with(node);
+        }
     };
 
     // `Unscaled`: the root at the window's corner at scale 1, text at scale 1, for a test that lays
@@ -107,15 +111,14 @@ public:
     // What was reported missing since the last call.
     std::vector<std::string> takeMissingPictures() { return std::exchange(missing_, {}); }
     // One entry for each screen size the shot tests draw at.
-    static std::vector<KnownFault>
-    atBothSizes(const std::vector<std::pair<std::string, shotcheck::Check>>& faults) {
+    static std::vector<KnownFault> atBothSizes(const std::vector<KnownFault>& faults) {
         std::vector<KnownFault> out;
-        for (const auto& [name, check] : faults)
+        for (const KnownFault& fault : faults)
             for (const char* size : {"_1190x700", "_2160x1080"})
-                out.push_back({name + size, check});
+                out.push_back({fault.picture + size, fault.check, fault.node});
         return out;
     }
-    // Checks expected to fail, until their screens are mended.
+    // Checks expected to fail.
     void setKnownFaults(std::vector<KnownFault> known) { known_ = std::move(known); }
     // Runs `frames` frames of `frameMs` on the test's clock, then writes the picture at `path`; a
     // picture that could not be written, or any fault the checks find on it, fails the test.
@@ -129,19 +132,16 @@ public:
     void check(const std::string& name) {
         const std::string picture = name + "_" + std::to_string(width_) + "x" + std::to_string(height_);
         const auto faults = shotcheck::inspect(*root_, {canvas_}, takeMissingPictures());
-        auto known = [&](shotcheck::Check check) {
-            return std::any_of(known_.begin(), known_.end(),
-                               [&](const KnownFault& k) { return k.picture == picture && k.check == check; });
-        };
         for (const shotcheck::Fault& fault : faults)
-            if (!known(fault.check))
+            if (std::none_of(known_.begin(), known_.end(),
+                             [&](const KnownFault& k) { return k.covers(picture, fault); }))
                 ADD_FAILURE() << picture << ": " << shotcheck::checkName(fault.check) << ": " << fault.what;
         for (const KnownFault& k : known_)
             if (k.picture == picture &&
                 std::none_of(faults.begin(), faults.end(),
-                             [&](const shotcheck::Fault& f) { return f.check == k.check; }))
-                ADD_FAILURE() << picture << ": \"" << shotcheck::checkName(k.check)
-                              << "\" passes now: remove it from the known faults";
+                             [&](const shotcheck::Fault& f) { return k.covers(picture, f); }))
+                ADD_FAILURE() << picture << ": \"" << shotcheck::checkName(k.check) << "\" " << k.node
+                              << " passes now: remove it from the known faults";
     }
     // build/screenshots/NAME_WxH.png
     std::string path(const std::string& name) const {

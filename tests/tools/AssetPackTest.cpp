@@ -502,6 +502,34 @@ TEST_F(Packer, DrawsFiguresRibbonsAndSwitches) {
     EXPECT_NE(errors().find("unknown figure shape \"teapot\""), std::string::npos) << errors();
 }
 
+// A picture with `crop=1` and a tutorial pointer draw only what they paint: their regions are their
+// painted part inside their full frame; a placed picture without it keeps its whole box.
+TEST_F(Packer, CropsWhereAskedAndPointersAlways) {
+    const fs::path src = smallSource();
+    std::ofstream(src / "art/palette.txt") << "ink #000000\ngold #F2C14E\n";
+    std::ofstream(src / "art/one.atlas") << "icon dot 9 9 fill=ink\n"
+                                            "ribbon band 80 40 fill=#101828 place=\"0 10 80 20\" crop=1\n"
+                                            "ribbon plain 80 40 fill=#101828 place=\"0 10 80 20\"\n"
+                                            "pointer arrow 120 100 shape=arrow fill=gold\n";
+    ASSERT_EQ(pack(src, dir_ / "out"), 0) << errors();
+    pugi::xml_document doc;
+    const std::string xml = inflate(readAll(dir_ / "out/configs/clientconfig"));
+    ASSERT_TRUE(doc.load_buffer(xml.data(), xml.size()));
+    std::map<std::string, pugi::xml_node> regions;
+    for (pugi::xml_node e : doc.document_element().children("config"))
+        for (pugi::xml_node s : e.child("TextureAtlas").children("SubTexture"))
+            regions[s.attribute("name").value()] = s;
+    const pugi::xml_node band = regions["band"], plain = regions["plain"], arrow = regions["arrow"];
+    // Inside the placed part, y 10 to 30 of the 40.
+    EXPECT_GE(-band.attribute("frameY").as_int(), 10);
+    EXPECT_LE(-band.attribute("frameY").as_int() + band.attribute("height").as_int(), 30);
+    EXPECT_EQ(band.attribute("frameHeight").as_int(), 40);
+    EXPECT_FALSE(plain.attribute("frameHeight"));
+    EXPECT_EQ(plain.attribute("height").as_int(), 40);
+    EXPECT_EQ(arrow.attribute("frameWidth").as_int(), 120);
+    EXPECT_LT(arrow.attribute("height").as_int(), 100);
+}
+
 // Packed together in one sheet, every picture keeps the pixels and frame it has packed alone.
 TEST_F(Packer, EachPictureKeepsItsPixelsInASharedSheet) {
     const std::vector<std::string> lines = {

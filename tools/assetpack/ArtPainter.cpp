@@ -75,7 +75,7 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
     error_.clear();
     Canvas c(cmd.width, cmd.height);
     bool trim = false;
-    if ((cmd.kind == "panel" || cmd.kind == "hint") && cmd.params.contains("place")) {
+    if ((cmd.kind == "panel" || cmd.kind == "hint" || cmd.kind == "ribbon") && cmd.params.contains("place")) {
         // `place="x y w h"`: drawn in that part of the picture, the rest left clear.
         int px = 0, py = 0, pw = 0, ph = 0;
         if (std::sscanf(cmd.param("place").c_str(), "%d %d %d %d", &px, &py, &pw, &ph) != 4 || pw <= 0 ||
@@ -86,6 +86,8 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         Canvas part(pw, ph);
         if (cmd.kind == "panel")
             panel(cmd, part);
+        else if (cmd.kind == "ribbon")
+            ribbon(cmd, part);
         else
             hint(cmd, part);
         c.draw(part, px, py);
@@ -127,6 +129,7 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         prop(cmd, c);
     } else if (cmd.kind == "pointer") {
         pointer(cmd, c);
+        trim = true;
     } else if (cmd.kind == "hint") {
         hint(cmd, c);
     } else {
@@ -136,6 +139,8 @@ bool ArtPainter::paint(const ArtCommand& cmd, std::vector<Region>& out, std::str
         if (error) *error = error_;
         return false;
     }
+    // `crop=1`: the clear margin is trimmed, so the picture draws only what it paints.
+    if (cmd.param("crop", "0") == "1") trim = true;
     if (cmd.kind != "button" && cmd.kind != "glyphs" && cmd.kind != "toggle" && cmd.kind != "feature")
         out.push_back({cmd.name, std::move(c), trim});
     return true;
@@ -351,6 +356,15 @@ void ArtPainter::anim(const ArtCommand& cmd, Canvas& c) {
         }
         c.fill(Canvas::ellipse(hx, cy, r, r), face.withAlpha(0.95));
         c.fill(Canvas::ellipse(hx + r * 0.15, cy, r * 0.55, r * 0.55), Color{255, 255, 255, 230});
+    } else if (shape == "flare") {
+        // Light drawn out sideways: a wide soft glow with a bright streak along its middle.
+        const double rx = (w / 2 - 2) * (0.8 + 0.2 * t), ry = h / 2 - 2;
+        for (int i = 4; i >= 1; --i) {
+            const double u = i / 4.0;
+            c.fill(Canvas::ellipse(cx, cy, rx * u, ry * (0.4 + 0.6 * u)), face.withAlpha(0.3 * fade));
+        }
+        c.fill(Canvas::ellipse(cx, cy, rx, std::max(ry * 0.1, 2.0)),
+               Color{255, 255, 255, 220}.withAlpha(fade));
     } else if (shape == "spark") {
         for (int i = 0; i < 6; ++i) {
             const double a = i * std::numbers::pi / 3 + t;

@@ -204,9 +204,14 @@ void App::handleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
         handleKey(event.key);
         break;
-    // SDL turns the first finger into these mouse events, so mouse and finger are one touch.
+    // SDL turns the first finger into these mouse events, so mouse and finger are one touch. A press
+    // begins now, not at the last step: the step catches up first, so a slow frame before the press
+    // is no time it was held (a tap would become a long press). A release is not caught up: it may
+    // have waited in the queue behind a slow frame.
     case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) pointer(event.button.x, event.button.y, pointerDown);
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        catchUp();
+        pointer(event.button.x, event.button.y, pointerDown);
         break;
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) pointer(event.button.x, event.button.y, pointerUp);
@@ -221,6 +226,10 @@ void App::handleEvent(const SDL_Event& event) {
     default:
         break;
     }
+}
+
+void App::catchUp() {
+    if (active_ && !exited_) step_->run();
 }
 
 void App::handleWindowEvent(const SDL_WindowEvent& event) {

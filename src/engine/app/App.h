@@ -102,6 +102,8 @@ private:
     bool needsDraw();
     void draw();
     void handleWindowEvent(const SDL_WindowEvent& event);
+    // Runs the step up to now, before an input that happens at this moment.
+    void catchUp();
     void handleKey(const SDL_KeyboardEvent& event);
     void pointer(double windowX, double windowY, int kind);
     void syncStageSize();

@@ -14,10 +14,9 @@
 #include "game/common/vo/AuctionVO.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/Alert/Alert.h"
 #include "game/net/DebugMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
@@ -31,12 +30,7 @@ namespace {
 constexpr const char* SOURCE = "AuctionMng";
 
 void notice(const std::string& text) {
-    ScreenLinks::tell(ScreenLinks::get().notice, text);
-}
-
-template <class... Args, class... Given>
-void tellScreen(const std::function<void(Args...)>& fn, Given&&... args) {
-    if (fn) fn(std::forward<Given>(args)...);
+    Notices::signals().told.emit(text);
 }
 
 // True for a success; a refusal tells the player that the two sides differ.
@@ -59,8 +53,16 @@ AuctionMng::Player& AuctionMng::player() {
     return Session::current().auction;
 }
 
-AuctionMng::Screens& AuctionMng::screens() {
-    return state().screens;
+AuctionMng::Signals& AuctionMng::signals() {
+    return GameContext::state<Signals>();
+}
+
+int AuctionMng::tab() {
+    return state().tab;
+}
+
+void AuctionMng::setTab(int tab) {
+    state().tab = tab;
 }
 
 void AuctionMng::init() {
@@ -93,7 +95,7 @@ void AuctionMng::signIn(const nlohmann::json& data) {
 }
 
 void AuctionMng::endSession() {
-    tellScreen(state().screens.signedIn);
+    signals().sessionEnded.emit();
 }
 
 void AuctionMng::update(const nlohmann::json& data) {
@@ -138,9 +140,7 @@ void AuctionMng::remove(std::int64_t id, int st) {
 }
 
 void AuctionMng::refreshBadges() {
-    ScreenLinks& links = ScreenLinks::get();
-    if (ScreenLinks::ask(links.hubShown)) ScreenLinks::tell(links.resetAlertShow);
-    tellScreen(state().screens.resetAlertShow);
+    signals().recordsChanged.emit();
 }
 
 AuctionMng::Records AuctionMng::getAuctionInfo(int type) {
@@ -210,15 +210,15 @@ void AuctionMng::searchRecall(const nlohmann::json& data) {
     if (found.empty()) {
         notice(LangMng::SEARCH_NULL);
         s.buyData.clear();
-        if (state().screens.tab && state().screens.tab() == 0) tellScreen(state().screens.showTab, 0);
+        if (tab() == 0) signals().showTab.emit(0);
         return;
     }
     s.buyData = std::move(found);
     if (!s.askedCriteria.is_null()) s.criteria = s.askedCriteria;
     s.curPage = s.askedPage;
     if (auto pages = Reply::Fields(data).integer(1)) s.totalPage = std::max(1, *pages);
-    tellScreen(state().screens.showTab, 0);
-    tellScreen(state().screens.closeSearch);
+    signals().showTab.emit(0);
+    signals().found.emit();
 }
 
 int AuctionMng::predictPrice(int price, int aPrice) {
@@ -237,7 +237,7 @@ void AuctionMng::buy(const std::shared_ptr<AuctionVO>& record, int price) {
                   price == record->aPrice ? record->aPrice : predictPrice(record->price, record->aPrice),
                   record->aPrice};
     const nlohmann::json args = {record->idJson(), price};
-    Alert::Myself()->showAlert(Alert::YES_ALERT, LangMng::PMH_CONFIRM, [bid, args] {
+    signals().confirm.emit(LangMng::PMH_CONFIRM, [bid, args] {
         player().bid = bid;
         NetMng::sendServerMsg(NetSendCmd::BUY_AUCTION, args, onBuy);
     });
@@ -257,12 +257,12 @@ void AuctionMng::onBuy(int result) {
             if (it != s.buyData.end()) (*it)->price = bid->predicted;
             notice(LangMng::PMH_AUCTION_SUCCESS);
         }
-        tellScreen(state().screens.showTab, 0);
+        signals().showTab.emit(0);
     } else if (bid && result == NetState::SET_FAILED) {
         RequestOutcome::tellMismatch();
         if (!s.criteria.is_null()) search(std::nullopt, s.curPage);
     }
-    tellScreen(state().screens.closeTip);
+    signals().bidDone.emit();
 }
 
 void AuctionMng::sell(const std::shared_ptr<BaseItem>& item, int aPrice, int price, int hours, int fee) {
@@ -277,7 +277,7 @@ void AuctionMng::onSell(int result) {
     auto sale = std::exchange(s.sale, std::nullopt);
     if (!sale || !succeeded(result)) return;
     UserMng::update({2, sale->goldAfter});
-    tellScreen(state().screens.clearSell);
+    signals().sold.emit();
     // A reply of the same response may have removed the card already.
     if (sale->isHero) {
         if (HeroMng::getHeroById(sale->id))
@@ -320,7 +320,7 @@ void AuctionMng::onHandle(int result) {
     }
     // Skipped when a reply of the same response removed it already.
     remove(handling->id, handling->state);
-    tellScreen(state().screens.showTab, handling->state == AuctionVO::BID ? 2 : 3);
+    signals().showTab.emit(handling->state == AuctionVO::BID ? 2 : 3);
 }
 
 const AuctionMng::Records& AuctionMng::buyData() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 
 #include <cstdint>
@@ -27,23 +28,27 @@ public:
     static constexpr std::size_t MAX_PRICE_DIGITS = 8;
     using Records = std::vector<std::shared_ptr<AuctionVO>>;
 
-    // What the auction screens offer the manager; each screen fills its entries when it is built,
-    // and each entry acts only while its screen is shown. An empty entry is a screen not built.
-    struct Screens {
-        std::function<void()> resetAlertShow;
+    // What the auction house tells its screens.
+    struct Signals {
+        // The player's own records changed, and with them what waits in storage.
+        engine::Signal<> recordsChanged;
         // Selects (and redraws) a tab of the auction house.
-        std::function<void(int tab)> showTab;
-        std::function<int()> tab;
-        // The name-search dialog if shown, else the criteria-search dialog if shown.
-        std::function<void()> closeSearch;
-        // The hero bidding tip if shown, else the prop bidding tip if shown.
-        std::function<void()> closeTip;
-        // Empties the sale panel.
-        std::function<void()> clearSell;
-        // A new sign-in: the auction house forgets what it showed of the old one.
-        std::function<void()> signedIn;
+        engine::Signal<int> showTab;
+        // Listings came for the search asked: its dialog is done.
+        engine::Signal<> found;
+        // A bid is through or refused: its tip is done.
+        engine::Signal<> bidDone;
+        // A sale went through: the sale panel empties.
+        engine::Signal<> sold;
+        // The session ended: the auction house forgets what it showed of it.
+        engine::Signal<> sessionEnded;
+        // What the player confirms before it goes (`yes` sends it).
+        engine::Signal<const std::string&, const std::function<void()>&> confirm;
     };
-    static Screens& screens();
+    static Signals& signals();
+    // The tab the auction house shows, which its screen sets.
+    static int tab();
+    static void setTab(int tab);
 
     // Binds replies 11, 19 and 27 and starts with no results.
     static void init();
@@ -95,8 +100,8 @@ private:
     };
     friend class Session;
     struct State {
-        Screens screens;
         std::vector<engine::Token> replies;
+        int tab = 0;
     };
     struct Player {
         std::optional<Records> mine;
@@ -113,7 +118,7 @@ private:
     };
     static State& state();
     static Player& player();
-    // The auction screen forgets the listings and the sale it showed.
+    // The auction screens forget the listings and the sale they showed.
     static void endSession();
     static Records readRecords(const Reply::Fields& list, const char* source);
     static void remove(std::int64_t id, int state);

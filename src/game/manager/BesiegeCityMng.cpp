@@ -9,6 +9,7 @@
 #include "game/configs/ConfigConst.h"
 #include "game/manager/ConfigMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
@@ -31,26 +32,33 @@ BesiegeCityMng::Player& BesiegeCityMng::player() {
     return Session::current().cities;
 }
 
-BesiegeCityMng::Screens& BesiegeCityMng::screens() {
-    return state().screens;
+BesiegeCityMng::Signals& BesiegeCityMng::signals() {
+    return GameContext::state<Signals>();
 }
 
 void BesiegeCityMng::init() {
     State& s = state();
-    if (!s.bound) {
-        s.bound = true;
-        s.replies.push_back(
-            NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CITY_CAPUTURED_INFO,
-                                       [](const nlohmann::json& data) { updateCities(data); }));
-        s.replies.push_back(NetMng::registerReceiveCmd(
-            NetReceiveCmd::UPDATE_CITY_RECORD, [](const nlohmann::json& data) { updateRecord(data); }));
-    }
+    s.replies.clear();
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CITY_CAPUTURED_INFO,
+                                                   [](const nlohmann::json& data) { updateCities(data); }));
+    s.replies.push_back(NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CITY_RECORD,
+                                                   [](const nlohmann::json& data) { updateRecord(data); }));
+}
+
+BesiegeCityMng::Player& BesiegeCityMng::history() {
     Player& p = player();
-    p.records.clear();
-    for (const auto& array : ShareMng::storedArrays(BESIEGE_CITY))
-        add(array);
-    while (p.records.size() > MAX_INFO_NUM)
-        p.records.erase(p.records.begin());
+    if (!p.read) {
+        p.read = true;
+        for (const auto& array : ShareMng::storedArrays(BESIEGE_CITY))
+            add(array);
+        while (p.records.size() > MAX_INFO_NUM)
+            p.records.erase(p.records.begin());
+    }
+    return p;
+}
+
+void BesiegeCityMng::signIn() {
+    history();
 }
 
 const std::array<std::shared_ptr<JJCVO>, BesiegeCityMng::CITY_NUM>& BesiegeCityMng::cityInfo() {
@@ -87,14 +95,14 @@ void BesiegeCityMng::getCityBesiegedInfo() {
 
 void BesiegeCityMng::besiegeChallenge(int index) {
     NetMng::sendServerMsg(NetSendCmd::BESIEGE_CITY, {index}, [](int result) {
-        auto& notice = ScreenLinks::get().notice;
+        auto& notice = Notices::signals().told;
         if (result == NetState::OCCUPY_CITY) {
-            ScreenLinks::tell(notice, LangMng::OCCUPY_SUCCESS);
+            notice.emit(LangMng::OCCUPY_SUCCESS);
         } else if (result == NetState::SET_SUCCESS) {
             BattleMng::myCamp() = 0;
             UserMng::update({13, ConfigConst::BESIEGE_CITY_BATTLE});
         } else if (result == NetState::SET_FAILED) {
-            ScreenLinks::tell(notice, LangMng::BESIEGE_CITY_IN_BATTLE);
+            notice.emit(LangMng::BESIEGE_CITY_IN_BATTLE);
         } else if (result == NetState::NET_ILLEGAL) {
             RequestOutcome::tellMismatch();
         }
@@ -123,7 +131,7 @@ void BesiegeCityMng::updateCities(const nlohmann::json& data) {
             }
         }
     }
-    ScreenLinks::tell(screens().resetCities);
+    signals().citiesChanged.emit();
 }
 
 bool BesiegeCityMng::add(const nlohmann::json& array) {
@@ -134,7 +142,7 @@ bool BesiegeCityMng::add(const nlohmann::json& array) {
 }
 
 void BesiegeCityMng::updateRecord(const nlohmann::json& data) {
-    Player& s = player();
+    Player& s = history();
     if (!add(data)) return;
     while (s.records.size() > MAX_INFO_NUM)
         s.records.erase(s.records.begin());
@@ -142,5 +150,5 @@ void BesiegeCityMng::updateRecord(const nlohmann::json& data) {
     for (const auto& record : s.records)
         stored.push_back(record->toArray());
     ShareMng::setGeneral(BESIEGE_CITY, stored);
-    ScreenLinks::tell(screens().resetRecords);
+    signals().recordsChanged.emit();
 }

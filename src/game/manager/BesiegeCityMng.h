@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 
 #include <array>
@@ -23,17 +24,19 @@ public:
     static constexpr double DAY = 86400000;
     static constexpr const char* BESIEGE_CITY = "besiegeCity";
 
-    // What the city map gives this manager when it is built; each entry acts only while the map is
-    // shown, and an empty one is a map not built.
-    struct Screens {
-        std::function<void()> resetCities;
-        std::function<void()> resetRecords;
+    // What the besieged city tells its map.
+    struct Signals {
+        // The holders and the experience changed.
+        engine::Signal<> citiesChanged;
+        // An event came.
+        engine::Signal<> recordsChanged;
     };
-    static Screens& screens();
+    static Signals& signals();
 
-    // Every sign-in: the first call binds replies 34 and 35; each puts back the stored events of
-    // the chosen server as the events.
+    // Binds replies 34 and 35.
     static void init();
+    // The sign-in hand-over: the chosen server's stored events become the events.
+    static void signIn();
 
     static const std::array<std::shared_ptr<JJCVO>, CITY_NUM>& cityInfo();
     // -1 while the player holds no city.
@@ -54,16 +57,19 @@ private:
     friend class Session;
     struct State {
         std::vector<engine::Token> replies;
-        bool bound = false;
-        Screens screens;
     };
     // The holders and the experience wait for the sign-in's reply 34.
     struct Player {
         std::array<std::shared_ptr<JJCVO>, CITY_NUM> cities;
         int curExp = -1;
         std::vector<std::shared_ptr<BesiegeCityRecordVO>> records;
+        // The chosen server's stored events are in `records`.
+        bool read = false;
     };
     static State& state();
     static Player& player();
+    // The session's events, the chosen server's stored ones read in first: events that come before
+    // the sign-in's hand-over add to what the server's store holds instead of replacing it.
+    static Player& history();
     static bool add(const nlohmann::json& array);
 };

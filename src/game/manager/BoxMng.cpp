@@ -6,7 +6,7 @@
 #include "game/Session.h"
 #include "game/common/items/Box.h"
 #include "game/manager/ItemMng.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ShareMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
@@ -36,7 +36,7 @@ void BoxMng::add(const nlohmann::json& element, bool notice) {
     box->id = fields.integer(1).value_or(0);
     box->isLocked = ShareMng::getLock(std::to_string(box->id));
     player().append(box);
-    if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);
+    if (notice) Notices::signals().gained.emit(box->name, box->quality, 1);
 }
 
 void BoxMng::setMyBoxes(const nlohmann::json& data) {
@@ -54,7 +54,7 @@ void BoxMng::update(const std::vector<std::shared_ptr<Box>>& records) {
     Player& s = player();
     if (!s.built) return;
     for (const auto& box : s.appendNew(records))
-        ScreenLinks::tell(ScreenLinks::get().gainNotice, box->name, box->quality, 1);
+        Notices::signals().gained.emit(box->name, box->quality, 1);
 }
 
 std::vector<std::shared_ptr<Box>> BoxMng::getBoxesByType(int) {

@@ -3,7 +3,6 @@
 #include "game/GameContext.h"
 #include "game/Session.h"
 #include "game/manager/ItemMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/modules/chat/ChatInfo.h"
 #include "game/net/NetMng.h"
@@ -19,23 +18,31 @@ ChatMng::Player& ChatMng::player() {
     return Session::current().chat;
 }
 
-ChatMng::Screens& ChatMng::screens() {
-    return state().screens;
+ChatMng::Signals& ChatMng::signals() {
+    return GameContext::state<Signals>();
 }
 
 void ChatMng::init() {
     State& s = state();
-    if (!s.bound) {
-        s.bound = true;
-        s.reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CHAT_INFO,
-                                             [](const nlohmann::json& data) { updateChatInfo(data); });
-    }
+    s.reply.reset();
+    s.reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_CHAT_INFO,
+                                         [](const nlohmann::json& data) { updateChatInfo(data); });
+}
+
+ChatMng::Player& ChatMng::history() {
     Player& p = player();
-    p.records.clear();
-    for (const auto& array : ShareMng::storedArrays(CHAT_INFO))
-        add(array);
-    while (p.records.size() > MAX_NUM)
-        p.records.erase(p.records.begin());
+    if (!p.read) {
+        p.read = true;
+        for (const auto& array : ShareMng::storedArrays(CHAT_INFO))
+            add(array);
+        while (p.records.size() > MAX_NUM)
+            p.records.erase(p.records.begin());
+    }
+    return p;
+}
+
+void ChatMng::signIn() {
+    history();
 }
 
 const std::vector<std::shared_ptr<ChatInfo>>& ChatMng::chatAreaInfo() {
@@ -68,13 +75,13 @@ void ChatMng::add(const nlohmann::json& array) {
 void ChatMng::updateChatInfo(const nlohmann::json& data) {
     const Reply::Fields records = Reply::Fields(data).list(0);
     if (!records.isList()) return;
-    Player& s = player();
+    Player& s = history();
     for (const auto& array : records)
         add(array);
     // A row still showing a dropped record holds its own copy of the line.
     while (s.records.size() > MAX_NUM)
         s.records.erase(s.records.begin());
-    ScreenLinks::tell(screens().resetArea);
+    signals().recordsChanged.emit();
     nlohmann::json stored = nlohmann::json::array();
     for (const auto& record : s.records)
         stored.push_back(record->toArray());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 
 #include <functional>
@@ -15,19 +16,20 @@ class ChatInfo;
 // player's sends.
 class ChatMng {
 public:
-    // What the chat panel gives this manager when it is built; it acts only while the panel is
-    // shown, and an empty entry is a panel not built.
-    struct Screens {
-        std::function<void()> resetArea;
+    // What the chat tells its panel.
+    struct Signals {
+        // Records came: the history changed.
+        engine::Signal<> recordsChanged;
     };
-    static Screens& screens();
+    static Signals& signals();
 
     static constexpr std::size_t MAX_NUM = 30;
     static constexpr const char* CHAT_INFO = "chatinfo";
 
-    // Every sign-in: the first call binds reply 32; each puts back the stored records of the
-    // chosen server as the list.
+    // Binds reply 32.
     static void init();
+    // The sign-in hand-over: the chosen server's stored records become the history.
+    static void signIn();
 
     // Oldest first.
     static const std::vector<std::shared_ptr<ChatInfo>>& chatAreaInfo();
@@ -46,15 +48,18 @@ private:
     friend class Session;
     struct State {
         engine::Token reply;
-        bool bound = false;
-        Screens screens;
     };
     struct Player {
         std::vector<std::shared_ptr<ChatInfo>> records;
+        // The chosen server's stored records are in `records`.
+        bool read = false;
         // Shared with the send's completion, which may come after the session has gone.
         std::shared_ptr<bool> sending = std::make_shared<bool>(false);
     };
     static State& state();
     static Player& player();
+    // The session's records, the chosen server's stored ones read in first: records pushed before
+    // the sign-in's hand-over add to what the server's store holds instead of replacing it.
+    static Player& history();
     static void add(const nlohmann::json& array);
 };

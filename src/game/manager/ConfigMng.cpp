@@ -14,6 +14,7 @@
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
@@ -240,14 +241,13 @@ bool ConfigMng::isPocketFull() {
 void ConfigMng::guideVigourGuy() {
     auto user = UserMng::bindUser();
     if (!user) return;
-    ScreenLinks& links = ScreenLinks::get();
     if (user->curVigour >= user->totalVigour) {
-        ScreenLinks::tell(links.notice, LangMng::BUY_VIGOUR_FORBIDDEN);
+        Notices::signals().told.emit(LangMng::BUY_VIGOUR_FORBIDDEN);
         return;
     }
     const int vipLevel = user->vip ? user->vip->level : 0;
     if (vipLevel < MAX_VIP && user->buyVigourNum >= user->maxBuyVigourNum()) {
-        ScreenLinks::tell(links.notice, LangMng::BUY_VIGOUR_NUM_LIMIT);
+        Notices::signals().told.emit(LangMng::BUY_VIGOUR_NUM_LIMIT);
         return;
     }
     const int cost = getBuyVigourCost();
@@ -266,7 +266,7 @@ void ConfigMng::guideVigourGuy() {
                     // A later sign-in replaced the record: the purchase was not its.
                     if (state != NetState::SET_SUCCESS || !bought || bought != UserMng::bindUser()) return;
                     MusicMng::playEffect(MusicMng::BUY_VIGOUR);
-                    ScreenLinks::tell(ScreenLinks::get().notice, LangMng::BUY_SUCCESS);
+                    Notices::signals().told.emit(LangMng::BUY_SUCCESS);
                     // From the record as it stands now: updates may have come while the dialog was up.
                     UserMng::update({2, bought->gold - cost});
                     UserMng::update({16, bought->buyVigourNum + 1});

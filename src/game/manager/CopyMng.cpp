@@ -7,7 +7,6 @@
 #include "game/common/items/Copy.h"
 #include "game/common/items/Scene.h"
 #include "game/manager/ItemMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetReceiveCmd.h"
 #include "game/net/ReplyFields.h"
@@ -15,6 +14,10 @@
 
 CopyMng::State& CopyMng::state() {
     return GameContext::state<State>();
+}
+
+CopyMng::Signals& CopyMng::signals() {
+    return GameContext::state<Signals>();
 }
 
 CopyMng::Player& CopyMng::player() {
@@ -33,9 +36,7 @@ void CopyMng::init() {
 void CopyMng::endSession(const Player& ended) {
     for (const auto& scene : ended.scenes)
         scene->reset();
-    ScreenLinks& links = ScreenLinks::get();
-    ScreenLinks::tell(links.resetCopyTab);
-    ScreenLinks::tell(links.resetScenePage);
+    signals().scenesReset.emit();
 }
 
 void CopyMng::add(const nlohmann::json& element) {
@@ -79,8 +80,7 @@ void CopyMng::setMyActives(const nlohmann::json& data) {
         dungeon->endTime = *end;
         if (dungeon->isOpen()) s.actives.push_back(dungeon);
     }
-    ScreenLinks& links = ScreenLinks::get();
-    if (ScreenLinks::ask(links.copyChooserShown)) ScreenLinks::tell(links.rereadCopyChooser);
+    signals().activesChanged.emit();
 }
 
 void CopyMng::update(const nlohmann::json& data) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 #include <memory>
 #include <vector>
@@ -26,6 +27,15 @@ public:
     static std::shared_ptr<Copy> getCopyBySceneBId(int sceneBId);
     static const std::vector<std::shared_ptr<Scene>>& openedScenes();
 
+    struct Signals {
+        // The scenes went back to the configuration's at the end of a session: the next player's
+        // progress starts from none.
+        engine::Signal<> scenesReset;
+        // The event dungeons open now were read again.
+        engine::Signal<> activesChanged;
+    };
+    static Signals& signals();
+
 private:
     friend class Session;
     struct State {
@@ -41,8 +51,7 @@ private:
     };
     static State& state();
     static Player& player();
-    // The scenes are the configuration's records: the next player's progress starts from none, and
-    // the choosers go back to their first tab and page.
+    // The scenes are the configuration's records: the next player's progress starts from none.
     static void endSession(const Player& ended);
     static void add(const nlohmann::json& element);
 };

@@ -8,7 +8,7 @@
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
 #include "game/manager/ItemMng.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/net/NetMng.h"
@@ -39,7 +39,7 @@ void HeroMng::add(const nlohmann::json& element, bool notice) {
     hero->update(element);
     player().append(hero);
     hero->isLocked = ShareMng::getLock(std::to_string(hero->id));
-    if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, hero->name, hero->quality, 1);
+    if (notice) Notices::signals().gained.emit(hero->name, hero->quality, 1);
 }
 
 void HeroMng::setAllHeros(const nlohmann::json& data) {
@@ -59,7 +59,7 @@ void HeroMng::update(const std::vector<std::shared_ptr<Hero>>& records) {
     Player& s = player();
     if (!s.built) return;
     for (const auto& hero : s.appendNew(records))
-        ScreenLinks::tell(ScreenLinks::get().gainNotice, hero->name, hero->quality, 1);
+        Notices::signals().gained.emit(hero->name, hero->quality, 1);
 }
 
 std::shared_ptr<Hero> HeroMng::getHeroById(int id) {

@@ -15,6 +15,8 @@
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
@@ -32,6 +34,8 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+
+class JJCTipUI;
 
 namespace {
 
@@ -51,7 +55,7 @@ std::vector<std::any> anyList(const auto& list) {
 }
 
 void showList(const std::vector<std::any>& list, bool total) {
-    ScreenLinks::tell(JJCMng::screens().setDataProvider, list, total);
+    JJCMng::signals().listReady.emit(list, total);
 }
 
 // A replay is stored and played only when the battle would accept its whole list.
@@ -69,8 +73,8 @@ JJCMng::Player& JJCMng::player() {
     return Session::current().arena;
 }
 
-JJCMng::Screens& JJCMng::screens() {
-    return state().screens;
+JJCMng::Signals& JJCMng::signals() {
+    return GameContext::state<Signals>();
 }
 
 JJCMng::Clock JJCMng::serverClock() {
@@ -97,7 +101,7 @@ void JJCMng::init() {
 }
 
 void JJCMng::endSession() {
-    ScreenLinks::tell(state().screens.signedIn);
+    signals().sessionEnded.emit();
 }
 
 // The challenge list.
@@ -252,13 +256,13 @@ void JJCMng::checkTip(const std::shared_ptr<JJCVO>& entry) {
     if (auto it = s.lineUps.find(entry->id); it != s.lineUps.end()) {
         const double age = monotonicNow() - it->second.time;
         if (it->second.rank == entry->rank && age >= 0 && age < TIME_INTERVAL) {
-            ScreenLinks::tell(state().screens.showTip, entry, it->second.heroes);
+            SceneMng::show<JJCTipUI>(entry, it->second.heroes);
             return;
         }
     }
     auto user = UserMng::bindUser();
     if (user && entry->name && *entry->name == user->name) {
-        ScreenLinks::tell(state().screens.showTip, entry, HeroMng::getOutHeros());
+        SceneMng::show<JJCTipUI>(entry, HeroMng::getOutHeros());
         return;
     }
     s.awaitedEntry = entry;
@@ -296,7 +300,7 @@ void JJCMng::addUserHeros(const json& data) {
         heroes.push_back(std::move(hero));
     }
     s.lineUps[entry->id] = LineUp{entry->rank, monotonicNow(), heroes};
-    ScreenLinks::tell(state().screens.showTip, entry, heroes);
+    SceneMng::show<JJCTipUI>(entry, heroes);
 }
 
 // The challenge.
@@ -312,7 +316,7 @@ void JJCMng::challenge(int id) {
             BattleMng::myCamp() = 0;
             UserMng::update({27, count});
             if (join) {
-                ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::CHALLENGE_SUCCESS));
+                Notices::signals().told.emit(std::string(LangMng::CHALLENGE_SUCCESS));
                 NetMng::sendServerMsg(NetSendCmd::GET_JJC_RANK);
             } else {
                 UserMng::update({13, JJC_BATTTLE});
@@ -370,7 +374,7 @@ void JJCMng::exchange(int bId, int honour) {
     NetMng::sendServerMsg(NetSendCmd::HONOUR_CHANGE, {bId}, [after](int result) {
         if (result == NetState::SET_SUCCESS) {
             UserMng::update({26, after});
-            ScreenLinks::tell(screens().setUIState, 3);
+            signals().exchanged.emit();
         } else if (result == NetState::SET_FAILED) {
             RequestOutcome::tellMismatch();
         }
@@ -381,7 +385,7 @@ void JJCMng::getRewards() {
     NetMng::sendServerMsg(NetSendCmd::GET_JJC_REWARD, json::array(), [](int result) {
         if (result == NetState::SET_SUCCESS) {
             if (auto user = UserMng::bindUser()) user->isJJCRewardGotten = 1;
-            ScreenLinks::tell(ScreenLinks::get().resetAlertShow);
+            UserMng::signals().rewardsChanged.emit();
         } else if (result == NetState::SET_FAILED) {
             RequestOutcome::tellMismatch();
         }

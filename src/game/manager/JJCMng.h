@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 
 #include <any>
@@ -29,18 +30,16 @@ public:
     static constexpr const char* JJC_RECORD = "jjcRecord";
     static constexpr const char* JJC_BATTTLE = "5999_1";
 
-    // What the arena screens give this manager once they are built; empty entries show nothing.
-    struct Screens {
+    // What the arena tells its screens.
+    struct Signals {
         // A list is ready for the arena screen; `total` refreshes its own-rank figure.
-        std::function<void(const std::vector<std::any>& list, bool total)> setDataProvider;
-        std::function<void(const std::shared_ptr<JJCVO>& entry,
-                           const std::vector<std::shared_ptr<Hero>>& heroes)>
-            showTip;
-        std::function<void(int state)> setUIState;
-        // Another sign-in: the screen drops what it shows.
-        std::function<void()> signedIn;
+        engine::Signal<const std::vector<std::any>&, bool> listReady;
+        // An exchange went through: the honour and the exchange tab changed.
+        engine::Signal<> exchanged;
+        // The session ended: the arena screen drops what it shows.
+        engine::Signal<> sessionEnded;
     };
-    static Screens& screens();
+    static Signals& signals();
 
     // The server clock read in the player's local time.
     struct Clock {
@@ -96,7 +95,6 @@ private:
     };
     friend class Session;
     struct State {
-        Screens screens;
         std::vector<std::shared_ptr<JJCExchange>> exchanges;
         std::vector<std::shared_ptr<JJCReward>> rewards;
         bool exchangesBuilt = false;

@@ -10,7 +10,7 @@
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/MusicMng.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/net/DebugMng.h"
@@ -65,7 +65,7 @@ void PropMng::add(const nlohmann::json& element, bool notice) {
     prop->isLocked = ShareMng::getLock(std::to_string(prop->id));
     player().append(prop);
     attach(prop, owner, true);
-    if (notice) ScreenLinks::tell(ScreenLinks::get().gainNotice, prop->name, prop->quality, 1);
+    if (notice) Notices::signals().gained.emit(prop->name, prop->quality, 1);
 }
 
 void PropMng::setMyProps(const nlohmann::json& data) {
@@ -98,7 +98,7 @@ void PropMng::update(const std::vector<std::shared_ptr<Prop>>& records, bool not
     const auto taken = s.appendNew(records);
     if (!notice) return;
     for (const auto& prop : taken)
-        ScreenLinks::tell(ScreenLinks::get().gainNotice, prop->name, prop->quality, 1);
+        Notices::signals().gained.emit(prop->name, prop->quality, 1);
     MusicMng::playEffect(MusicMng::GET_PROPS);
 }
 

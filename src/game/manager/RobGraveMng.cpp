@@ -12,7 +12,6 @@
 #include "game/manager/ItemMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/net/NetMng.h"
@@ -48,19 +47,28 @@ RobGraveMng::Player& RobGraveMng::player() {
     return Session::current().graves;
 }
 
-RobGraveMng::Screens& RobGraveMng::screens() {
-    return state().screens;
+RobGraveMng::Signals& RobGraveMng::signals() {
+    return GameContext::state<Signals>();
 }
 
 void RobGraveMng::init() {
     State& s = state();
-    if (!s.bound) {
-        s.bound = true;
-        s.reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_ROB_GRAVE_INFO,
-                                             [](const nlohmann::json& data) { updateGraveInfo(data); });
+    s.reply.reset();
+    s.reply = NetMng::registerReceiveCmd(NetReceiveCmd::UPDATE_ROB_GRAVE_INFO,
+                                         [](const nlohmann::json& data) { updateGraveInfo(data); });
+}
+
+RobGraveMng::Player& RobGraveMng::history() {
+    Player& p = player();
+    if (!p.read) {
+        p.read = true;
+        if (auto stored = ShareMng::getGeneral(ROB_GRAVE)) merge(*stored);
     }
-    player().records.clear();
-    if (auto stored = ShareMng::getGeneral(ROB_GRAVE)) updateGraveInfo(*stored, false);
+    return p;
+}
+
+void RobGraveMng::signIn() {
+    history();
 }
 
 const std::vector<std::shared_ptr<RobGraveVO>>& RobGraveMng::records() {
@@ -161,7 +169,7 @@ void RobGraveMng::endRob(bool forGold) {
     });
 }
 
-void RobGraveMng::updateGraveInfo(const nlohmann::json& data, bool store) {
+void RobGraveMng::merge(const nlohmann::json& data) {
     const Reply::Fields outcomes = Reply::Fields(data).list(0);
     if (!outcomes.isList()) return;
     Player& s = player();
@@ -176,13 +184,17 @@ void RobGraveMng::updateGraveInfo(const nlohmann::json& data, bool store) {
     Sort::sortItems(all, Sort::sortRobGraveRecord<RobGraveVO>);
     if (all.size() > MAX_INFO_NUM) all.erase(all.begin(), all.end() - MAX_INFO_NUM);
     s.records = std::move(all);
-    if (store) {
-        nlohmann::json list = nlohmann::json::array();
-        for (const auto& record : s.records)
-            list.push_back(record->toArray());
-        ShareMng::setGeneral(ROB_GRAVE, nlohmann::json::array({list}));
-    }
-    ScreenLinks::tell(screens().reset);
+}
+
+void RobGraveMng::updateGraveInfo(const nlohmann::json& data) {
+    if (!Reply::Fields(data).list(0).isList()) return;
+    Player& s = history();
+    merge(data);
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& record : s.records)
+        list.push_back(record->toArray());
+    ShareMng::setGeneral(ROB_GRAVE, nlohmann::json::array({list}));
+    signals().recordsChanged.emit();
 }
 
 RobGraveMng::Clock RobGraveMng::tick() {

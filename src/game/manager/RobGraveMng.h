@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 
 #include <functional>
@@ -17,12 +18,12 @@ class RobGraveVO;
 // ten minutes and stopping one early for gold.
 class RobGraveMng {
 public:
-    // What the grave screen gives this manager when it is built; it acts only while the screen is
-    // shown, and an empty entry is a screen not built.
-    struct Screens {
-        std::function<void()> reset;
+    // What grave robbing tells its screen.
+    struct Signals {
+        // Outcomes came: the records changed.
+        engine::Signal<> recordsChanged;
     };
-    static Screens& screens();
+    static Signals& signals();
 
     static constexpr std::size_t MAX_INFO_NUM = 12;
     static constexpr double ROB_TIME = 600000;
@@ -41,9 +42,10 @@ public:
         std::string price;
     };
 
-    // Every sign-in: the first call binds reply 33; each puts back the stored outcomes of the
-    // chosen server as the records.
+    // Binds reply 33.
     static void init();
+    // The sign-in hand-over: the chosen server's stored outcomes become the records.
+    static void signIn();
 
     static const std::vector<std::shared_ptr<RobGraveVO>>& records();
     // Every outcome's line, oldest first.
@@ -57,7 +59,7 @@ public:
     // false: end a robbery that ran out; true: stop it now for gold.
     static void endRob(bool forGold);
     // Handler of reply 33: [[record arrays]].
-    static void updateGraveInfo(const nlohmann::json& data, bool store = true);
+    static void updateGraveInfo(const nlohmann::json& data);
 
     // The count the next gold stop sends (1 on a new server day) and its price. The price follows
     // the count sent, not the stored count + 1: on a new day the server counts from 1 again, and
@@ -74,14 +76,19 @@ private:
     friend class Session;
     struct State {
         engine::Token reply;
-        bool bound = false;
-        Screens screens;
     };
     struct Player {
         std::vector<std::shared_ptr<RobGraveVO>> records;
+        // The chosen server's stored outcomes are in `records`.
+        bool read = false;
     };
     static State& state();
     static Player& player();
+    // The session's outcomes, the chosen server's stored ones read in first: outcomes that come
+    // before the sign-in's hand-over add to what the server's store holds instead of replacing it.
+    static Player& history();
+    // Adds the outcomes of a reply 33 payload: one per robbery, oldest first, the last twelve.
+    static void merge(const nlohmann::json& data);
     static std::optional<double> storedStart();
     static std::optional<std::string> storedDate();
 };

@@ -142,6 +142,17 @@ bool SceneMng::isLocked() {
     return root && !root->touchable();
 }
 
+bool SceneMng::settled() {
+    if (isLocked()) return false;
+    for (const auto* layer : {&baseLayer(), &midLayer(), &tipLayer(), &topLayer(), &superLayer()}) {
+        if (!*layer) continue;
+        for (int i = 0; i < (*layer)->numChildren(); ++i)
+            if (auto ui = std::dynamic_pointer_cast<BaseUI>((*layer)->childAt(i)); ui && ui->isZooming())
+                return false;
+    }
+    return true;
+}
+
 void SceneMng::clearAll() {
     State& s = state();
     for (auto* layer : {&s.baseLayer, &s.midLayer, &s.tipLayer, &s.topLayer}) {

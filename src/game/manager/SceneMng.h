@@ -108,6 +108,9 @@ public:
     static void lockScreen(bool lock);
     static void lockRequests(bool lock);
     static bool isLocked();
+    // Neither lock is held and no screen on the layers is zooming in or out: a tap now reaches what
+    // the player sees.
+    static bool settled();
     // Empties the base, mid, tip and top layers and drops the native fields; gain notices stay.
     // A screen switch in progress ends with it: the closing screen's recall never runs.
     static void clearAll();

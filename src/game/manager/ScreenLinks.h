@@ -10,23 +10,16 @@ class BaseUI;
 class JJCVO;
 
 // What the managers of the player's state ask of screens that sit above them (the hub, the shops,
-// the card screens, the dungeon choosers, the gain notices). Each screen fills its own entries
-// when it is built; an empty entry is a screen that does not exist, so it is not shown and
-// nothing is redrawn on it.
+// the card screens, the dungeon choosers). Each screen fills its own entries when it is built; an
+// empty entry is a screen that does not exist, so it is not shown.
 struct ScreenLinks {
     std::function<bool()> hubShown;
     std::function<bool()> hubExists;
     std::function<void()> showHub;
-    std::function<void()> setNumSp;
-    std::function<void(int cur, int total)> setVigour;
-    std::function<void(const std::string& min, const std::string& sec)> setVigourTime;
-    std::function<void()> resetAlertShow;
     // A sign-in from the start, on a new login screen.
     std::function<void()> signInAgain;
 
     std::function<void(const std::string& place)> showBattle;
-    // The arena screen as the feature screen in that state (0 after a live fight, 4 after a replay).
-    std::function<void(int state)> showJJC;
 
     // The feature screens the hub's buttons show on the mid layer, each given by its own screen.
     std::function<std::shared_ptr<BaseUI>()> groupUI;
@@ -40,26 +33,18 @@ struct ScreenLinks {
     std::function<void()> closeGuide;
 
     std::function<bool()> buySilverShown;
-    std::function<void()> resetBuySilver;
     std::function<void()> showBuySilver;
     std::function<bool()> swallowShown;
     // How many items the feed chooser lets the player pick (1 the fed card, 6 what feeds it).
     std::function<int()> swallowChooseMaxNum;
-    std::function<void()> resetSwallow;
     std::function<bool()> enhanceShown;
-    std::function<void()> resetEnhance;
 
     // The formation screen's enter-battle request is outstanding: no silver gain notice.
     std::function<bool()> cancleSilver;
-    // The dungeon chooser back to its first tab, the scene chooser to its first page.
-    std::function<void()> resetCopyTab;
-    std::function<void()> resetScenePage;
     std::function<bool()> copyChooserShown;
-    std::function<void()> rereadCopyChooser;
 
-    // The bag screens: the bag purchase (its confirmation and request), the sell and feed screens
-    // as the feature screen, and whether the star-up tutorial is due.
-    std::function<void()> unlockPocket;
+    // The bag screens: the sell and feed screens as the feature screen, and whether the star-up
+    // tutorial is due.
     std::function<void()> showSell;
     std::function<void()> showSwallow;
     std::function<bool()> starGuideDue;
@@ -67,8 +52,6 @@ struct ScreenLinks {
     // The opponent tip with a city holder's line-up, whose yes leads to the siege's formation.
     std::function<void(const std::shared_ptr<JJCVO>& holder)> besiegeTip;
 
-    std::function<void(const std::string& name, int quality, int count)> gainNotice;
-    std::function<void(const std::string& text)> notice;
     std::function<void()> unipay;
 
     static ScreenLinks& get() { return GameContext::state<ScreenLinks>(); }

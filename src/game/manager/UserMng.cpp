@@ -17,6 +17,7 @@
 #include "game/manager/JJCMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
@@ -94,6 +95,10 @@ UserMng::State& UserMng::state() {
     return GameContext::state<State>();
 }
 
+UserMng::Signals& UserMng::signals() {
+    return GameContext::state<Signals>();
+}
+
 UserMng::Player& UserMng::player() {
     return Session::current().user;
 }
@@ -151,8 +156,7 @@ const std::vector<int>& UserMng::updateFlags() {
 
 void UserMng::showGain(int bId, int count) {
     auto item = ItemMng::getItemByBId<System>(bId, false);
-    ScreenLinks::tell(ScreenLinks::get().gainNotice, item ? item->name : std::string(),
-                      item ? item->quality : 0, count);
+    Notices::signals().gained.emit(item ? item->name : std::string(), item ? item->quality : 0, count);
 }
 
 void UserMng::update(const nlohmann::json& change) {
@@ -179,10 +183,7 @@ void UserMng::update(const nlohmann::json& change) {
             shown = true;
         }
         user->silver = real;
-        if (shown) {
-            if (ScreenLinks::ask(links.swallowShown)) ScreenLinks::tell(links.resetSwallow);
-            if (ScreenLinks::ask(links.enhanceShown)) ScreenLinks::tell(links.resetEnhance);
-        }
+        if (shown) signals().silverGained.emit();
         break;
     }
     case 2:
@@ -259,18 +260,13 @@ void UserMng::render() {
     Player& s = player();
     User* user = s.user.get();
     if (!user) return;
-    ScreenLinks& links = ScreenLinks::get();
+    Signals& told = signals();
     auto& flags = s.updateFlags;
     if (!flags.empty()) {
-        if (holds(flags, {1, 2, 6, 7, 8, 14})) {
-            if (ScreenLinks::ask(links.hubShown)) ScreenLinks::tell(links.setNumSp);
-            if (holds(flags, {14}) && ScreenLinks::ask(links.buySilverShown))
-                ScreenLinks::tell(links.resetBuySilver);
-            if (holds(flags, {8}) && ScreenLinks::ask(links.hubExists))
-                ScreenLinks::tell(links.resetAlertShow);
-        }
-        if (holds(flags, {3, 4}) && ScreenLinks::ask(links.hubShown))
-            ScreenLinks::tell(links.setVigour, user->curVigour, user->totalVigour);
+        if (holds(flags, {1, 2, 6, 7, 8, 14})) told.numbersChanged.emit();
+        if (holds(flags, {14})) told.silverPurchasesChanged.emit();
+        if (holds(flags, {8})) told.rewardsChanged.emit();
+        if (holds(flags, {3, 4})) told.vigourChanged.emit(user->curVigour, user->totalVigour);
         flags.clear();
     }
     if (user->nextVigourTime != -1) updateVigour(true);
@@ -296,10 +292,9 @@ void UserMng::updateVigour(bool redraw) {
         user->nextMin = twoDigits(NumUtil::toInt32(seconds / 60));
         user->nextSec = twoDigits(NumUtil::toInt32(std::fmod(seconds, 60)));
     }
-    ScreenLinks& links = ScreenLinks::get();
-    if (redraw && ScreenLinks::ask(links.hubShown)) {
-        ScreenLinks::tell(links.setVigour, user->curVigour, user->totalVigour);
-        ScreenLinks::tell(links.setVigourTime, user->nextMin, user->nextSec);
+    if (redraw) {
+        signals().vigourChanged.emit(user->curVigour, user->totalVigour);
+        signals().vigourTimeChanged.emit(user->nextMin, user->nextSec);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/core/Token.h"
 #include "game/com/timer/IntervalTimer.h"
 #include <memory>
@@ -21,6 +22,22 @@ public:
     static constexpr int SILVER_BID = 100002;
     static constexpr int GOLD_BID = 100003;
     static constexpr int HONOUR_BID = 100005;
+
+    // What the player's record did, for the screens that show it.
+    struct Signals {
+        // Level, silver, gold, experience, VIP points or the count of silver purchases changed.
+        engine::Signal<> numbersChanged;
+        // The count of silver purchases changed, and the next one's price with it.
+        engine::Signal<> silverPurchasesChanged;
+        // What waits for the player changed: the free soul splits left or the arena reward.
+        engine::Signal<> rewardsChanged;
+        // Silver grew and the player was told the gain.
+        engine::Signal<> silverGained;
+        engine::Signal<int /*cur*/, int /*total*/> vigourChanged;
+        // The time to the next vigour point, as two-digit minutes and seconds.
+        engine::Signal<const std::string& /*min*/, const std::string& /*sec*/> vigourTimeChanged;
+    };
+    static Signals& signals();
 
     // Binds replies 14 and 1 and installs the player hooks of the records and stores.
     static void init();

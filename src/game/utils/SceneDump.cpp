@@ -37,11 +37,13 @@ std::string SceneDump::visibleTexts(const engine::DisplayObject& root) {
     return out;
 }
 
-bool SceneDump::write(const engine::DisplayObject& root, const std::filesystem::path& file) {
+bool SceneDump::write(const engine::DisplayObject& root, const std::filesystem::path& file,
+                      std::uint64_t presses) {
     const std::filesystem::path partial = file.string() + ".partial";
     {
         std::ofstream out(partial, std::ios::trunc);
-        out << visibleTexts(root);
+        out << "settled: " << (SceneMng::settled() ? 1 : 0) << "\npresses: " << presses << "\n"
+            << visibleTexts(root);
         if (!out) return false;
     }
     std::error_code ec;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,9 @@ class DisplayObject;
 class SceneDump {
 public:
     static std::string visibleTexts(const engine::DisplayObject& root);
-    // Replaces `file` as a whole, so a reader never sees half a dump; false when it cannot.
-    static bool write(const engine::DisplayObject& root, const std::filesystem::path& file);
+    // Replaces `file` as a whole, so a reader never sees half a dump; false when it cannot. Its first
+    // lines say whether the screens have settled ("settled: 1"), so a driver taps only then, and how
+    // many presses the client has taken, so it knows whether its tap arrived.
+    static bool write(const engine::DisplayObject& root, const std::filesystem::path& file,
+                      std::uint64_t presses = 0);
 };

@@ -5,6 +5,7 @@
 #include "engine/core/ManualClock.h"
 #include "engine/core/Timeouts.h"
 #include "engine/display/EventType.h"
+#include "engine/display/Gesture.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TouchEvent.h"
 
@@ -300,6 +301,26 @@ TEST_F(AppTest, MouseBecomesTouchesOnTheStage) {
     mouse(SDL_MOUSEBUTTONUP, 300, 10);
     EXPECT_EQ(phases, (std::vector<TouchPhase>{TouchPhase::hover, TouchPhase::began, TouchPhase::moved,
                                                TouchPhase::ended}));
+}
+
+// A slow frame before a quick tap (press and release with a step between them) is no time the
+// press was held: the tap stays a tap.
+TEST_F(AppTest, TimeBeforeAPressIsNotTimeItWasHeld) {
+    auto cell = Quad::create(50, 50);
+    cell->setPosition(100, 100);
+    app.stage().addChild(cell);
+    Gesture press(*cell, GestureOptions{.longPressMs = 250});
+    std::vector<GestureEnd> ends;
+    press.onEnd = [&](GestureEnd end, const Touch&) { ends.push_back(end); };
+    app.runFrames(1);
+    for (double held : {0.0, 300.0}) {
+        clock.advance(400); // the frame's draw was slow
+        mouse(SDL_MOUSEBUTTONDOWN, 110, 110);
+        clock.advance(held);
+        app.runFrames(1);
+        mouse(SDL_MOUSEBUTTONUP, 110, 110);
+    }
+    EXPECT_EQ(ends, (std::vector<GestureEnd>{GestureEnd::tap, GestureEnd::longPress}));
 }
 
 TEST_F(AppTest, DeactivationCancelsTheHeldTouch) {

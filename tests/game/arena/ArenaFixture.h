@@ -5,6 +5,7 @@
 #include "game/common/vo/JJCRecordVO.h"
 #include "game/common/vo/JJCVO.h"
 #include "game/manager/JJCMng.h"
+#include "game/modules/jjc/JJCTipUI.h"
 #include "game/modules/jjc/JJCUI.h"
 #include "game/social/SocialFixture.h"
 
@@ -22,23 +23,24 @@ inline nlohmann::json numbered(int num, nlohmann::json payload) {
 }
 
 // A signed-in player of arena rank 1520 (honour 340, 3 challenges used, none bought, last rank
-// 1600) with the arena manager bound as at start-up and its lists and tips recorded.
+// 1600) with the arena manager bound as at start-up and the lists it gives recorded.
 class ArenaTest : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
         JJCMng::init();
-        JJCMng::Screens& screens = JJCMng::screens();
-        screens.setDataProvider = [this](const std::vector<std::any>& list, bool total) {
+        listened = JJCMng::signals().listReady.connect([this](const std::vector<std::any>& list, bool total) {
             shown.push_back(list);
             totals.push_back(total);
-        };
-        screens.showTip = [this](const std::shared_ptr<JJCVO>& entry,
-                                 const std::vector<std::shared_ptr<Hero>>& heroes) {
-            tipEntry = entry;
-            tipHeroes = heroes;
-            ++tips;
-        };
+        });
+    }
+
+    // The opponent tip shown since the last look, taken away; null when none was shown.
+    std::shared_ptr<JJCTipUI> takeTip() {
+        if (!JJCTipUI::isPopUp()) return nullptr;
+        auto tip = JJCTipUI::Myself();
+        tip->onClose();
+        return tip;
     }
 
     // Another sign-in of the same player: the arena holds nothing of the one before.
@@ -87,7 +89,5 @@ protected:
     std::size_t base_ = 0;
     std::vector<std::vector<std::any>> shown;
     std::vector<bool> totals;
-    std::shared_ptr<JJCVO> tipEntry;
-    std::vector<std::shared_ptr<Hero>> tipHeroes;
-    int tips = 0;
+    engine::Token listened;
 };

@@ -227,9 +227,11 @@ TEST_F(ArenaTest, LineUpsAreReusedForAMinuteAtTheSameRankAndRefetched) {
     ASSERT_FALSE(bodies().empty());
     EXPECT_EQ(bodies().back(), json::array({32, "player-1", 12}));
     answerLast(answer(numbered(30, lineUp())));
-    ASSERT_EQ(tips, 1);
-    EXPECT_EQ(tipEntry, opponent);
+    auto tip = takeTip();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->entry(), opponent);
     // The unknown hero and prop are left out; every hero gets the same additions.
+    const auto tipHeroes = tip->heroes();
     ASSERT_EQ(tipHeroes.size(), 2u);
     EXPECT_EQ(tipHeroes[0]->bId, 10001);
     EXPECT_EQ(tipHeroes[0]->star(), 2);
@@ -243,7 +245,7 @@ TEST_F(ArenaTest, LineUpsAreReusedForAMinuteAtTheSameRankAndRefetched) {
     JJCMng::checkTip(opponent);
     flush();
     EXPECT_EQ(count(32), 0);
-    EXPECT_EQ(tips, 2);
+    EXPECT_TRUE(takeTip());
     opponent->rank = 1498;
     JJCMng::checkTip(opponent);
     flush();
@@ -254,14 +256,14 @@ TEST_F(ArenaTest, OwnEntryShowsTheOwnFormationWithoutARequest) {
     JJCMng::checkTip(std::make_shared<JJCVO>(entry(1, "晨风", 1520)));
     flush();
     EXPECT_EQ(count(32), 0);
-    EXPECT_EQ(tips, 1);
+    EXPECT_TRUE(takeTip());
 }
 
 TEST_F(ArenaTest, StrayLineUpAndReplayRepliesAreIgnored) {
     JJCMng::addUserHeros(lineUp());
     JJCMng::jjcBattleVideo(
         json::array({json::array({json::array({1, 1, json::array(), json::array()}), json::array({7, 1})})}));
-    EXPECT_EQ(tips, 0);
+    EXPECT_FALSE(takeTip());
     EXPECT_EQ(UserMng::bindUser()->inPlace, "");
 }
 
@@ -278,7 +280,7 @@ TEST_F(ArenaTest, AnotherSignInForgetsEverythingOfTheLastServer) {
     EXPECT_EQ(JJCMng::lastRecordTime(), -1);
     // The line-up asked for on the old server arrives late: nothing awaits it.
     answerLast(answer(numbered(30, lineUp())));
-    EXPECT_EQ(tips, 0);
+    EXPECT_FALSE(takeTip());
     // Nothing of server 1 is stored under server 2's keys.
     forget();
     JJCMng::getRecords();
@@ -348,7 +350,7 @@ protected:
         BattleMng::init();
         BoutCtrl::trace() = [this](const std::string& line) { trace.push_back(line); };
         ctrl = BoutCtrl::create();
-        BattleLinks::headless().scene->fought = ItemMng::getItemByBId<Scene>(5999);
+        ctrl->headless().scene->fought = ItemMng::getItemByBId<Scene>(5999);
     }
     static json replay() {
         return json::parse(R"([[

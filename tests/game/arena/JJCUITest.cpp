@@ -286,7 +286,7 @@ TEST_F(ArenaScreen, ClaimsAroundTheSettlement) {
         }
     }
     int badges = 0;
-    ScreenLinks::get().resetAlertShow = [&] { ++badges; };
+    const engine::Token rewards = UserMng::signals().rewardsChanged.connect([&] { ++badges; });
     answerLast(answer(json::array({22, 1})));
     EXPECT_EQ(UserMng::bindUser()->isJJCRewardGotten, 1);
     EXPECT_EQ(badges, 1);
@@ -316,11 +316,10 @@ TEST_F(ArenaScreen, ALateListOfAnotherTabIsNotShown) {
 namespace {
 
 TEST_F(ArenaScreen, TheBattleEndReturnsToTheArenaInTheStateItGives) {
-    ASSERT_TRUE(ScreenLinks::get().showJJC);
     ASSERT_TRUE(ScreenLinks::get().jjcUI);
     EXPECT_EQ(ScreenLinks::get().jjcUI(), JJCUI::Myself());
     // After a replay: the records, asked for alone.
-    ScreenLinks::get().showJJC(JJCUI::RECORDS);
+    SceneMng::show<JJCUI>(JJCUI::RECORDS);
     flush();
     EXPECT_TRUE(JJCUI::isPopUp());
     EXPECT_EQ(JJCUI::Myself()->UIState(), JJCUI::RECORDS);
@@ -329,7 +328,7 @@ TEST_F(ArenaScreen, TheBattleEndReturnsToTheArenaInTheStateItGives) {
     settle();
     SceneMng::midLayer()->removeChildren();
     // After a live fight: the challenge list.
-    ScreenLinks::get().showJJC(JJCUI::CHALLENGE);
+    SceneMng::show<JJCUI>(JJCUI::CHALLENGE);
     flush();
     EXPECT_EQ(JJCUI::Myself()->UIState(), JJCUI::CHALLENGE);
     EXPECT_EQ(count(29), 1);

@@ -24,6 +24,7 @@
 #include "game/manager/ConfigMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
@@ -35,7 +36,8 @@
 #include "game/net/ServerTimeMng.h"
 
 // The sample items, the player's managers and the auction manager bound as at start-up, a game
-// server the test answers by hand, and the notices and screen calls recorded.
+// server the test answers by hand, and the notices, confirmations and what the screens are told
+// recorded.
 class AuctionTest : public ::testing::Test {
 public:
     static constexpr std::int64_t NOW = 1700000000000;
@@ -62,19 +64,24 @@ protected:
         AuctionMng::init();
         ScreenLinks& links = ScreenLinks::get();
         links.hubShown = [] { return true; };
-        links.resetAlertShow = [this] { calls.push_back("hub badge"); };
-        links.notice = [this](const std::string& t) { notices.push_back(t); };
-        AuctionMng::Screens& screens = AuctionMng::screens();
-        screens.resetAlertShow = [this] { calls.push_back("badge"); };
-        screens.showTab = [this](int tab) {
-            shownTab = tab;
+        heard.push_back(
+            Notices::signals().told.connect([this](const std::string& t) { notices.push_back(t); }));
+        // Heard as the auction screens would; a test of the real screens lets them listen instead.
+        AuctionMng::Signals& signals = AuctionMng::signals();
+        heard.push_back(signals.recordsChanged.connect([this] { calls.push_back("badge"); }));
+        heard.push_back(signals.showTab.connect([this](int tab) {
+            AuctionMng::setTab(tab);
             calls.push_back("tab " + std::to_string(tab));
-        };
-        screens.tab = [this] { return shownTab; };
-        screens.closeSearch = [this] { calls.push_back("close search"); };
-        screens.closeTip = [this] { calls.push_back("close tip"); };
-        screens.clearSell = [this] { calls.push_back("clear sell"); };
-        screens.signedIn = [this] { calls.push_back("signed in"); };
+        }));
+        heard.push_back(signals.found.connect([this] { calls.push_back("close search"); }));
+        heard.push_back(signals.bidDone.connect([this] { calls.push_back("close tip"); }));
+        heard.push_back(signals.sold.connect([this] { calls.push_back("clear sell"); }));
+        heard.push_back(signals.sessionEnded.connect([this] { calls.push_back("signed in"); }));
+        heard.push_back(
+            signals.confirm.connect([this](const std::string& text, const std::function<void()>& yes) {
+                asked.push_back(text);
+                confirmed = yes;
+            }));
         DebugMng::sink() = [this](const std::string& msg, const std::string&, int) { debug.push_back(msg); };
     }
     void TearDown() override { engine::setWallClock(nullptr); }
@@ -127,6 +134,10 @@ protected:
     std::unique_ptr<engine::TouchProcessor> touches;
     std::vector<std::string> notices;
     std::vector<std::string> calls;
+    std::vector<engine::Token> tokens;
     std::vector<std::string> debug;
-    int shownTab = 0;
+    // What the player was asked to confirm, and the last confirmation's yes.
+    std::vector<std::string> asked;
+    std::function<void()> confirmed;
+    std::vector<engine::Token> heard;
 };

@@ -21,7 +21,7 @@ TEST_F(AuctionTest, Reply19UpdatesAppendsAndRemovesByIdAndState) {
     EXPECT_EQ(bids[0]->price, 30);
     EXPECT_EQ(keys(AuctionMng::getAuctionInfo(0)),
               (std::vector<std::pair<std::int64_t, int>>{{11, 0}, {7, 2}, {9, 4}}));
-    EXPECT_EQ(calls, (std::vector<std::string>{"hub badge", "badge"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"badge"}));
 
     struct Case {
         json pairs;
@@ -94,7 +94,7 @@ TEST_F(AuctionTest, BidOnOwnListingIsRefusedBeforeConfirming) {
     AuctionMng::searchRecall({{{3, "晨风", 100, 50, NOW, 30101}}, 1});
     AuctionMng::buy(AuctionMng::buyData()[0], 50);
     EXPECT_EQ(notices, (std::vector<std::string>{LangMng::PMH_SELL_SELF}));
-    EXPECT_FALSE(Alert::isPopUp());
+    EXPECT_TRUE(asked.empty());
     EXPECT_TRUE(transport.posts.empty());
 }
 
@@ -120,11 +120,10 @@ TEST_F(AuctionTest, BidAndBuyOutResults) {
         calls.clear();
         const auto posts = transport.posts.size();
         AuctionMng::buy(AuctionMng::buyData()[0], c.offered);
-        ASSERT_TRUE(Alert::isPopUp());
-        EXPECT_EQ(Alert::Myself()->text(), LangMng::PMH_CONFIRM);
+        ASSERT_EQ(asked, std::vector<std::string>{LangMng::PMH_CONFIRM});
         EXPECT_EQ(transport.posts.size(), posts); // nothing before yes
-        Alert::Myself()->answer("yesBtn");
-        Alert::Myself()->onClose();
+        asked.clear();
+        confirmed();
         EXPECT_EQ(lastBody()[0], NetSendCmd::BUY_AUCTION);
         EXPECT_EQ(lastArgs(), json({3, c.offered}));
         reply({{22, c.result == 2 ? 1 : c.result == 3 ? 0 : 5}});
@@ -203,7 +202,7 @@ TEST_F(AuctionTest, StorageHandlingAlertsByStateWithTabAndBadge) {
         EXPECT_EQ(notices, (std::vector<std::string>{c.notice}));
         EXPECT_EQ(AuctionMng::AlertTipNum(), 2);
         EXPECT_EQ(AuctionMng::getAuctionInfo(0).size() + AuctionMng::getAuctionInfo(1).size(), 2u);
-        EXPECT_EQ(calls, (std::vector<std::string>{"hub badge", "badge", "tab " + std::to_string(c.tab)}));
+        EXPECT_EQ(calls, (std::vector<std::string>{"badge", "tab " + std::to_string(c.tab)}));
         // A refused handling changes nothing.
         AuctionMng::handData(AuctionMng::getAuctionInfo(0)[0]);
         notices.clear();

@@ -2,6 +2,7 @@
 
 #include "engine/display/TextField.h"
 #include "engine/text/TextInput.h"
+#include "game/Session.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
@@ -49,7 +50,8 @@ class AuctionScreens : public AuctionTest {
 protected:
     void SetUp() override {
         AuctionTest::SetUp();
-        ScreenLinks::get().notice = [this](const std::string& t) { notices.push_back(t); };
+        // The auction screens hear the manager themselves; the notices stay recorded.
+        heard.resize(1);
     }
     std::shared_ptr<AuctionUI> open() {
         auto ui = AuctionUI::Myself();
@@ -103,6 +105,31 @@ TEST_F(AuctionScreens, TabsShowTheirParts) {
         EXPECT_EQ(ui->pageLab()->visible(), c.pager) << c.tab;
         EXPECT_EQ(ui->sellUI()->visible(), c.sell) << c.tab;
     }
+}
+
+// The house follows what its manager tells: the tab a result shows, what the player is told, and a
+// new sign-in.
+TEST_F(AuctionScreens, TheHouseFollowsWhatItsManagerTells) {
+    signIn(json::array({record(5, 7)}));
+    auto ui = open();
+    ui->setUIState(AuctionUI::STORAGE);
+    AuctionMng::search(json{"剑"}, 1);
+    reply({{27, listings(2), 1}});
+    EXPECT_EQ(ui->UIState(), AuctionUI::BUY);
+    EXPECT_EQ(AuctionMng::tab(), AuctionUI::BUY);
+    AuctionMng::search(json{"盾"}, 1);
+    reply({{27, json::array(), 1}});
+    EXPECT_EQ(notices, (std::vector<std::string>{LangMng::SEARCH_NULL}));
+    // The buy tab is drawn again, now without results.
+    EXPECT_TRUE(ui->get("tip")->visible());
+    ASSERT_EQ(AuctionMng::getAuctionInfo(1).size(), 1u);
+    AuctionMng::handData(AuctionMng::getAuctionInfo(1)[0]);
+    reply({{22, 1}});
+    EXPECT_EQ(ui->UIState(), AuctionUI::MY_BIDS);
+    EXPECT_EQ(notices.back(), LangMng::PMH_CANCLE_AUCTION);
+    Session::begin();
+    EXPECT_EQ(ui->UIState(), AuctionUI::BUY);
+    EXPECT_TRUE(ui->shownData().empty());
 }
 
 TEST_F(AuctionScreens, PagesOfEachList) {
@@ -258,6 +285,8 @@ TEST_F(AuctionScreens, TipButtonsByState) {
 }
 
 TEST_F(AuctionScreens, GoldEqualToThePriceBidsAndOneLessPrompts) {
+    // The tips open from the auction house, which asks the player to confirm a bid.
+    AuctionUI::Myself();
     for (double gold : {50.0, 49.0}) {
         signIn({}, json::array(), json::array(), gold);
         AuctionMng::searchRecall({{listing(100, 100, 50, {10002, 0, 2, {{30001, 0}}})}, 1});

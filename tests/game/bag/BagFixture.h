@@ -4,6 +4,7 @@
 
 #include "game/common/items/Box.h"
 #include "game/common/items/Prop.h"
+#include "game/manager/Notices.h"
 #include "game/modules/Alert/Alert.h"
 
 #include <string>
@@ -25,9 +26,13 @@ public:
 protected:
     void SetUp() override {
         RoadTest::SetUp();
-        ScreenLinks& links = ScreenLinks::get();
-        links.notice = [this](const std::string& t) { notices.push_back(t); };
-        links.gainNotice = [this](const std::string& name, int, int) { gains.push_back(name); };
+        // Recorded in place of the notice dialog: taken away at once, it holds no tap of the test.
+        tokens.push_back(Notices::signals().told.connect([this](const std::string& t) {
+            notices.push_back(t);
+            if (SystemAlert::isPopUp()) SystemAlert::Myself()->onClose();
+        }));
+        tokens.push_back(Notices::signals().gained.connect(
+            [this](const std::string& name, int, int) { gains.push_back(name); }));
         signIn();
     }
 
@@ -54,4 +59,5 @@ protected:
 
     std::vector<std::string> notices;
     std::vector<std::string> gains;
+    std::vector<engine::Token> tokens;
 };

@@ -111,7 +111,7 @@ TEST_F(BaraScreen, PricesAndLabels) {
 
 TEST_F(BaraScreen, BadgeShowsTheFreeSplitsLeft) {
     int hubBadges = 0;
-    ScreenLinks::get().resetAlertShow = [&] { ++hubBadges; };
+    const engine::Token badges = UserMng::signals().rewardsChanged.connect([&] { ++hubBadges; });
     signIn(380, 0, 2000);
     auto ui = open();
     EXPECT_EQ(ui->lab(BaraUI::SINGLE)->text(), "D4");

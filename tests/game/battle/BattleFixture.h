@@ -96,7 +96,7 @@ protected:
         return samplePlayer(NOW, {{3, 40}, {4, 60}, {5, NOW - 100000}, {7, 12}, {8, 0}});
     }
 
-    HeadlessBattle& headless() { return BattleLinks::headless(); }
+    HeadlessBattle& headless() { return ctrl->headless(); }
     void fight(int sceneBId, int camp = 0, int field = 1) {
         headless().scene->fought = ItemMng::getItemByBId<Scene>(sceneBId);
         headless().scene->field = field;

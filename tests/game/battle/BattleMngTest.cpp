@@ -41,7 +41,8 @@ public:
 
 TEST_F(BattleTest, AUnitShowsOnItsSlotAndClearsItsClips) {
     auto role = std::make_shared<SlotRole>();
-    BattleLinks::install(std::weak_ptr<RoleSceneView>(role));
+    // The card layer handed to a controller as the battle screen hands its own.
+    auto drawn = BoutCtrl::create({.role = role});
     fight(50001);
     BattleMng::addPerson(side(R"([[1, 10001, 3, 0, 50, 500, 0]])"), true);
     auto unit = BattleMng::getPersonById(1);
@@ -68,7 +69,7 @@ TEST_F(BattleTest, AUnitShowsOnItsSlotAndClearsItsClips) {
 
     // Once the layer is gone the headless one serves again.
     role.reset();
-    EXPECT_EQ(BattleLinks::role(), BattleLinks::headless().role);
+    EXPECT_EQ(drawn->role(), drawn->headless().role);
 }
 
 TEST_F(BattleTest, UnitsAreBuiltInPositionOrderWithTheEntrysValues) {

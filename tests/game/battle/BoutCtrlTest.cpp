@@ -33,6 +33,31 @@ private:
 
 const json ADD = json::parse(R"([1, 1, [[1, 10001, 3, 0, 50, 500, 9001]], [[11, 60001, 0, 0, 0, 120, 0]]])");
 
+// A controller plays on the views it was handed, and one made without views on its own
+// stand-ins, never on the views another controller was handed.
+TEST_F(BattleTest, AControllerPlaysOnTheViewsItWasHanded) {
+    fight(50001);
+    auto bar = std::make_shared<HeadlessTop>();
+    auto end = std::make_shared<HeadlessEnd>();
+    auto drawn = BoutCtrl::create({.top = bar, .end = end});
+    ASSERT_TRUE(drawn->cmds(json::array({ADD, {4, 7}, {5}})));
+    for (int n = 0; n < 3000 && drawn->isPlaying(); ++n)
+        frames(1);
+    EXPECT_EQ(bar->bout, 7);
+    EXPECT_EQ(end->ends.size(), 1u);
+    EXPECT_EQ(drawn->headless().top->bout, 0);
+    EXPECT_TRUE(drawn->headless().end->ends.empty());
+
+    auto plain = BoutCtrl::create();
+    ASSERT_TRUE(plain->cmds(json::array({ADD, {4, 9}, {5}})));
+    for (int n = 0; n < 3000 && plain->isPlaying(); ++n)
+        frames(1);
+    EXPECT_EQ(plain->headless().top->bout, 9);
+    EXPECT_EQ(plain->headless().end->ends.size(), 1u);
+    EXPECT_EQ(bar->bout, 7);
+    EXPECT_EQ(end->ends.size(), 1u);
+}
+
 TEST_F(BattleTest, GoonAndEndFramesOverLengthsAndScales) {
     struct Case {
         int length;

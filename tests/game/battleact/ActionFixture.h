@@ -98,7 +98,7 @@ protected:
             if (textures[i] == image->texture()) return static_cast<int>(i) + 1;
         return 0;
     }
-    HeadlessBattle& headless() { return BattleLinks::headless(); }
+    HeadlessBattle& headless() { return ctrl->headless(); }
 
     HeadlessFrames frames;
     std::unique_ptr<PackagedArt> art;

@@ -1,6 +1,6 @@
 #include "game/BattleStage.h"
 #include "game/common/items/User.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/battle/BattleEndUI.h"
 #include "game/modules/battle/BattleScene.h"
@@ -26,14 +26,6 @@ json endedField(const json& end) {
          end});
 }
 
-// Battle-screen layout faults the checks find while that screen is being mended elsewhere: each
-// must still fail; remove an entry once its picture passes.
-const std::vector<ShotStage::KnownFault> KNOWN_LAYOUT_FAULTS = ShotStage::atBothSizes({
-    {"battle_end_level_up", shotcheck::Check::OnCanvas},
-    {"battle_end_level_up_counting", shotcheck::Check::OnCanvas},
-    {"battle_end_lose", shotcheck::Check::OnCanvas},
-});
-
 // The end screen over the battle it ends, as the bout controller shows it, with the gain notices
 // of its drops rising: a level-up win with many drops during its count-up and when it is over, and
 // a loss, at both screen sizes, saved for a person to look at.
@@ -41,7 +33,6 @@ TEST(BattleEndShot, LevelUpWinAndLoss) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         BattleStage stage(w, h);
         ASSERT_TRUE(stage.ok()) << stage.canvas.error();
-        stage.canvas.setKnownFaults(KNOWN_LAYOUT_FAULTS);
         auto user = std::make_shared<User>();
         user->setLevel(30);
         user->silver = 52000;
@@ -54,9 +45,10 @@ TEST(BattleEndShot, LevelUpWinAndLoss) {
         user->nimbly = 88;
         user->numHeros = 6;
         BattleStage::signIn(user);
-        ScreenLinks::get().gainNotice = [](const std::string& name, int quality, int count) {
-            GetThingsShowUI::Myself()->showItem(name, quality, count);
-        };
+        const engine::Token gained =
+            Notices::signals().gained.connect([](const std::string& name, int quality, int count) {
+                GetThingsShowUI::Myself()->showItem(name, quality, count);
+            });
         const auto run = [&](int frames) { stage.run(frames); };
         const auto shot = [&](const std::string& name) { stage.shot("end_" + name); };
         const auto play = [&](const json& end) {

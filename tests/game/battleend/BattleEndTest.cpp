@@ -8,6 +8,7 @@
 #include "game/common/items/Prop.h"
 #include "game/common/items/System.h"
 #include "game/manager/ConfigMng.h"
+#include "game/manager/Notices.h"
 #include "game/modules/battle/BattleEndUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleViews.h"
@@ -15,6 +16,7 @@
 #include "game/modules/battle/BoutCtrl.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyUI.h"
+#include "game/modules/jjc/JJCUI.h"
 #include "game/modules/smallGames/BesiegeCityUI.h"
 #include "game/net/DebugMng.h"
 
@@ -40,13 +42,15 @@ protected:
     void SetUp() override {
         RoadTest::SetUp();
         BattleMng::init();
+        // The controller the end screen asks which battle it ends.
+        ctrl = BoutCtrl::create();
         heroes({});
         PropMng::setMyProps(json::array({json::array()}));
         BoxMng::setMyBoxes(json::array({json::array()}));
-        ScreenLinks& links = ScreenLinks::get();
-        links.gainNotice = [this](const std::string& name, int quality, int count) {
+        gained = Notices::signals().gained.connect([this](const std::string& name, int quality, int count) {
             notices.push_back({name, quality, count});
-        };
+        });
+        ScreenLinks& links = ScreenLinks::get();
         links.hubExists = [this] { return hubExists; };
         links.showHub = [this] { ++hubShown; };
         DebugMng::sink() = [this](const std::string& msg, const std::string&, int level) {
@@ -67,7 +71,7 @@ protected:
         ASSERT_EQ(end().count(), target);
     }
     void fight(int sceneId, int camp = 0) {
-        BattleLinks::headless().scene->fought = ItemMng::getItemByBId<Scene>(sceneId);
+        ctrl->headless().scene->fought = ItemMng::getItemByBId<Scene>(sceneId);
         BattleMng::myCamp() = camp;
         user->inPlace = std::to_string(sceneId) + "_1";
     }
@@ -101,7 +105,9 @@ protected:
         return decoded({53000, 60, 110, -1, 200, 31, 40, 41, 42, 43, expBefore, 30, 35, 28, 31, 24, 52000});
     }
 
+    std::shared_ptr<BoutCtrl> ctrl;
     std::vector<Notice> notices;
+    engine::Token gained;
     std::vector<std::string> errors;
     bool hubExists = true;
     int hubShown = 0;
@@ -362,32 +368,26 @@ TEST_F(BattleEnd, BackKeyIsConsumedDuringTheCountUpThenReturns) {
 // Where the return leads: the place is cleared (every layer emptied, the hub shown) and then the
 // screen the battle was entered from is shown.
 TEST_F(BattleEnd, ReturnLeadsBackToWhereTheBattleWasEntered) {
-    enum Screen { NONE, SCENES, DUNGEONS, CITY };
+    enum Screen { NONE, ARENA, SCENES, DUNGEONS, CITY };
     struct Case {
         const char* what;
         int scene;
         int camp;
         bool hubExisted;
-        bool arenaBuilt;
         Screen mid;
-        std::vector<int> arenaStates;
+        int arenaState;
     };
     const Case cases[] = {
-        {"arena, live", 5999, 0, true, true, NONE, {0}},
-        {"arena, replay", 5999, -1, true, true, NONE, {4}},
-        {"arena not built", 5999, 0, true, false, NONE, {}},
-        {"besieged city", 5998, 0, true, true, CITY, {}},
-        {"story dungeon", 50001, 0, true, true, SCENES, {}},
-        {"elite dungeon", 50013, 0, true, true, SCENES, {}},
-        {"activity dungeon", 50019, 0, true, true, DUNGEONS, {}},
-        {"resumed at sign-in", 50001, 0, false, true, NONE, {}},
-        {"activity, resumed at sign-in", 50019, 0, false, true, NONE, {}},
+        {"arena, live", 5999, 0, true, ARENA, JJCUI::CHALLENGE},
+        {"arena, replay", 5999, -1, true, ARENA, JJCUI::RECORDS},
+        {"besieged city", 5998, 0, true, CITY, 0},
+        {"story dungeon", 50001, 0, true, SCENES, 0},
+        {"elite dungeon", 50013, 0, true, SCENES, 0},
+        {"activity dungeon", 50019, 0, true, DUNGEONS, 0},
+        {"resumed at sign-in", 50001, 0, false, NONE, 0},
+        {"activity, resumed at sign-in", 50019, 0, false, NONE, 0},
     };
     for (const Case& c : cases) {
-        std::vector<int> arenaStates;
-        ScreenLinks::get().showJJC = nullptr;
-        if (c.arenaBuilt)
-            ScreenLinks::get().showJJC = [&arenaStates](int state) { arenaStates.push_back(state); };
         hubExists = c.hubExisted;
         hubShown = 0;
         fight(c.scene, c.camp);
@@ -398,7 +398,10 @@ TEST_F(BattleEnd, ReturnLeadsBackToWhereTheBattleWasEntered) {
         EXPECT_EQ(user->inPlace, "") << c.what;
         EXPECT_EQ(hubShown, 1) << c.what;
         EXPECT_FALSE(BattleEndUI::isPopUp()) << c.what;
-        EXPECT_EQ(arenaStates, c.arenaStates) << c.what;
+        EXPECT_EQ(JJCUI::isPopUp(), c.mid == ARENA) << c.what;
+        if (c.mid == ARENA) {
+            EXPECT_EQ(JJCUI::Myself()->UIState(), c.arenaState) << c.what;
+        }
         EXPECT_EQ(CopyChooseUI::isPopUp(), c.mid == SCENES) << c.what;
         EXPECT_EQ(CopyUI::isPopUp(), c.mid == DUNGEONS) << c.what;
         EXPECT_EQ(BesiegeCityUI::isPopUp(), c.mid == CITY) << c.what;

@@ -25,12 +25,10 @@ nlohmann::json skillField() {
                                   {2, 14, -1, {2}, {-240}}});
 }
 
-// Battle-screen layout faults the checks find while that screen is being mended elsewhere: each
-// must still fail; remove an entry once its picture passes.
+// A critical number stands centred over its card at twice the size of a blow's: over a card of the
+// middle or back row it runs past the canvas's left edge. Nothing else may leave the canvas.
 const std::vector<ShotStage::KnownFault> KNOWN_LAYOUT_FAULTS = ShotStage::atBothSizes({
-    {"battle_skill_flight", shotcheck::Check::OnCanvas},
-    {"battle_skill_blow", shotcheck::Check::OnCanvas},
-    {"battle_critical_bite", shotcheck::Check::OnCanvas},
+    {"battle_critical_bite", shotcheck::Check::OnCanvas, "flyNumber"},
 });
 
 // The battle screen in the middle of a skill, at its blow and at a critical bite, played by the

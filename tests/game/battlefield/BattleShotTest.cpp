@@ -53,14 +53,6 @@ nlohmann::json wolfField() {
                                   {2, 14, -1, {2}, {-240}}});
 }
 
-// Battle-screen layout faults the checks find while that screen is being mended elsewhere: each
-// must still fail; remove an entry once its picture passes.
-const std::vector<ShotStage::KnownFault> KNOWN_LAYOUT_FAULTS = ShotStage::atBothSizes({
-    {"battle_field_start", shotcheck::Check::OnCanvas},
-    {"battle_mid_attack", shotcheck::Check::OnCanvas},
-    {"battle_next_field", shotcheck::Check::OnCanvas},
-});
-
 // The battle screen drawn at the start of a field (the round banner over the two lines), in the
 // middle of an attack and at the next-field prompt, at both screen sizes, saved for a person to
 // look at.
@@ -68,7 +60,6 @@ TEST(BattleShot, FieldStartAttackAndNextField) {
     for (auto [w, h] : {std::pair{1190, 700}, std::pair{2160, 1080}}) {
         BattleStage stage(w, h);
         ASSERT_TRUE(stage.ok()) << stage.canvas.error();
-        stage.canvas.setKnownFaults(KNOWN_LAYOUT_FAULTS);
         BattleStage::signIn(BattleStage::fieldPlayer());
         ASSERT_TRUE(stage.enter());
         const auto& scene = BattleScene::Myself();
@@ -84,7 +75,9 @@ TEST(BattleShot, FieldStartAttackAndNextField) {
         for (int f = 1; f <= 20; ++f)
             banner.excute(f);
         shot("field_start");
-        banner.init(1);
+        // Played out as the battle plays it, the banner hides its pictures again.
+        for (int f = 21; f <= InterludeAnimationScene::TOTAL_FRAMES; ++f)
+            banner.excute(f);
 
         // The first blow lands, played by the battle's own actions: the attacker lunges, the wolf
         // reels back and its bar melts under the number.

@@ -19,8 +19,8 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/net/NetState.h"
 #include "game/utils/NumUtil.h"
 
@@ -174,8 +174,9 @@ class Outcomes : public ::testing::Test {
 protected:
     GameTestContext context;
     std::vector<std::string> notices;
+    engine::Token told;
     void SetUp() override {
-        ScreenLinks::get().notice = [this](const std::string& text) { notices.push_back(text); };
+        told = Notices::signals().told.connect([this](const std::string& text) { notices.push_back(text); });
     }
 };
 

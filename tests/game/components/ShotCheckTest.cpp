@@ -1,7 +1,9 @@
 #include "ComponentsFixture.h"
 
+#include "engine/display/Image.h"
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
+#include "engine/display/Texture.h"
 #include "game/PackagedArt.h"
 #include "game/ShotStage.h"
 
@@ -30,6 +32,21 @@ std::function<void(engine::Sprite&)> textUnderAPlate(double width) {
         plate->setPosition(80, 80);
         s.addChild(plate);
         s.addChild(text(110, 105, 200, 50, "金子"));
+    };
+}
+
+// A picture trimmed as the packer trims one: 20 by 20 painted at (40, 10) of a 100 by 40 frame,
+// whose corner stands at `x`.
+std::function<void(engine::Sprite&)> trimmedPicture(double x) {
+    return [x](engine::Sprite& s) {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(pixels, nullptr, 0xFFFFFFFF);
+        const auto sheet = engine::Texture::fromSurface(*pixels);
+        SDL_FreeSurface(pixels);
+        auto image =
+            engine::Image::create(engine::Texture::fromTexture(sheet, {0, 0, 20, 20}, {{-40, -10, 100, 40}}));
+        image->setPosition(x, 100);
+        s.addChild(image);
     };
 }
 
@@ -64,6 +81,8 @@ TEST(ShotCheck, EachFaultIsFoundAndNothingElse) {
         {"off the canvas",
          [](engine::Sprite& s) { s.addChild(engine::Quad::create(100, 40, 0x336699)); },
          {Check::OnCanvas}},
+        {"clear margin off the canvas", trimmedPicture(-30), {}},
+        {"painted part off the canvas", trimmedPicture(-50), {Check::OnCanvas}},
         {"hidden off the canvas",
          [](engine::Sprite& s) {
              auto q = engine::Quad::create(100, 40, 0x336699);

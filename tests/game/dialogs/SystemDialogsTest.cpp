@@ -10,6 +10,7 @@
 #include "game/configs/GameConfig.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
@@ -88,7 +89,7 @@ TEST_F(SystemDialogs, ANoticeShownAgainTakesTheNewText) {
     EXPECT_EQ(SceneMng::topLayer()->numChildren(), 1);
     // The managers' notices reach it once the dialogs are connected.
     Index::connectDialogs();
-    ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::MAX_POCKET));
+    Notices::signals().told.emit(LangMng::MAX_POCKET);
     EXPECT_EQ(SystemAlert::Myself()->text(), LangMng::MAX_POCKET);
 }
 
@@ -214,7 +215,8 @@ TEST_F(SettingsDialog, QuitAsksFirstAndYesEndsTheApplication) {
     EXPECT_EQ(quits, 1);
 }
 
-// The full-bag dialog ("Bag_full.ui") with the bag screens it opens standing in as a log.
+// The full-bag dialog ("Bag_full.ui") with the bag screens it opens standing in as a log; its expand
+// button asks the bag's purchase itself.
 class PocketDialog : public SystemDialogs {
 protected:
     void SetUp() override {
@@ -222,7 +224,6 @@ protected:
         auto user = std::make_shared<User>(nlohmann::json());
         UserMng::bindUser(user);
         ScreenLinks& links = ScreenLinks::get();
-        links.unlockPocket = [this] { log.push_back("unlock"); };
         links.showSell = [this] { log.push_back("sell"); };
         links.showSwallow = [this] {
             int marked = 0;
@@ -256,7 +257,10 @@ TEST_F(PocketDialog, ExpandStopsAtTheMaximum) {
                       SceneMng::topLayer()->getChildIndex(PocketFullAlert::Myself().get()));
             SystemAlert::Myself()->onClose();
         } else {
-            EXPECT_EQ(log, std::vector<std::string>{"unlock"});
+            EXPECT_TRUE(log.empty());
+            // The bag purchase's own confirmation.
+            ASSERT_TRUE(Alert::isPopUp());
+            EXPECT_EQ(Alert::Myself()->text(), LangMng::POCKET_BUY_TIP);
             EXPECT_TRUE(PocketFullAlert::Myself()->isClosing());
             frames(5);
             EXPECT_FALSE(PocketFullAlert::isPopUp());

@@ -68,6 +68,26 @@ TEST_F(ScreenTest, ZoomInAndOutFollowTheirScaleSequences) {
     EXPECT_EQ(recalls, 1);
 }
 
+// What a desktop driver waits for before it taps: no screen zooming, no lock held.
+TEST_F(ScreenTest, SettledOnlyWithoutAZoomOrALock) {
+    EXPECT_TRUE(SceneMng::settled());
+    auto ui = BaseUI::create<ZoomUI>();
+    ui->onShow();
+    EXPECT_FALSE(SceneMng::settled());
+    frames(10);
+    EXPECT_TRUE(SceneMng::settled());
+    for (auto lock : {&SceneMng::lockRequests, &SceneMng::lockScreen}) {
+        lock(true);
+        EXPECT_FALSE(SceneMng::settled());
+        lock(false);
+        EXPECT_TRUE(SceneMng::settled());
+    }
+    ui->onDelayClose();
+    EXPECT_FALSE(SceneMng::settled());
+    frames(10);
+    EXPECT_TRUE(SceneMng::settled());
+}
+
 TEST_F(ScreenTest, SecondCloseDuringACloseStartsTheFourStepsAgain) {
     auto ui = BaseUI::create<ZoomUI>();
     ui->onShow();

@@ -250,7 +250,7 @@ TEST_F(Enhance, LinksAndTheTeamButton) {
     ASSERT_TRUE(EnhanceUI::isPopUp());
     EXPECT_TRUE(ScreenLinks::ask(ScreenLinks::get().enhanceShown));
     piece(7)->setTotalExp(1);
-    ScreenLinks::tell(ScreenLinks::get().resetEnhance);
+    UserMng::signals().silverGained.emit();
     EXPECT_EQ(EnhanceUI::Myself()->costLab()->text(), "139");
     tapBtn(EnhanceUI::Myself()->find<MyBtn>("backBtn"));
     settle();

@@ -465,6 +465,22 @@ TEST_F(Feeding, SilverIsWrittenInDigits) {
     EXPECT_EQ(question(), "被吞噬对象将消失，且无法恢复。本次吞噬消耗银子100000，是否确认？");
 }
 
+// A told silver gain rebuilds the shown feeding screen, whose checks read the silver; a hidden one
+// rebuilds when it shows.
+TEST_F(Feeding, AToldSilverGainRebuildsTheShownScreen) {
+    heroes({{10007, 1, 4, 0, 0}, {10007, 2, 4, 0, 0}, {10007, 3, 4, 0, 0}});
+    markHeroes(1, {2});
+    auto& ui = open();
+    ASSERT_EQ(ui.fedIds(), std::vector<int>{2});
+    markHeroes(1, {3});
+    UserMng::signals().silverGained.emit();
+    EXPECT_EQ(ui.fedIds().size(), 2u);
+    SceneMng::clearAll();
+    HeroMng::getHeroById(3)->swallow = 0;
+    UserMng::signals().silverGained.emit();
+    EXPECT_EQ(ui.fedIds().size(), 2u);
+}
+
 // The tutorial locks the screen as it arrives; when no overlay shows a word the lock goes.
 TEST_F(Feeding, TutorialLockIsReleasedWithoutAWord) {
     GuideLinks::get().checkFunctionGuide = [] { return 3; };

@@ -34,11 +34,11 @@ nlohmann::json list(nlohmann::json rows = nlohmann::json::array()) {
     return nlohmann::json::array({rows});
 }
 
-// Tutorial-overlay layout faults the checks find while that overlay is being mended elsewhere: each
-// must still fail; remove an entry once its picture passes.
+// The ring is centred on its target at its one size: round a button of the hub's bottom dock it runs
+// past the canvas's lower edge. Nothing else may leave the canvas, the arrow beside it included.
 const std::vector<ShotStage::KnownFault> KNOWN_LAYOUT_FAULTS = ShotStage::atBothSizes({
-    {"guide_first_fight", shotcheck::Check::OnCanvas},
-    {"guide_gift_box", shotcheck::Check::OnCanvas},
+    {"guide_first_fight", shotcheck::Check::OnCanvas, "guideRing"},
+    {"guide_gift_box", shotcheck::Check::OnCanvas, "guideRing"},
 });
 
 // The hub as the tutorial leads a player from it, at both screen sizes, saved for a person to look

@@ -20,6 +20,7 @@
 #include "game/manager/CopyMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
@@ -52,20 +53,26 @@ protected:
         ScreenLinks& links = ScreenLinks::get();
         links.hubShown = [this] { return hubShown; };
         links.hubExists = [] { return true; };
-        links.setNumSp = [this] { calls.push_back("setNumSp"); };
-        links.setVigour = [this](int cur, int total) {
-            calls.push_back("setVigour " + std::to_string(cur) + "/" + std::to_string(total));
-        };
-        links.setVigourTime = [this](const std::string& m, const std::string& s) {
-            calls.push_back("setVigourTime " + m + ":" + s);
-        };
-        links.resetAlertShow = [this] { calls.push_back("resetAlertShow"); };
         links.showHub = [this] { calls.push_back("showHub"); };
         links.showBattle = [this](const std::string& place) { calls.push_back("showBattle " + place); };
-        links.gainNotice = [this](const std::string& name, int quality, int count) {
-            gains.push_back({name, quality, count});
-        };
-        links.notice = [this](const std::string& text) { calls.push_back("notice " + text); };
+        UserMng::Signals& user = UserMng::signals();
+        tokens.push_back(user.numbersChanged.connect([this] { calls.push_back("numbers"); }));
+        tokens.push_back(user.vigourChanged.connect([this](int cur, int total) {
+            calls.push_back("vigour " + std::to_string(cur) + "/" + std::to_string(total));
+        }));
+        tokens.push_back(user.vigourTimeChanged.connect([this](const std::string& m, const std::string& s) {
+            calls.push_back("vigour time " + m + ":" + s);
+        }));
+        tokens.push_back(user.rewardsChanged.connect([this] { calls.push_back("rewards"); }));
+        tokens.push_back(
+            user.silverPurchasesChanged.connect([this] { calls.push_back("silver purchases"); }));
+        tokens.push_back(user.silverGained.connect([this] { calls.push_back("silver gained"); }));
+        tokens.push_back(
+            Notices::signals().gained.connect([this](const std::string& name, int quality, int count) {
+                gains.push_back({name, quality, count});
+            }));
+        tokens.push_back(Notices::signals().told.connect(
+            [this](const std::string& text) { calls.push_back("notice " + text); }));
     }
     void TearDown() override { engine::setWallClock(nullptr); }
 
@@ -86,4 +93,5 @@ protected:
     bool hubShown = true;
     std::vector<std::string> calls;
     std::vector<Gain> gains;
+    std::vector<engine::Token> tokens;
 };

@@ -138,6 +138,8 @@ TEST_F(PlayerTest, CurrencyGainsShowTheirNotices) {
     hubShown = true;
     UserMng::update({1, 60500.7});
     UserMng::update({1, 100}); // a loss shows nothing
+    // The screens that read the silver hear of the told gain only.
+    EXPECT_EQ(calls, std::vector<std::string>{"silver gained"});
     UserMng::update({2, 400});
     JJCMng::cancleHonour() = true;
     UserMng::update({26, 400});
@@ -199,7 +201,7 @@ TEST_F(PlayerTest, VigourRegeneratesOnTheServerClock) {
     now += 300000;
     UserMng::render();
     EXPECT_EQ(UserMng::bindUser()->curVigour, 52);
-    EXPECT_EQ(calls, (std::vector<std::string>{"setVigour 52/100", "setVigourTime 04:00"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"vigour 52/100", "vigour time 04:00"}));
 }
 
 TEST_F(PlayerTest, RaisingTheLimitWhileFullRestartsTheCountdown) {
@@ -217,12 +219,13 @@ TEST_F(PlayerTest, TickRedrawsTheHubOncePerBatch) {
         std::vector<std::string> redraws;
     };
     const Case cases[] = {
-        {{1, 2, 6}, {"setNumSp"}},
-        {{7}, {"setNumSp"}},
-        {{8}, {"setNumSp", "resetAlertShow"}},
-        {{3}, {"setVigour 100/100"}},
+        {{1, 2, 6}, {"numbers"}},
+        {{7}, {"numbers"}},
+        {{8}, {"numbers", "rewards"}},
+        {{14}, {"numbers", "silver purchases"}},
+        {{3}, {"vigour 100/100"}},
         // A raised limit restarts the regeneration, which the same tick finds full again.
-        {{4}, {"setVigour 100/100", "setVigour 100/100", "setVigourTime 00:00"}},
+        {{4}, {"vigour 100/100", "vigour 100/100", "vigour time 00:00"}},
         {{9, 27}, {}},
     };
     for (const auto& c : cases) {

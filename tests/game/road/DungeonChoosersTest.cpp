@@ -1,5 +1,6 @@
 #include "RoadFixture.h"
 
+#include "game/Session.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
 #include "game/common/components/MyTab.h"
@@ -289,6 +290,41 @@ TEST_F(SceneChooser, TheSceneThatOpensTheLastPage) {
         SceneMng::clearAll();
         settle();
     }
+}
+
+// A new session takes the dungeon chooser back to its first tab and the scene chooser to its first
+// page; event dungeons read again redraw the dungeon chooser while it is up.
+TEST_F(SceneChooser, ChoosersFollowTheDungeonManager) {
+    openAll();
+    auto& ui = *CopyUI::Myself();
+    ui.onShow();
+    settle();
+    ui.tab()->setSelectedIndex(CopyUI::ELITE_TAB);
+    std::vector<std::shared_ptr<Scene>> nine;
+    for (int i = 0; i < 9; ++i) {
+        auto scene = std::make_shared<Scene>();
+        scene->bId = 59101 + i;
+        scene->sort = i + 1;
+        nine.push_back(scene);
+    }
+    auto& chooser = *CopyChooseUI::Myself();
+    chooser.show(nine);
+    settle();
+    chooser.jump()->turnRight(false);
+    ASSERT_EQ(chooser.jump()->lastPage(), 2);
+    Session::begin();
+    EXPECT_EQ(ui.tab()->selectedIndex(), CopyUI::NORMAL_TAB);
+    EXPECT_EQ(chooser.jump()->lastPage(), 1);
+    // The next player, with no event dungeon open until one opens.
+    UserMng::bindUser(user);
+    openAll();
+    SceneMng::addMidUI(CopyUI::Myself());
+    settle();
+    ui.tab()->setSelectedIndex(CopyUI::ACTIVITY_TAB);
+    ASSERT_TRUE(ui.currentList().empty());
+    CopyMng::setMyActives(
+        nlohmann::json::array({nlohmann::json::array({{40007, NOW - 1000, NOW + 3600000}})}));
+    EXPECT_EQ(ui.currentList().size(), 1u);
 }
 
 // Shown by the mid-layer switch before any list was given: an empty page.

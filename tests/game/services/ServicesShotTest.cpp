@@ -2,6 +2,7 @@
 #include "game/PackagedArt.h"
 #include "game/SampleItems.h"
 #include "game/ShotStage.h"
+#include "game/common/components/MyJump.h"
 #include "game/common/items/User.h"
 #include "game/manager/AwardsMng.h"
 #include "game/manager/BoxMng.h"
@@ -39,12 +40,18 @@ void drawResult(const json& items) {
     LotteryUI::Myself()->onRecall(json::array({1, items}));
 }
 
-// The awards, the silver dialog over the team screen, the gold packages, the VIP screen, the
+// The awards on both pages, the silver dialog over the team screen, the gold packages, the VIP screen, the
 // lottery and its overlay (mid-animation, one card, the grid), at both screen sizes, saved for a
 // person to look at.
 TEST(ServicesShot, EachScreen) {
     const Shot shots[] = {
         {"awards", [] { SceneMng::addMidUI(GetAwardsUI::Myself()); }},
+        // Its second page: awards that cannot be claimed yet, their state lines in red.
+        {"awards_page_2",
+         [] {
+             SceneMng::addMidUI(GetAwardsUI::Myself());
+             GetAwardsUI::Myself()->jump()->turnRight(false);
+         }},
         {"buy_silver",
          [] {
              SceneMng::addMidUI(GroupUI::Myself());

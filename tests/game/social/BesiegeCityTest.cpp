@@ -27,6 +27,12 @@ protected:
         BesiegeCityMng::init();
         ScreenLinks::get().showBattle = [this](const std::string& place) { battles.push_back(place); };
     }
+    // Another sign-in on the chosen server.
+    void signInAgain() {
+        Session::begin();
+        signIn();
+        BesiegeCityMng::signIn();
+    }
     // Seven cities, `holder` in city `index` (or none), the rest empty.
     static json cities(int index = -1, const std::string& holder = "晨风") {
         json list = json::array();
@@ -87,9 +93,7 @@ TEST_F(BesiegeCity, EverySignInForgetsTheCitiesAndTheExperience) {
     BesiegeCityMng::updateCities(json::array({NOW - 300000.0, cities(3)}));
     ASSERT_EQ(BesiegeCityMng::curExp(), 600);
     ASSERT_TRUE(BesiegeCityMng::isOwnCity(3));
-    Session::begin();
-    signIn();
-    BesiegeCityMng::init();
+    signInAgain();
     EXPECT_EQ(BesiegeCityMng::curExp(), -1);
     for (const auto& city : BesiegeCityMng::cityInfo()) {
         EXPECT_TRUE(city->empty());
@@ -134,13 +138,13 @@ TEST_F(BesiegeCity, ATenthEventDropsTheOldestAndTheEventsAreKept) {
     ASSERT_EQ(BesiegeCityMng::records().size(), 9u);
     EXPECT_EQ(BesiegeCityMng::records().front()->content, "1");
     EXPECT_EQ(ShareMng::getGeneral("besiegeCity")->size(), 9u);
-    BesiegeCityMng::init();
+    signInAgain();
     EXPECT_EQ(BesiegeCityMng::records().size(), 9u);
     ShareMng::setGeneral("besiegeCity", json::array({"x", json::array({3, 1})}));
-    BesiegeCityMng::init();
+    signInAgain();
     ASSERT_EQ(BesiegeCityMng::records().size(), 1u);
     ShareMng::setGeneral("besiegeCity", json::object());
-    BesiegeCityMng::init();
+    signInAgain();
     EXPECT_TRUE(BesiegeCityMng::records().empty());
 }
 

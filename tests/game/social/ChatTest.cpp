@@ -4,6 +4,7 @@
 #include "engine/text/NativeOverlay.h"
 #include "engine/text/RichText.h"
 #include "engine/text/TextInput.h"
+#include "game/Session.h"
 #include "game/common/components/text/MyOriTF.h"
 #include "game/manager/ChatMng.h"
 #include "game/modules/Alert/SystemAlert.h"
@@ -22,6 +23,12 @@ protected:
     void SetUp() override {
         SocialTest::SetUp();
         ChatMng::init();
+    }
+    // Another sign-in on the chosen server.
+    void signInAgain() {
+        Session::begin();
+        signIn();
+        ChatMng::signIn();
     }
     static std::vector<std::string> shown() {
         std::vector<std::string> out;
@@ -60,12 +67,12 @@ const Case CASES[] = {
 
 TEST_F(Chat, DisplayTextOfEachKindFromAPushAndFromStorage) {
     for (const Case& c : CASES) {
-        ChatMng::init();
+        signInAgain();
         ChatMng::updateChatInfo(json::array({json::array({c.record})}));
         ASSERT_EQ(shown(), std::vector<std::string>{c.text}) << c.what;
         // The raw record is what is kept, and reads back the same.
         EXPECT_EQ(ShareMng::getGeneral("chatinfo"), json::array({c.record})) << c.what;
-        ChatMng::init();
+        signInAgain();
         EXPECT_EQ(shown(), std::vector<std::string>{c.text}) << c.what << " (stored)";
         ShareMng::setGeneral("chatinfo", json::array());
     }
@@ -119,28 +126,28 @@ TEST_F(Chat, CorruptEntriesAreSkippedAndACorruptValueCountsAsAbsent) {
     EXPECT_EQ(ChatMng::chatAreaInfo().size(), 1u);
     for (const json& value : {json("text"), json(5), json::object({{"a", 1}})}) {
         ShareMng::setGeneral("chatinfo", value);
-        ChatMng::init();
+        signInAgain();
         EXPECT_TRUE(ChatMng::chatAreaInfo().empty()) << value.dump();
     }
     ShareMng::setGeneral("chatinfo", bad);
-    ChatMng::init();
+    signInAgain();
     EXPECT_EQ(shown(), std::vector<std::string>{"<font color='#ffffff'>[甲] 好</font>"});
 }
 
 TEST_F(Chat, EachServerKeepsItsOwnHistory) {
     ChatMng::updateChatInfo(json::array({json::array({push(0, "一区")})}));
     server(2);
-    ChatMng::init();
+    signInAgain();
     EXPECT_TRUE(ChatMng::chatAreaInfo().empty());
     ChatMng::updateChatInfo(json::array({json::array({push(0, "二区")})}));
     server(1);
-    ChatMng::init();
+    signInAgain();
     EXPECT_EQ(shown(), std::vector<std::string>{"<font color='#ffffff'>[甲] 一区</font>"});
     // A restart reads the same stores.
     ShareMng::close();
     ShareMng::initUDID();
     server(2);
-    ChatMng::init();
+    signInAgain();
     EXPECT_EQ(shown(), std::vector<std::string>{"<font color='#ffffff'>[甲] 二区</font>"});
 }
 

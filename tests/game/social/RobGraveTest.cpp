@@ -1,5 +1,6 @@
 #include "SocialFixture.h"
 
+#include "game/Session.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyTextArea.h"
 #include "game/common/components/text/MyNumTF.h"
@@ -17,6 +18,12 @@ protected:
     void SetUp() override {
         SocialTest::SetUp();
         RobGraveMng::init();
+    }
+    // Another sign-in on the chosen server.
+    void signInAgain() {
+        Session::begin();
+        signIn();
+        RobGraveMng::signIn();
     }
     static json reply(const json& records) { return json::array({records}); }
     static std::vector<double> starts() {
@@ -90,7 +97,7 @@ TEST_F(RobGrave, RecordsAreDeduplicatedSortedAndTrimmedToTwelve) {
     // Stored as a reply's payload, read back the same at the next sign-in.
     const json stored = *ShareMng::getGeneral("robGrave");
     ASSERT_EQ(stored.at(0).size(), 12u);
-    RobGraveMng::init();
+    signInAgain();
     EXPECT_EQ(starts(), held);
     EXPECT_NE(RobGraveMng::infoText().find("金子*9"), std::string::npos);
 }
@@ -99,14 +106,14 @@ TEST_F(RobGrave, CorruptStoredValuesCountAsAbsent) {
     ShareMng::setGeneral("robGrave", "text");
     ShareMng::setGeneral("curRobGrave", "12");
     ShareMng::setGeneral("lastRobGraveDate", 14);
-    RobGraveMng::init();
+    signInAgain();
     EXPECT_TRUE(RobGraveMng::records().empty());
     signIn(12, 2);
     EXPECT_FALSE(RobGraveMng::isLastRobEnded());
     // A day that is no date counts as none: the counter goes on.
     EXPECT_EQ(RobGraveMng::stopCount(), 3);
     ShareMng::setGeneral("robGrave", json::array({json::array({"bad", json::array({12, 100002, 5})})}));
-    RobGraveMng::init();
+    signInAgain();
     EXPECT_EQ(starts(), std::vector<double>{12});
     EXPECT_TRUE(RobGraveMng::isLastRobEnded());
 }

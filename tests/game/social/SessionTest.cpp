@@ -121,10 +121,9 @@ protected:
         BesiegeCityMng::init();
         ScreenLinks& links = ScreenLinks::get();
         links.signInAgain = [this] { ++signInsAgain; };
-        links.resetCopyTab = [this] { told.push_back("copy tab"); };
-        links.resetScenePage = [this] { told.push_back("scene page"); };
-        AuctionMng::screens().signedIn = [this] { told.push_back("auction"); };
-        JJCMng::screens().signedIn = [this] { told.push_back("arena"); };
+        scenesReset = CopyMng::signals().scenesReset.connect([this] { told.push_back("scenes"); });
+        heard.push_back(AuctionMng::signals().sessionEnded.connect([this] { told.push_back("auction"); }));
+        heard.push_back(JJCMng::signals().sessionEnded.connect([this] { told.push_back("arena"); }));
     }
     // The data-mismatch road: the notice, its ok, and the login screen asked for.
     void signInAgain() {
@@ -137,6 +136,8 @@ protected:
 
     int signInsAgain = 0;
     std::vector<std::string> told;
+    engine::Token scenesReset;
+    std::vector<engine::Token> heard;
 };
 
 TEST_F(SessionTest, EveryPartIsFilledBeforeTheNewSignIn) {
@@ -153,7 +154,7 @@ TEST_F(SessionTest, ANewSignInLeavesNothingOfThePreviousPlayer) {
     for (const Part& part : parts())
         EXPECT_FALSE(part.held()) << part.name;
     // The screens that outlive the sign-in were told once, after the new session was in place.
-    EXPECT_EQ(told, (std::vector<std::string>{"copy tab", "scene page", "auction", "arena"}));
+    EXPECT_EQ(told, (std::vector<std::string>{"scenes", "auction", "arena"}));
 }
 
 TEST_F(SessionTest, WhatLivesForTheRunSurvivesTheNewSignIn) {
@@ -168,6 +169,52 @@ TEST_F(SessionTest, WhatLivesForTheRunSurvivesTheNewSignIn) {
         {json::array({NetReceiveCmd::UPDATE_CHAT_INFO, json::array({json::array({0, "b", "在"})})})}));
     ASSERT_EQ(ChatMng::chatAreaInfo().size(), 1u);
     EXPECT_EQ(ChatMng::chatAreaInfo()[0]->toArray(), json::array({0, "b", "在"}));
+}
+
+// What the chat, grave-robbing and city managers keep per server comes back at the next sign-in's
+// hand-over; a push that comes before it adds to the stored history instead of replacing it, and
+// nothing shows twice.
+TEST_F(SessionTest, TheStoredHistoryComesBackAtTheHandOverAndAPushBeforeItAddsToIt) {
+    struct Kept {
+        const char* name;
+        std::function<void(int)> push;
+        std::function<void()> handOver;
+        std::function<std::size_t()> held;
+        std::function<std::size_t()> stored;
+    };
+    const Kept kept[] = {
+        {"chat",
+         [](int n) {
+             ChatMng::updateChatInfo(wrap(json::array({json::array({0, "a", std::to_string(n)})})));
+         },
+         [] { ChatMng::signIn(); }, [] { return ChatMng::chatAreaInfo().size(); },
+         [] { return ShareMng::storedArrays(ChatMng::CHAT_INFO).size(); }},
+        {"graves",
+         [](int n) {
+             RobGraveMng::updateGraveInfo(wrap(json::array({json::array({n, 100002, 5})})));
+         },
+         [] { RobGraveMng::signIn(); }, [] { return RobGraveMng::records().size(); },
+         [] { return ShareMng::getGeneral(RobGraveMng::ROB_GRAVE)->at(0).size(); }},
+        {"city events",
+         [](int n) {
+             BesiegeCityMng::updateRecord({0, n});
+         },
+         [] { BesiegeCityMng::signIn(); }, [] { return BesiegeCityMng::records().size(); },
+         [] { return ShareMng::storedArrays(BesiegeCityMng::BESIEGE_CITY).size(); }},
+    };
+    for (const Kept& k : kept) {
+        k.push(1);
+        k.push(2);
+        Session::begin();
+        EXPECT_EQ(k.held(), 0u) << k.name;
+        k.handOver();
+        EXPECT_EQ(k.held(), 2u) << k.name;
+        Session::begin();
+        k.push(3);
+        k.handOver();
+        EXPECT_EQ(k.held(), 3u) << k.name;
+        EXPECT_EQ(k.stored(), 3u) << k.name;
+    }
 }
 
 // A chat send of the previous player completing after the sign-in neither reaches a session that

@@ -12,6 +12,7 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/CopyMng.h"
 #include "game/manager/ItemMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
@@ -53,7 +54,8 @@ protected:
         CopyMng::setMyScenes(nlohmann::json::array({nlohmann::json::array()}));
         server(1);
         signIn();
-        ScreenLinks::get().notice = [this](const std::string& text) { notices.push_back(text); };
+        noticeToken =
+            Notices::signals().told.connect([this](const std::string& text) { notices.push_back(text); });
     }
     // More records for a fixture that needs them.
     virtual std::string extraItems() const { return ""; }
@@ -101,4 +103,5 @@ protected:
     std::filesystem::path dir;
     std::int64_t now = NOW;
     std::vector<std::string> notices;
+    engine::Token noticeToken;
 };

@@ -2,7 +2,7 @@
 
 #include "game/Index.h"
 #include "game/common/components/MyTextArea.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/modules/tips/GetThingsShowUI.h"
 #include "game/modules/tips/ShowRender.h"
 
@@ -138,13 +138,14 @@ TEST_F(GainNotice, TextColoursCentringAndEscaping) {
         "<font color='#ffff00'>您获得了</font><font color='#ffffff'>&lt;b&gt;a&amp;b&lt;/b&gt;*1</font>");
 }
 
-// The managers' gain notice reaches the overlay once the tips are connected; the overlay takes no
+// The gains told reach the overlay once the tips are connected, however often; the overlay takes no
 // touches.
 TEST_F(GainNotice, ConnectedToTheManagers) {
-    ScreenLinks::tell(ScreenLinks::get().gainNotice, std::string("金子"), 5, 20);
+    Notices::signals().gained.emit("金子", 5, 20);
     EXPECT_FALSE(GetThingsShowUI::isPopUp());
     Index::connectTips();
-    ScreenLinks::tell(ScreenLinks::get().gainNotice, std::string("金子"), 5, 20);
+    Index::connectTips();
+    Notices::signals().gained.emit("金子", 5, 20);
     EXPECT_TRUE(GetThingsShowUI::isPopUp());
     ASSERT_EQ(ui().items().size(), 1u);
     EXPECT_EQ(ui().items().front(), "<font color='#ff9900'>金子*20</font>");

@@ -7,6 +7,7 @@
 #include "game/common/components/text/MyNumTF.h"
 #include "game/common/items/Vip.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/Alert/SystemAlert.h"
 #include "game/modules/Alert/SystemSetUI.h"
@@ -154,6 +155,61 @@ TEST_F(WorldTest, AuctionNeedsVipOneOrLevelThirtyFive) {
     }
 }
 
+// What the managers tell reaches the hub: the top bar and the auction badge while it is up, the
+// free-split and arena badges while it is built.
+TEST_F(WorldTest, TheManagersSignalsRedrawTheHub) {
+    struct Case {
+        const char* what;
+        std::function<void(User&)> change;
+        std::function<std::string(const WorldUI&)> read;
+        std::string after;
+        bool evenHidden;
+    };
+    const auto badge = [](std::size_t i) {
+        return [i](const WorldUI& hub) { return std::to_string(hub.badgeCounts()[i]); };
+    };
+    const Case cases[] = {
+        {"numbers",
+         [](User& user) {
+             user.gold = 7;
+             UserMng::signals().numbersChanged.emit();
+         },
+         [](const WorldUI& hub) { return hub.goldTF()->text(); }, "7", false},
+        {"vigour", [](User&) { UserMng::signals().vigourChanged.emit(7, 9); },
+         [](const WorldUI& hub) { return hub.vigourTF()->text(); }, "7/9", false},
+        {"countdown", [](User&) { UserMng::signals().vigourTimeChanged.emit("04", "05"); },
+         [](const WorldUI& hub) { return hub.minTF()->text() + ":" + hub.secTF()->text(); }, "04:05", false},
+        {"auction records",
+         [](User&) {
+             AuctionMng::update(nlohmann::json::array(
+                 {1, {{0, 1, "北风", 10, 5, 0, 30101}, {1, 2, "北风", 10, 5, 0, 30101}}}));
+         },
+         badge(1), "2", false},
+        {"rewards",
+         [](User& user) {
+             user.lastJJCRank = 3;
+             user.isJJCRewardGotten = 0;
+             UserMng::signals().rewardsChanged.emit();
+         },
+         badge(2), "1", true},
+    };
+    for (const Case& c : cases)
+        for (bool hidden : {false, true}) {
+            auto user = signIn();
+            user->isJJCRewardGotten = 1;
+            AuctionMng::setMyAuctionInfo(nlohmann::json::array({nlohmann::json::array()}));
+            auto hub = showHub();
+            const std::string before = c.read(*hub);
+            ASSERT_NE(before, c.after) << c.what;
+            if (hidden) hub->removeFromParent();
+            c.change(*user);
+            EXPECT_EQ(c.read(*hub), hidden && !c.evenHidden ? before : c.after)
+                << c.what << " hidden " << hidden;
+            // The next showing reads the player afresh.
+            hub->removeFromParent();
+        }
+}
+
 TEST_F(WorldTest, BadgesCountFreeDrawsAuctionRecordsAndTheArenaReward) {
     struct Case {
         int freeDrawsUsed;
@@ -278,7 +334,8 @@ TEST_F(WorldTest, TopBarButtons) {
     showHub();
     int silverShop = 0;
     std::vector<std::string> notices;
-    ScreenLinks::get().notice = [&notices](const std::string& text) { notices.push_back(text); };
+    const engine::Token told =
+        Notices::signals().told.connect([&notices](const std::string& text) { notices.push_back(text); });
 
     tap("silverAddBtn");
     EXPECT_EQ(notes, std::vector<std::string>{"silver purchase: not built yet"});

@@ -8,8 +8,8 @@
 #include "game/common/items/Prop.h"
 #include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
 
 #include <algorithm>
 
@@ -97,7 +97,7 @@ void BaseChooseUI::toggle(const std::shared_ptr<BaseItem>& item) {
 
 void BaseChooseUI::onLimit(const std::shared_ptr<BaseItem>& item) {
     if (maxNum() != 1) {
-        ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::LIMIT_MAX));
+        Notices::signals().told.emit(std::string(LangMng::LIMIT_MAX));
         return;
     }
     // A single choice: the new one replaces the old, the count stays.

@@ -54,6 +54,8 @@ public:
     bool isPopUp() const { return parent() != nullptr; }
     // True while the zoom-out runs.
     bool isClosing() const { return static_cast<bool>(removeStep_); }
+    // True while the zoom-in or the zoom-out runs.
+    bool isZooming() const { return static_cast<bool>(addStep_) || isClosing(); }
     // Puts the screen on its layer; the position counts only with `preventDefaultEffect`.
     void onShow(double x = 0, double y = 0);
     // Closes with the zoom-out; `recall` runs after the removal.

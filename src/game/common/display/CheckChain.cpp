@@ -1,6 +1,6 @@
 #include "game/common/display/CheckChain.h"
 
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 
 CheckChain& CheckChain::check(std::function<bool()> refuses, std::string text, Tell tell) {
     checks_.push_back({std::move(refuses), std::move(text), std::move(tell)});
@@ -25,6 +25,6 @@ bool CheckChain::pass() const {
     if (check->tell)
         check->tell(check->text);
     else
-        ScreenLinks::tell(ScreenLinks::get().notice, check->text);
+        Notices::signals().told.emit(check->text);
     return false;
 }

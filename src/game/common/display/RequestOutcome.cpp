@@ -1,12 +1,12 @@
 #include "game/common/display/RequestOutcome.h"
 
 #include "game/manager/LangMng.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetState.h"
 
 void RequestOutcome::tellMismatch() {
-    ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::NET_DIFFER));
+    Notices::signals().told.emit(std::string(LangMng::NET_DIFFER));
 }
 
 void RequestOutcome::operator()(int state) const {

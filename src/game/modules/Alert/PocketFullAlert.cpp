@@ -12,6 +12,7 @@
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/SystemAlert.h"
+#include "game/modules/pocket/PocketMng.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void PocketFullAlert::press(const std::string& button) {
             SystemAlert::Myself()->showAlert(LangMng::MAX_POCKET);
             return;
         }
-        ScreenLinks::tell(links.unlockPocket);
+        PocketMng::unlock();
     } else if (button == "sellBtn") {
         ScreenLinks::tell(links.showSell);
     } else if (button == "swallowBtn") {

@@ -10,8 +10,8 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/modules/auction/AuctionUI.h"
 
 namespace {
@@ -54,7 +54,7 @@ void AuctionNameSearchUI::initialize() {
 void AuctionNameSearchUI::confirm() {
     const std::string keyword(engine::utf8::firstCodePoints(input_->text(), AuctionMng::MAX_KEYWORD_CHARS));
     if (keyword.empty()) {
-        ScreenLinks::tell(ScreenLinks::get().notice, LangMng::AT_LEAST_ONE_KEY_WORD);
+        Notices::signals().told.emit(LangMng::AT_LEAST_ONE_KEY_WORD);
         return;
     }
     AuctionMng::search(nlohmann::json::array({keyword}), 1);

@@ -17,8 +17,8 @@
 #include "game/manager/ConfigMng.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/auction/AuctionChooseUI.h"
 #include "game/modules/auction/AuctionSellRender.h"
@@ -33,7 +33,7 @@ constexpr int FIELD_H = 50;
 constexpr int FIELD_SIZE = 40;
 
 void notice(const std::string& text) {
-    ScreenLinks::tell(ScreenLinks::get().notice, text);
+    Notices::signals().told.emit(text);
 }
 
 bool sellableHero(const Hero& hero) {

@@ -15,6 +15,7 @@
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
+#include "game/modules/Alert/AlertKind.h"
 #include "game/modules/auction/AuctionBuyRender.h"
 #include "game/modules/auction/AuctionHeroTip.h"
 #include "game/modules/auction/AuctionNameSearchUI.h"
@@ -23,6 +24,7 @@
 #include "game/modules/auction/AuctionStorageRender.h"
 
 class RuleTips;
+class Alert;
 
 namespace {
 
@@ -86,32 +88,33 @@ void AuctionUI::initialize() {
     addChild(sellUI_);
     badge_ = NumerAlertShow::getAlertShow(this, {{BADGE_X, BADGE_Y}});
 
-    AuctionMng::Screens& screens = AuctionMng::screens();
-    screens.resetAlertShow = [] {
-        if (isPopUp()) Myself()->resetAlertShow();
-    };
-    screens.showTab = [](int tab) {
-        if (isPopUp()) Myself()->setUIState(tab);
-    };
-    screens.tab = [] { return isPopUp() ? Myself()->UIState() : -1; };
-    screens.clearSell = [] {
-        if (isInited()) Myself()->sellUI()->clear();
-    };
-    screens.signedIn = [] {
-        if (isInited()) Myself()->forgetSignIn();
-    };
-    screens.closeSearch = [] {
+    AuctionMng::Signals& signals = AuctionMng::signals();
+    tokens_.push_back(signals.recordsChanged.connect([this] {
+        if (BaseUI::isPopUp()) resetAlertShow();
+    }));
+    tokens_.push_back(signals.showTab.connect([this](int tab) {
+        if (BaseUI::isPopUp()) setUIState(tab);
+    }));
+    tokens_.push_back(signals.sold.connect([this] { sellUI_->clear(); }));
+    tokens_.push_back(signals.sessionEnded.connect([this] { forgetSignIn(); }));
+    // Every auction request starts from this screen or one it opens: the player confirms them here.
+    tokens_.push_back(signals.confirm.connect([](const std::string& text, const std::function<void()>& yes) {
+        SceneMng::show<Alert>(AlertKind::YES, text, yes);
+    }));
+    // The name search if shown, else the criteria search if shown.
+    tokens_.push_back(signals.found.connect([] {
         if (AuctionNameSearchUI::isPopUp())
             AuctionNameSearchUI::Myself()->onDelayClose();
         else if (AuctionScrollSearchUI::isPopUp())
             AuctionScrollSearchUI::Myself()->onDelayClose();
-    };
-    screens.closeTip = [] {
+    }));
+    // The hero bidding tip if shown, else the prop bidding tip if shown.
+    tokens_.push_back(signals.bidDone.connect([] {
         if (AuctionHeroTip::isPopUp())
             AuctionHeroTip::Myself()->onDelayClose();
         else if (AuctionPropTip::isPopUp())
             AuctionPropTip::Myself()->onDelayClose();
-    };
+    }));
     setUIState(BUY);
 }
 
@@ -154,6 +157,7 @@ void AuctionUI::setUIState(int tab) {
     if (tab < BUY || tab > STORAGE) return;
     const int before = state_;
     state_ = tab;
+    AuctionMng::setTab(tab);
     tabs_->setSelectedIndex(tab);
     const bool results = !AuctionMng::buyData().empty();
     search1_->setVisible(tab == BUY);
@@ -226,7 +230,6 @@ void AuctionUI::setPageLab(int cur, int total) {
 void AuctionUI::destroy() {
     auto keep = shared_from_this();
     if (state_ == SELL) sellUI_->hideTF();
-    AuctionMng::screens() = {};
     tokens_.clear();
     jump_.reset();
     removeFromParent();

@@ -104,7 +104,7 @@ void GetAwardsUI::claimed(const Claim& claim, int state) {
     // A later sign-in replaced the record: the claim was not its.
     auto user = claim.user.lock();
     if (!user || user != UserMng::bindUser()) return;
-    const auto& ui = instance<GetAwardsUI>();
+    const std::shared_ptr<GetAwardsUI> ui = isInited() ? Myself() : nullptr;
     if (guideDue()) {
         GuideLinks::save(AFTER_AWARDS);
         if (ui && ui->isPopUp()) GuideLinks::show(ui->getBtnByType().get(), WORD_BACK);

@@ -18,7 +18,7 @@
 #include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/awards/GetAwardsUI.h"
 #include "game/net/NetMng.h"
@@ -163,7 +163,7 @@ void GetAwardsUIRender::claim(const std::shared_ptr<Award>& award) {
     }
     // 120 of 100 is as full as 100 of 100.
     if (award->getItemBid == VIGOUR_BID && user->curVigour >= user->totalVigour) {
-        ScreenLinks::tell(ScreenLinks::get().notice, LangMng::AWARDS_VIGOUR_ENOUGH);
+        Notices::signals().told.emit(LangMng::AWARDS_VIGOUR_ENOUGH);
         return;
     }
     GetAwardsUI::Claim claim{award->id, award->getItemBid, award->getItemNum, std::weak_ptr<User>(user)};

@@ -14,6 +14,7 @@
 #include "game/manager/ItemMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
@@ -130,7 +131,8 @@ void BaraUI::reset() {
     for (int i = 0; i < LEVELS; ++i)
         if (const auto& img = imgs_[static_cast<std::size_t>(i)]) img->setEnable(i == level);
     alertShow_->setData({free});
-    ScreenLinks::tell(ScreenLinks::get().resetAlertShow);
+    // The free splits left, as just read, may differ from what the hub's badge last counted.
+    UserMng::signals().rewardsChanged.emit();
 }
 
 void BaraUI::ask(int kind) {
@@ -295,7 +297,7 @@ void BaraUI::finish() {
         return;
     }
     for (const auto& soul : props_)
-        ScreenLinks::tell(ScreenLinks::get().gainNotice, soul->name, soul->quality, 1);
+        Notices::signals().gained.emit(soul->name, soul->quality, 1);
     MusicMng::playEffect(MusicMng::GET_PROPS);
     if (isPopUp()) BaraEffectUI::Myself()->show(props_);
 }

@@ -7,6 +7,7 @@
 #include "game/modules/battle/BattleCardShow.h"
 #include "game/modules/battle/BattleCardShowRender.h"
 #include "game/modules/battle/BattleViews.h"
+#include "game/modules/battle/BoutCtrl.h"
 #include "game/modules/battle/Person.h"
 
 namespace ActionSupport {
@@ -28,6 +29,25 @@ BattleCardShow* faceOf(const Person* unit) {
 engine::Point homeOf(const Person& unit) {
     if (auto slot = unit.content()) return slot->originP();
     return {unit.flyPoint.x - Person::FLY_OFFSET.x, unit.flyPoint.y - Person::FLY_OFFSET.y};
+}
+
+std::shared_ptr<BattleSceneView> sceneView() {
+    auto ctrl = BoutCtrl::current();
+    return ctrl ? ctrl->scene() : nullptr;
+}
+
+void tint(int level) {
+    if (auto ctrl = BoutCtrl::current()) ctrl->role()->setBgQuad(level);
+}
+
+ScreenEffectScene* curtain() {
+    auto scene = sceneView();
+    return scene ? scene->curtainLayer() : nullptr;
+}
+
+InterludeAnimationScene* banner() {
+    auto scene = sceneView();
+    return scene ? scene->bannerLayer() : nullptr;
 }
 
 void sound(const std::string& id) {
@@ -103,7 +123,8 @@ int BattleAction::clipLength() const {
 }
 
 std::shared_ptr<engine::Sprite> BattleAction::layer() {
-    return BattleLinks::scene()->effectLayer();
+    auto scene = ActionSupport::sceneView();
+    return scene ? scene->effectLayer() : nullptr;
 }
 
 bool BattleAction::attachClip() {

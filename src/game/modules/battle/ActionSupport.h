@@ -14,8 +14,11 @@ class Sprite;
 } // namespace engine
 class BattleCardShow;
 class BattleCardShowRender;
+class BattleSceneView;
+class InterludeAnimationScene;
 class MyFrameClip;
 class Person;
+class ScreenEffectScene;
 
 // What the display actions share: the unit's slot and card face, sounds, clips and the pooled
 // brightness filter.
@@ -31,6 +34,14 @@ BattleCardShowRender* slotOf(const Person* unit);
 BattleCardShow* faceOf(const Person* unit);
 // The slot's home point, else the fly point less its offset.
 engine::Point homeOf(const Person& unit);
+// The battle screen's view as the controller playing the actions has it (its stand-in when
+// headless); none without a controller.
+std::shared_ptr<BattleSceneView> sceneView();
+// The tint under the cards (RoleSceneView::setBgQuad) of the controller playing.
+void tint(int level);
+// The battle screen's curtain and round banner; none headless or without a controller.
+ScreenEffectScene* curtain();
+InterludeAnimationScene* banner();
 // Plays the sound when one was given.
 void sound(const std::string& id);
 // A clip of that name, mirrored when asked.

@@ -21,6 +21,7 @@
 #include "game/manager/HeroMng.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
@@ -29,15 +30,19 @@
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
 #include "game/modules/battle/BoutCmd.h"
-#include "game/modules/copy/CopyChooseUI.h"
-#include "game/modules/copy/CopyUI.h"
-#include "game/modules/smallGames/BesiegeCityUI.h"
+#include "game/modules/battle/BoutCtrl.h"
 #include "game/net/DebugMng.h"
+#include "game/net/ReplyFields.h"
 #include "game/utils/NumUtil.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+
+class BesiegeCityUI;
+class CopyChooseUI;
+class CopyUI;
+class JJCUI;
 
 namespace {
 
@@ -48,8 +53,9 @@ constexpr double BACKDROP_ALPHA = 0.9;
 constexpr double CLIP_X = 595;
 constexpr double CLIP_Y = 40;
 constexpr double CLIP_SCALE = 0.5;
-// The side of the clip's frames ("battleEnd" atlas).
-constexpr double CLIP_FRAME = 480;
+// The size of the clip's frames ("battleEnd" atlas): light running out at both ends of the banner.
+constexpr double CLIP_FRAME_W = 1440;
+constexpr double CLIP_FRAME_H = 152;
 constexpr double BAR_TEXT_SCALE = 0.9;
 constexpr int PLACE_CHANGE = 13;
 // Two rows of ten small icons, centred under the numbers.
@@ -129,7 +135,7 @@ void BattleEndUI::initialize() {
     clip_ = MyFrameClip::create(CLIP);
     clip_->setScale(CLIP_SCALE, CLIP_SCALE);
     // Centred on the full frame: the first frames are trimmed smaller than the later ones.
-    clip_->setPivot(CLIP_FRAME / 2, CLIP_FRAME / 2);
+    clip_->setPivot(CLIP_FRAME_W / 2, CLIP_FRAME_H / 2);
     touchToken_ = backdrop_->addEventListener(engine::eventType::touch, [this](engine::Event& e) {
         auto* touch = dynamic_cast<engine::TouchEvent*>(&e);
         if (touch && touch->getTouch(backdrop_.get(), engine::TouchPhase::ended) && !counting() && isPopUp())
@@ -181,8 +187,8 @@ void BattleEndUI::setData(int result, const std::shared_ptr<User>& user, const B
     const double gained = silverGained();
     if (gained > 0) {
         auto silver = ItemMng::getItemByBId<System>(UserMng::SILVER_BID, false);
-        ScreenLinks::tell(ScreenLinks::get().gainNotice, silver ? silver->name : std::string(),
-                          silver ? silver->quality : 0, NumUtil::toInt32(gained));
+        Notices::signals().gained.emit(silver ? silver->name : std::string(), silver ? silver->quality : 0,
+                                       NumUtil::toInt32(gained));
     }
     setTouchable(false);
     countUp_ = IntervalTimer::Register(
@@ -230,9 +236,9 @@ void BattleEndUI::addDrops(const nlohmann::json& drops) {
     std::vector<std::shared_ptr<Prop>> props;
     std::vector<std::shared_ptr<System>> currencies;
     std::vector<std::shared_ptr<Box>> boxes;
-    for (const auto& pair : drops.is_array() ? drops : nlohmann::json::array()) {
-        const auto itemId = BoutCmd::wholeAt(pair, 0);
-        const auto count = BoutCmd::wholeAt(pair, 1);
+    for (const auto& pair : Reply::Fields(drops)) {
+        const auto itemId = Reply::Fields(pair).integer(0);
+        const auto count = Reply::Fields(pair).integer(1);
         if (!itemId || !count) {
             DebugMng::debug("掉落格式非法: " + pair.dump(), SOURCE, DebugMng::ERROR);
             continue;
@@ -243,7 +249,7 @@ void BattleEndUI::addDrops(const nlohmann::json& drops) {
         if (auto currency = std::dynamic_pointer_cast<System>(item)) {
             currency->num = number;
             if (bId == UserMng::HONOUR_BID)
-                ScreenLinks::tell(ScreenLinks::get().gainNotice, currency->name, currency->quality, number);
+                Notices::signals().gained.emit(currency->name, currency->quality, number);
             currencies.push_back(std::move(currency));
         } else if (auto hero = std::dynamic_pointer_cast<Hero>(item)) {
             hero->id = number;
@@ -342,26 +348,21 @@ void BattleEndUI::back() {
     values_ = {};
     clip_->stop();
     onClose();
-    const auto battle = BattleLinks::scene();
-    const std::shared_ptr<Scene> scene = battle->scene();
+    const auto ctrl = BoutCtrl::current();
+    const std::shared_ptr<Scene> scene = ctrl ? ctrl->scene()->scene() : nullptr;
     const bool replay = BattleMng::myCamp() == -1;
     if (BattleScene::exists()) BattleScene::Myself()->clear();
-    ScreenLinks& links = ScreenLinks::get();
-    const bool hubExisted = ScreenLinks::ask(links.hubExists);
+    const bool hubExisted = ScreenLinks::ask(ScreenLinks::get().hubExists);
     // Empties every layer and shows the hub with its music.
     UserMng::update({PLACE_CHANGE, ""});
     const int sceneId = scene ? scene->bId : 0;
     if (sceneId == BattleConfig::JJC_SCENE) {
-        if (!links.showJJC) {
-            DebugMng::debug("竞技场界面不存在, 留在主城", SOURCE, DebugMng::ERROR);
-            return;
-        }
-        links.showJJC(replay ? JJC_REPLAY_STATE : JJC_LIVE_STATE);
+        SceneMng::show<JJCUI>(replay ? JJC_REPLAY_STATE : JJC_LIVE_STATE);
         return;
     }
     if (sceneId == BattleConfig::BESIEGE_CITY_SCENE) {
         SceneMng::midLayer()->removeChildren();
-        BesiegeCityUI::Myself()->onShow();
+        SceneMng::show<BesiegeCityUI>();
         return;
     }
     // A battle resumed at sign-in came from no dungeon screen: the hub stays.
@@ -369,7 +370,7 @@ void BattleEndUI::back() {
     SceneMng::midLayer()->removeChildren();
     auto copy = scene->copy();
     if (copy && copy->type == Copy::ACTIVITY)
-        CopyUI::Myself()->onShow();
+        SceneMng::show<CopyUI>();
     else
-        CopyChooseUI::Myself()->onShow();
+        SceneMng::show<CopyChooseUI>();
 }

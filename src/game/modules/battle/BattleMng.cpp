@@ -7,7 +7,6 @@
 #include "game/common/items/Hero.h"
 #include "game/common/items/Scene.h"
 #include "game/manager/ItemMng.h"
-#include "game/modules/battle/BattleViews.h"
 #include "game/modules/battle/BoutCmd.h"
 #include "game/modules/battle/BoutCtrl.h"
 #include "game/modules/battle/Person.h"
@@ -39,13 +38,13 @@ int& BattleMng::myCamp() {
 }
 
 bool BattleMng::updateBattleCmds(const nlohmann::json& data) {
-    auto scene = BattleLinks::scene();
+    auto ctrl = BoutCtrl::current();
+    auto scene = ctrl ? ctrl->scene() : nullptr;
     if (!data.is_array() || data.empty()) {
         DebugMng::debug(ILLEGAL_CMDS, SOURCE, DebugMng::ERROR);
-        if (scene->waitsForCmds()) scene->cmdsRefused();
+        if (scene && scene->waitsForCmds()) scene->cmdsRefused();
         return false;
     }
-    auto ctrl = BoutCtrl::current();
     if (!ctrl) {
         DebugMng::debug("battle commands without a battle screen", SOURCE);
         return false;
@@ -66,7 +65,8 @@ bool BattleMng::updateBattleCmds(const nlohmann::json& data) {
 
 void BattleMng::addPerson(const BoutCmd::Side& side, bool isLeft) {
     Player& s = player();
-    auto scene = BattleLinks::scene()->scene();
+    auto ctrl = BoutCtrl::current();
+    auto scene = ctrl ? ctrl->scene()->scene() : nullptr;
     auto dungeon = scene ? scene->copy() : nullptr;
     // The arena and the besieged city belong to no dungeon.
     const bool special = dungeon && dungeon->type == Copy::SPECIAL_STORY;
@@ -95,7 +95,7 @@ void BattleMng::addPerson(const BoutCmd::Side& side, bool isLeft) {
         const bool mine = (isLeft && s.myCamp == 1) || (!isLeft && s.myCamp == 2);
         auto unit = std::make_shared<Person>(record, isLeft, mine);
         unit->curHP(record->curHP);
-        unit->content(BattleLinks::role()->getRoleContentByState(record->state, isLeft));
+        if (ctrl) unit->content(ctrl->role()->getRoleContentByState(record->state, isLeft));
         s.persons[record->id] = std::move(unit);
     }
 }
@@ -126,7 +126,7 @@ void BattleMng::updateBuffs(int buffId, bool isAdd, bool isLeft) {
     } else if (it != tally.end() && --(*it)->count <= 0) {
         tally.erase(it);
     }
-    BattleLinks::top()->setBuffs(tally, isLeft);
+    if (auto ctrl = BoutCtrl::current()) ctrl->top()->setBuffs(tally, isLeft);
 }
 
 const BattleMng::BuffTally& BattleMng::buffs(bool isLeft) {
@@ -137,10 +137,12 @@ void BattleMng::clearBuffs() {
     Player& s = player();
     s.left.clear();
     s.right.clear();
-    auto top = BattleLinks::top();
+    auto ctrl = BoutCtrl::current();
+    if (!ctrl) return;
+    auto top = ctrl->top();
     top->setBuffs({}, true);
     top->setBuffs({}, false);
-    BattleLinks::role()->clear(true);
+    ctrl->role()->clear(true);
 }
 
 void BattleMng::clear() {

@@ -77,7 +77,6 @@ void BattleScene::initialize() {
     effectLayer_ = engine::Sprite::create();
     effectLayer_->setTouchable(false);
     addChild(effectLayer_);
-    boutCtrl_ = BoutCtrl::create();
     topUI_ = BattleTopUI::Myself();
     addChild(topUI_);
     screenEffect_ = BaseSprite::create<ScreenEffectScene>();
@@ -85,14 +84,13 @@ void BattleScene::initialize() {
     addChild(screenEffect_);
     interlude_ = BaseSprite::create<InterludeAnimationScene>();
     addChild(interlude_);
+    // Playback talks to the screen, its card layer, its bar and the end screen.
+    boutCtrl_ = BoutCtrl::create({.role = roleLayer_,
+                                  .top = topUI_,
+                                  .scene = std::static_pointer_cast<BattleScene>(shared_from_this()),
+                                  .end = BattleEndUI::Myself()});
     completeToken_ = boutCtrl_->addEventListener(BattleEvent::BATTLE_FIELD_COMPLETE,
                                                  [this](engine::Event&) { onFieldComplete(); });
-    // Playback talks to the screen, its card layer and its bar from now on.
-    BattleLinks::install(
-        std::weak_ptr<BattleSceneView>(std::static_pointer_cast<BattleScene>(shared_from_this())));
-    BattleLinks::install(std::weak_ptr<RoleSceneView>(roleLayer_));
-    BattleLinks::install(std::weak_ptr<BattleTopView>(topUI_));
-    BattleLinks::install(std::weak_ptr<BattleEndView>(BattleEndUI::Myself()));
 }
 
 std::shared_ptr<engine::Sprite> BattleScene::sceneSprite() const {

@@ -33,7 +33,7 @@ public:
     // revival count).
     static std::optional<Place> parsePlace(const std::string& place);
 
-    static bool exists() { return instance<BattleScene>() != nullptr; }
+    static bool exists() { return isInited(); }
     // The road into a battle once the place is set: shown, then the scene loaded.
     static void enter(const std::string& place);
 

@@ -23,7 +23,7 @@
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
-#include "game/utils/NumUtil.h"
+#include "game/net/ReplyFields.h"
 
 #include <any>
 #include <string>
@@ -154,7 +154,8 @@ void BattleTopUI::pressSpeed() {
 }
 
 void BattleTopUI::applySpeed() {
-    // The current controller: the battle screen made it before this bar.
+    // The current controller; the bar's first build comes before the battle screen makes it, and
+    // every showing of the battle applies the speed again.
     if (auto ctrl = BoutCtrl::current()) ctrl->rate(speedLevel_);
     for (int i = 0; i < 3; ++i)
         if (const auto& picture = speeds_[static_cast<std::size_t>(i)])
@@ -192,11 +193,13 @@ void BattleTopUI::requestNextField() {
         const nlohmann::json lineUp = scene->roleLayer()->getOutStateHeros();
         NetMng::sendServerMsg(NetSendCmd::SET_OUT_HEROS_GROUP, lineUp, [lineUp](int state) {
             if (state != NetState::SET_SUCCESS) return;
+            // An entry that is not two whole numbers changes no hero.
             for (const auto& hero : HeroMng::getOutHeros())
-                for (const auto& pair : lineUp)
-                    if (pair.is_array() && pair.size() == 2 && pair[0].is_number() &&
-                        NumUtil::toInt32(pair[0].get<double>()) == hero->id)
-                        hero->state = NumUtil::toInt32(pair[1].is_number() ? pair[1].get<double>() : 0);
+                for (const auto& pair : lineUp) {
+                    const Reply::Fields entry(pair);
+                    const auto id = entry.integer(0), state = entry.integer(1);
+                    if (entry.size() == 2 && id && state && *id == hero->id) hero->state = *state;
+                }
             if (auto* changed = BattleScene::Myself()->roleLayer()->myExchangeMng()) changed->changed = false;
             // The bar of this context, never one captured before.
             Myself()->sendNextField();

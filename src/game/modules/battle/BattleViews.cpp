@@ -1,8 +1,8 @@
 #include "game/modules/battle/BattleViews.h"
 
-#include "game/GameContext.h"
 #include "game/common/items/Monster.h"
 #include "game/modules/battle/BattleMng.h"
+#include "game/modules/battle/BoutCtrl.h"
 #include "game/modules/battle/Person.h"
 
 #include <algorithm>
@@ -13,8 +13,10 @@ void HeadlessRole::clear(bool) {
 }
 
 std::vector<std::shared_ptr<Person>> HeadlessRole::reset() {
-    auto scene = BattleLinks::scene();
-    const bool firstField = scene->curField() == scene->startField();
+    // Without a controller there is no field but the first.
+    auto ctrl = BoutCtrl::current();
+    auto scene = ctrl ? ctrl->scene() : nullptr;
+    const bool firstField = !scene || scene->curField() == scene->startField();
     std::vector<std::shared_ptr<Person>> entering;
     for (const auto& [id, unit] : BattleMng::persons())
         if (!unit->isDead && (!unit->isMine || firstField)) entering.push_back(unit);
@@ -42,32 +44,4 @@ void HeadlessTop::setGameState(bool value) {
     BattleMng::clearBuffs();
     leftBuffs.clear();
     rightBuffs.clear();
-}
-
-BattleLinks::State& BattleLinks::state() {
-    return GameContext::state<State>();
-}
-
-HeadlessBattle& BattleLinks::headless() {
-    return state().headless;
-}
-
-std::shared_ptr<RoleSceneView> BattleLinks::role() {
-    if (auto live = state().role.lock()) return live;
-    return state().headless.role;
-}
-
-std::shared_ptr<BattleTopView> BattleLinks::top() {
-    if (auto live = state().top.lock()) return live;
-    return state().headless.top;
-}
-
-std::shared_ptr<BattleSceneView> BattleLinks::scene() {
-    if (auto live = state().scene.lock()) return live;
-    return state().headless.scene;
-}
-
-std::shared_ptr<BattleEndView> BattleLinks::end() {
-    if (auto live = state().end.lock()) return live;
-    return state().headless.end;
 }

@@ -20,8 +20,9 @@ class Sprite;
 }
 
 // What battle playback asks of the screens that show it. The battle screen, its card layer, its
-// slots, its top bar and the end screen implement these and register with BattleLinks; without
-// them playback runs headless on BattleLinks' defaults.
+// slots, its top bar and the end screen implement these; the battle screen hands them to the
+// controller it makes (BattleViews). Without them playback runs headless on the controller's
+// stand-ins.
 
 // One field slot that shows a unit (the slot render).
 class BattleSlotView {
@@ -193,28 +194,11 @@ struct HeadlessBattle {
     std::shared_ptr<HeadlessEnd> end = std::make_shared<HeadlessEnd>();
 };
 
-// The screens playback talks to: each the registered one while it lives, else the headless one.
-class BattleLinks {
-public:
-    static void install(std::weak_ptr<RoleSceneView> role) { state().role = std::move(role); }
-    static void install(std::weak_ptr<BattleTopView> top) { state().top = std::move(top); }
-    static void install(std::weak_ptr<BattleSceneView> scene) { state().scene = std::move(scene); }
-    static void install(std::weak_ptr<BattleEndView> end) { state().end = std::move(end); }
-
-    static std::shared_ptr<RoleSceneView> role();
-    static std::shared_ptr<BattleTopView> top();
-    static std::shared_ptr<BattleSceneView> scene();
-    static std::shared_ptr<BattleEndView> end();
-    // The stand-in used for every screen not registered.
-    static HeadlessBattle& headless();
-
-private:
-    struct State {
-        std::weak_ptr<RoleSceneView> role;
-        std::weak_ptr<BattleTopView> top;
-        std::weak_ptr<BattleSceneView> scene;
-        std::weak_ptr<BattleEndView> end;
-        HeadlessBattle headless;
-    };
-    static State& state();
+// The views a battle screen hands the controller it makes. Held weakly, since the screen owns the
+// controller; a view not given, or gone, is served by the controller's headless stand-in.
+struct BattleViews {
+    std::weak_ptr<RoleSceneView> role;
+    std::weak_ptr<BattleTopView> top;
+    std::weak_ptr<BattleSceneView> scene;
+    std::weak_ptr<BattleEndView> end;
 };

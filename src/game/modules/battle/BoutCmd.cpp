@@ -13,6 +13,11 @@ namespace {
 
 using nlohmann::json;
 
+// Where a whole number goes: refused, never rounded or clamped, when it is none of the 32-bit range.
+std::optional<int> wholeAt(const json& array, std::size_t i) {
+    return Reply::Fields(array).integer(i);
+}
+
 std::optional<int> whole(std::optional<double> value) {
     if (!value || *value != std::trunc(*value) || *value < std::numeric_limits<std::int32_t>::min() ||
         *value > std::numeric_limits<std::int32_t>::max())
@@ -129,10 +134,6 @@ std::optional<Cmd> decodeCmd(const json& cmd) {
 }
 
 } // namespace
-
-std::optional<int> wholeAt(const json& array, std::size_t i) {
-    return Reply::Fields(array).integer(i);
-}
 
 std::optional<VictoryValues> decodeVictoryValues(const json& values) {
     if (!values.is_array() || (values.size() != USER_VALUES && values.size() != USER_VALUES_LEVEL_UP))

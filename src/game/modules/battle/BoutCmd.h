@@ -124,11 +124,8 @@ struct List {
 // if any, is the last one, and every number is a whole number of the 32-bit range where a whole
 // number goes. Anything else is refused as a whole, so no list is ever played half.
 std::optional<List> decode(const nlohmann::json& list);
-// Element i where a whole number goes, by the battle's one number rule: a whole number (5.0 is 5)
-// of the 32-bit range; none for anything else, which is refused, never rounded or clamped.
-std::optional<int> wholeAt(const nlohmann::json& array, std::size_t i);
-// A victory's user values, when the list has one of the two lengths and every element is whole by
-// the rule of `wholeAt` (the vigour time a whole millisecond count of 53 bits).
+// A victory's user values, when the list has one of the two lengths and every element is a whole
+// number of the 32-bit range (the vigour time a whole millisecond count of 53 bits).
 std::optional<VictoryValues> decodeVictoryValues(const nlohmann::json& values);
 // The values as the server lays them out: six numbers, or seventeen with a level-up.
 nlohmann::json wire(const VictoryValues& values);

@@ -13,7 +13,6 @@
 #include "game/modules/battle/BattleConfig.h"
 #include "game/modules/battle/BattleEvent.h"
 #include "game/modules/battle/BattleMng.h"
-#include "game/modules/battle/BattleViews.h"
 #include "game/modules/battle/BoutCmd.h"
 #include "game/modules/battle/Person.h"
 #include "game/net/DebugMng.h"
@@ -56,8 +55,8 @@ BoutCtrl::Trace& BoutCtrl::trace() {
     return state().trace;
 }
 
-std::shared_ptr<BoutCtrl> BoutCtrl::create() {
-    std::shared_ptr<BoutCtrl> ctrl(new BoutCtrl());
+std::shared_ptr<BoutCtrl> BoutCtrl::create(BattleViews views) {
+    std::shared_ptr<BoutCtrl> ctrl(new BoutCtrl(std::move(views)));
     state().current = ctrl;
     return ctrl;
 }
@@ -67,6 +66,30 @@ std::shared_ptr<BoutCtrl> BoutCtrl::current() {
 }
 
 BoutCtrl::~BoutCtrl() = default;
+
+namespace {
+template <class View, class StandIn>
+std::shared_ptr<View> liveOr(const std::weak_ptr<View>& given, const std::shared_ptr<StandIn>& standIn) {
+    if (auto live = given.lock()) return live;
+    return standIn;
+}
+} // namespace
+
+std::shared_ptr<RoleSceneView> BoutCtrl::role() const {
+    return liveOr(views_.role, headless_.role);
+}
+
+std::shared_ptr<BattleTopView> BoutCtrl::top() const {
+    return liveOr(views_.top, headless_.top);
+}
+
+std::shared_ptr<BattleSceneView> BoutCtrl::scene() const {
+    return liveOr(views_.scene, headless_.scene);
+}
+
+std::shared_ptr<BattleEndView> BoutCtrl::end() const {
+    return liveOr(views_.end, headless_.end);
+}
 
 void BoutCtrl::note(const std::string& line) const {
     if (const Trace& t = state().trace) t("F" + std::to_string(frame_) + " " + line);
@@ -263,7 +286,7 @@ void BoutCtrl::handle(const BoutCmd::Cmd& cmd, int index) {
     } else if (const auto* sub = std::get_if<BoutCmd::SubCmd>(&cmd)) {
         subCmd(*sub, index);
     } else if (const auto* bout = std::get_if<BoutCmd::BoutNum>(&cmd)) {
-        BattleLinks::top()->setCurBoutNum(bout->bout);
+        top()->setCurBoutNum(bout->bout);
     } else if (std::holds_alternative<BoutCmd::Lose>(cmd)) {
         endLive(0, {}, nlohmann::json::array());
     } else if (const auto* won = std::get_if<BoutCmd::Victory>(&cmd)) {
@@ -274,10 +297,9 @@ void BoutCtrl::handle(const BoutCmd::Cmd& cmd, int index) {
 }
 
 void BoutCtrl::addPersons(const BoutCmd::AddPerson& cmd) {
-    auto scene = BattleLinks::scene();
-    auto role = BattleLinks::role();
+    auto role = this->role();
     std::shared_ptr<BaseAction> curtain;
-    if (scene->curField() > 1) curtain = now(makeAction<ShutOpenScreenAction>({}));
+    if (scene()->curField() > 1) curtain = now(makeAction<ShutOpenScreenAction>({}));
     int& camp = BattleMng::myCamp();
     if (camp != -1) camp = cmd.camp;
     role->setMyCamp(camp);
@@ -288,7 +310,7 @@ void BoutCtrl::addPersons(const BoutCmd::AddPerson& cmd) {
     for (const auto& unit : role->reset())
         addCmd(makeAction<PersonBornAction>({unit}), frame_ + 30);
     role->setGameState(false);
-    BattleLinks::top()->setGameState(false);
+    top()->setGameState(false);
     role->setExchangeState(false);
     addCmd(makeAction<InterludeAnimationAction>({}), curtain ? curtain->playEndFrame : frame_);
 }
@@ -427,7 +449,7 @@ void BoutCtrl::hit(Person& attacker, const std::shared_ptr<Person>& target, int 
 void BoutCtrl::subCmd(const BoutCmd::SubCmd& cmd, int index) {
     const int code = cmd.code;
     if (code == BattleConfig::CMD_TYPE_DROPS_NUM) {
-        BattleLinks::top()->setDrops(0, cmd.cards, cmd.equipment);
+        top()->setDrops(0, cmd.cards, cmd.equipment);
         return;
     }
     auto unit = BattleMng::getPersonById(cmd.unit, false);
@@ -514,7 +536,7 @@ void BoutCtrl::endLive(int result, BoutCmd::VictoryValues values, const nlohmann
     }
     const std::string shown = result > 0 ? BoutCmd::wire(values).dump() : "[]";
     note("end " + std::to_string(result) + " " + shown + " " + drops.dump());
-    BattleLinks::end()->showEnd(result, user, values, drops);
+    end()->showEnd(result, user, values, drops);
 }
 
 void BoutCtrl::endJJC(int result) {
@@ -525,9 +547,9 @@ void BoutCtrl::endJJC(int result) {
     auto user = UserMng::bindUser();
     const BoutCmd::VictoryValues values = playerValues(user.get());
     nlohmann::json drops = nlohmann::json::array();
-    auto scene = BattleLinks::scene()->scene();
-    if (live && scene && scene->bId == BattleConfig::JJC_SCENE)
+    auto fought = scene()->scene();
+    if (live && fought && fought->bId == BattleConfig::JJC_SCENE)
         drops.push_back({UserMng::HONOUR_BID, won ? 3 : 1});
     note("end " + std::to_string(won ? 1 : 0) + " " + BoutCmd::wire(values).dump() + " " + drops.dump());
-    BattleLinks::end()->showEnd(won ? 1 : 0, user, values, drops);
+    end()->showEnd(won ? 1 : 0, user, values, drops);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "game/com/timer/IntervalTimer.h"
 #include "game/modules/battle/BaseAction.h"
+#include "game/modules/battle/BattleViews.h"
 #include "game/modules/battle/BoutCmd.h"
 
 #include <array>
@@ -19,7 +20,8 @@ class User;
 // Plays a battle command list back as timed actions on the battle clock: reads the list in
 // batches at the actions' goon points, steps every queued action each battle frame, and notices
 // the end of a field (BattleEvent::BATTLE_FIELD_COMPLETE) and of the battle (the end screen).
-// One controller lives at a time; the battle screen creates it.
+// One controller lives at a time; the battle screen creates it and hands it its views, which the
+// controller, the battle manager and the actions talk to.
 class BoutCtrl : public engine::EventDispatcher, public std::enable_shared_from_this<BoutCtrl> {
 public:
     // Milliseconds per battle frame by rate; index 0 is slow motion.
@@ -29,10 +31,18 @@ public:
     // Receives one line per scheduling, clock hold, rate change, event, end and command 13.
     using Trace = std::function<void(const std::string& line)>;
 
-    // The new controller becomes the current one.
-    static std::shared_ptr<BoutCtrl> create();
+    // The new controller becomes the current one. Without views it plays headless.
+    static std::shared_ptr<BoutCtrl> create(BattleViews views = {});
     static std::shared_ptr<BoutCtrl> current();
     ~BoutCtrl() override;
+
+    // Each view the screen handed over while it lives, else the headless stand-in; never null.
+    std::shared_ptr<RoleSceneView> role() const;
+    std::shared_ptr<BattleTopView> top() const;
+    std::shared_ptr<BattleSceneView> scene() const;
+    std::shared_ptr<BattleEndView> end() const;
+    // The stand-ins, which remember what they are told; tests read and set them.
+    HeadlessBattle& headless() { return headless_; }
 
     // Hands over a list and starts playing it. A list that does not decode is refused whole
     // (logged as illegal) and changes nothing; the answer says whether it was taken.
@@ -81,7 +91,7 @@ public:
     static Trace& trace();
 
 private:
-    BoutCtrl() = default;
+    explicit BoutCtrl(BattleViews views) : views_(std::move(views)) {}
     void onClock(TimerUnit& unit);
     void step();
     void readBatch();
@@ -110,6 +120,8 @@ private:
     };
     static State& state();
 
+    BattleViews views_;
+    HeadlessBattle headless_;
     std::vector<std::shared_ptr<BaseAction>> queue_;
     TimerToken clock_;
     std::vector<BoutCmd::Cmd> cmds_;

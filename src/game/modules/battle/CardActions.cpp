@@ -240,6 +240,7 @@ void FlyNumAction::build() {
         auto number = MyNumTF::getMyNumTF(p.x - 50, p.y - rise, layer.get(),
                                           heal ? MyNumTF::BATTLE_ADD : MyNumTF::BATTLE_MIN, true, true);
         number->setText((heal ? "+" : "-") + std::to_string(args_.amount));
+        number->setName("flyNumber");
         node_ = number;
     }
     node_->setVisible(false);
@@ -283,7 +284,7 @@ void FlyNameAction::draw(int frame) {
         picture_->setX(x - HEIGHT * k);
         if (frame == 1) {
             sound(SOUND);
-            if (args_.darken) BattleLinks::role()->setBgQuad(1);
+            if (args_.darken) tint(1);
         }
     } else if (frame == 6) {
         picture_->setX(466);
@@ -293,7 +294,7 @@ void FlyNameAction::draw(int frame) {
             bright_.on(picture_);
         else
             bright_.off();
-        if (frame == 16 && args_.darken) BattleLinks::role()->setBgQuad(0);
+        if (frame == 16 && args_.darken) tint(0);
     } else if (frame >= 21) {
         picture_->setScale(picture_->scaleX() + 0.04);
         picture_->setAlpha(picture_->alpha() - 0.18);
@@ -361,7 +362,8 @@ void DropThingsAction::draw(int frame) {
 }
 
 void DropThingsAction::settle() {
-    if (kind_ != 0) BattleLinks::top()->setDrops(kind_);
+    if (kind_ == 0) return;
+    if (auto ctrl = BoutCtrl::current()) ctrl->top()->setDrops(kind_);
 }
 
 void DropThingsAction::undraw() {

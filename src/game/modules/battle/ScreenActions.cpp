@@ -111,7 +111,7 @@ void FlyEffectAction::undraw() {
 // ---- ShakeScreenAction
 
 void ShakeScreenAction::build() {
-    screen_ = BattleLinks::scene()->sceneSprite();
+    if (auto scene = sceneView()) screen_ = scene->sceneSprite();
 }
 
 void ShakeScreenAction::draw(int frame) {
@@ -127,11 +127,11 @@ int ChangeRoleBgAction::length() const {
 }
 
 void ChangeRoleBgAction::draw(int frame) {
-    BattleLinks::role()->setBgQuad(frame == 1 || frame == 4 ? 2 : 3);
+    tint(frame == 1 || frame == 4 ? 2 : 3);
 }
 
 void ChangeRoleBgAction::undraw() {
-    BattleLinks::role()->setBgQuad(0);
+    tint(0);
 }
 
 // ---- EndAction
@@ -147,21 +147,21 @@ void EndAction::steer(int frame) {
 }
 
 void EndAction::build() {
-    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->init();
+    if (ScreenEffectScene* layer = curtain()) layer->init();
     isAdded = true;
 }
 
 void EndAction::draw(int frame) {
-    if (frame == 1) BattleLinks::role()->setBgQuad(4);
-    ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer();
-    if (!curtain) return;
-    if (frame > CURTAIN_FROM) curtain->setBlack(frame - CURTAIN_FROM);
-    curtain->setWhite(frame);
+    if (frame == 1) tint(4);
+    ScreenEffectScene* layer = curtain();
+    if (!layer) return;
+    if (frame > CURTAIN_FROM) layer->setBlack(frame - CURTAIN_FROM);
+    layer->setWhite(frame);
 }
 
 void EndAction::undraw() {
-    BattleLinks::role()->setBgQuad(0);
-    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setVisible(false);
+    tint(0);
+    if (ScreenEffectScene* layer = curtain()) layer->setVisible(false);
 }
 
 // ---- ShutOpenScreenAction
@@ -176,16 +176,16 @@ void ShutOpenScreenAction::steer(int frame) {
 }
 
 void ShutOpenScreenAction::build() {
-    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->init();
+    if (ScreenEffectScene* layer = curtain()) layer->init();
 }
 
 void ShutOpenScreenAction::draw(int frame) {
-    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setBlack(frame);
+    if (ScreenEffectScene* layer = curtain()) layer->setBlack(frame);
 }
 
 void ShutOpenScreenAction::undraw() {
     // The banners that follow resume the clock.
-    if (ScreenEffectScene* curtain = BattleLinks::scene()->curtainLayer()) curtain->setVisible(false);
+    if (ScreenEffectScene* layer = curtain()) layer->setVisible(false);
 }
 
 // ---- InterludeAnimationAction
@@ -200,20 +200,22 @@ void InterludeAnimationAction::steer(int frame) {
 }
 
 void InterludeAnimationAction::build() {
-    auto scene = BattleLinks::scene();
-    if (InterludeAnimationScene* banner = scene->bannerLayer()) {
+    auto scene = sceneView();
+    if (InterludeAnimationScene* layer = scene ? scene->bannerLayer() : nullptr) {
         const auto fought = scene->scene();
         const int field = scene->curField();
-        banner->init(fought && field == fought->fieldNum ? LAST_ROUND : field);
+        layer->init(fought && field == fought->fieldNum ? LAST_ROUND : field);
     }
 }
 
 void InterludeAnimationAction::draw(int frame) {
-    if (InterludeAnimationScene* banner = BattleLinks::scene()->bannerLayer()) banner->excute(frame);
+    if (InterludeAnimationScene* layer = banner()) layer->excute(frame);
 }
 
 void InterludeAnimationAction::settle() {
-    if (auto ctrl = BoutCtrl::current()) ctrl->resume();
-    BattleLinks::role()->setGameState(true);
-    BattleLinks::top()->setGameState(true);
+    auto ctrl = BoutCtrl::current();
+    if (!ctrl) return;
+    ctrl->resume();
+    ctrl->role()->setGameState(true);
+    ctrl->top()->setGameState(true);
 }

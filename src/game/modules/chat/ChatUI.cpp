@@ -32,9 +32,9 @@ void ChatUI::initialize() {
     MyQuad::backdrop(this, BACKDROP_ALPHA);
     AssetMng::loadTmpTextureAtlas(ATLAS, true);
     generateUI("Chat.ui");
-    ChatMng::screens().resetArea = [] {
-        if (isPopUp()) Myself()->resetArea();
-    };
+    tokens_.push_back(ChatMng::signals().recordsChanged.connect([this] {
+        if (BaseUI::isPopUp()) resetArea();
+    }));
     area_ = ChatArea::getChatArea(this, AREA_X, AREA_Y);
     thumb_ = get("barSp");
     bar_ = std::make_unique<MyVerticalScrollBar>(thumb_, ChatArea::HEIGHT, AREA_Y);

@@ -5,6 +5,7 @@
 #include "game/common/display/RoadArt.h"
 #include "game/common/items/Copy.h"
 #include "game/common/items/Scene.h"
+#include "game/manager/CopyMng.h"
 #include "game/manager/GuideLinks.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
@@ -22,8 +23,7 @@ constexpr int WORD_SECOND_CELL = 9;
 } // namespace
 
 void CopyChooseUI::reset() {
-    const auto& ui = instance<CopyChooseUI>();
-    if (ui && ui->jump()) ui->jump()->setLastPage(1);
+    if (isInited() && Myself()->jump()) Myself()->jump()->setLastPage(1);
 }
 
 bool CopyChooseUI::isMarked(const Scene& scene) {
@@ -38,6 +38,8 @@ void CopyChooseUI::initialize() {
     loadDungeonArt();
     buildPaged("FB1.ui", GRID, MyList::renderOf<CopyChooseUIRender>(), true);
     tokens_.push_back(backOn(get<MyBtn>("backBtn")));
+    // A new player starts on page 1.
+    tokens_.push_back(CopyMng::signals().scenesReset.connect([] { reset(); }));
 }
 
 void CopyChooseUI::show(std::vector<std::shared_ptr<Scene>> scenes) {

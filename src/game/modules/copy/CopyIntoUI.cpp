@@ -105,7 +105,7 @@ void CopyIntoUI::initialize() {
             GuideLinks::show(slots_[GUIDE_SLOT]->hasHero() ? slots_[GUIDE_SLOT].get() : nullptr, WORD_SLOT);
     }));
     MyExChangeMng::guideToWar().install([] {
-        if (const auto& ui = instance<CopyIntoUI>()) ui->guideToWar();
+        if (isInited()) Myself()->guideToWar();
     });
     ScreenLinks::get().cancleSilver = [] { return cancleSilver(); };
 }

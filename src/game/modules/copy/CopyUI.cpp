@@ -9,8 +9,8 @@
 #include "game/manager/CopyMng.h"
 #include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyIntoUI.h"
 #include "game/modules/copy/CopyUIRender.h"
@@ -28,15 +28,10 @@ constexpr int WORD_BACK = 4;
 constexpr int MAX_ENTRIES = 2;
 
 void notice(const char* text) {
-    ScreenLinks::tell(ScreenLinks::get().notice, std::string(text));
+    Notices::signals().told.emit(std::string(text));
 }
 
 } // namespace
-
-void CopyUI::resetTab() {
-    const auto& ui = instance<CopyUI>();
-    if (ui && ui->tab_ && ui->tab_->selectedIndex() != NORMAL_TAB) ui->tab_->setSelectedIndex(NORMAL_TAB);
-}
 
 void CopyUI::initialize() {
     loadDungeonArt();
@@ -45,6 +40,13 @@ void CopyUI::initialize() {
         std::vector<std::shared_ptr<MyBtn>>{get<MyBtn>("tab0"), get<MyBtn>("tab1"), get<MyBtn>("tab2")});
     tokens_.push_back(tab_->addEventListener(MyUIEvent::SELECTED, [this](engine::Event&) { reset(); }));
     tokens_.push_back(backOn(get<MyBtn>("backBtn")));
+    // A new player starts on the normal tab.
+    tokens_.push_back(CopyMng::signals().scenesReset.connect([this] {
+        if (tab_->selectedIndex() != NORMAL_TAB) tab_->setSelectedIndex(NORMAL_TAB);
+    }));
+    tokens_.push_back(CopyMng::signals().activesChanged.connect([this] {
+        if (isPopUp()) reset();
+    }));
 }
 
 void CopyUI::onStage() {

@@ -22,9 +22,6 @@ public:
     static constexpr int ELITE_TAB = 1;
     static constexpr int ACTIVITY_TAB = 2;
 
-    // Back to the normal tab (after a new sign-in); nothing while the screen was never built.
-    static void resetTab();
-
     // Re-reads the three lists, takes the selected tab's and shows the remembered page of it.
     void reset();
     // The scenes of the dungeon after the one last tapped, when it is the newest of its list and

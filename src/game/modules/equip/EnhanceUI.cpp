@@ -79,14 +79,15 @@ void EnhanceUI::initialize() {
     tokens_.push_back(onTriggered(btn_, [this] { enhance(); }));
     tokens_.push_back(backOn(find<MyBtn>("backBtn")));
     tokens_.push_back(onTriggered(find<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("enhance"); }));
+    // The price check reads the silver.
+    tokens_.push_back(UserMng::signals().silverGained.connect([this] {
+        if (isPopUp()) reset();
+    }));
 }
 
 void EnhanceUI::connect() {
     ScreenLinks& links = ScreenLinks::get();
     links.enhanceShown = [] { return isPopUp(); };
-    links.resetEnhance = [] {
-        if (auto& ui = instance<EnhanceUI>()) ui->reset();
-    };
 }
 
 void EnhanceUI::onStage() {

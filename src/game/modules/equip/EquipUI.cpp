@@ -11,9 +11,9 @@
 #include "game/configs/ConfigConst.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/equip/EquipArt.h"
 #include "game/modules/equip/EquipChooseUI.h"
@@ -117,7 +117,7 @@ void EquipUI::confirm() {
         if (piece->ownerId == PropMng::PLAYER) worn.push_back(piece->id);
     const auto pending = sorted(pendingIds_);
     if (sorted(worn) == pending) {
-        ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::EQUIP_SAME));
+        Notices::signals().told.emit(std::string(LangMng::EQUIP_SAME));
         return;
     }
     sentIds_ = pendingIds_;

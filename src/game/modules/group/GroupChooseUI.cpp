@@ -6,8 +6,8 @@
 #include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/group/GroupChooseUIRender.h"
 #include "game/modules/group/GroupUI.h"
@@ -75,7 +75,7 @@ std::optional<int> GroupChooseUI::chosenValue(const BaseItem&) const {
 void GroupChooseUI::commit() {
     const nlohmann::json pairs = HeroMng::getOutSetHeros(true);
     if (pairs.empty()) {
-        ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::OUT_MIN));
+        Notices::signals().told.emit(std::string(LangMng::OUT_MIN));
         return;
     }
     std::weak_ptr<GroupChooseUI> self = std::static_pointer_cast<GroupChooseUI>(shared_from_this());

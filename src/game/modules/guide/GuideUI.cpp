@@ -45,11 +45,13 @@ void GuideUI::initialize() {
         ring_->setPivot(ring_->texture() ? ring_->texture()->width() / 2 : 0,
                         ring_->texture() ? ring_->texture()->height() / 2 : 0);
         ring_->setTouchable(false);
+        ring_->setName("guideRing");
     }
     arrow_ = AssetMng::getImg("guide_arrow", 0, 0, this, ARROW_W, ARROW_H);
     if (arrow_) {
         arrow_->setPivot(ARROW_W / 2 / arrow_->scaleX(), ARROW_H / 2 / arrow_->scaleY());
         arrow_->setTouchable(false);
+        arrow_->setName("guideArrow");
     }
     completeToken_ = addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) {
         owesUnlock_ = false;

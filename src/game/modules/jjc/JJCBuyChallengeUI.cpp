@@ -8,8 +8,8 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/ConfigMng.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/jjc/JJCUI.h"
 #include "game/net/NetMng.h"
@@ -64,7 +64,7 @@ void JJCBuyChallengeUI::yes() {
         if (result == NetState::SET_SUCCESS) {
             UserMng::update({2, goldAfter});
             UserMng::update({28, count});
-            ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::BUY_SUCCESS));
+            Notices::signals().told.emit(std::string(LangMng::BUY_SUCCESS));
             if (isPopUp()) Myself()->priceTF()->setText(std::to_string(price()));
             if (JJCUI::isPopUp() && JJCUI::Myself()->UIState() == JJCUI::CHALLENGE)
                 JJCUI::Myself()->setUIState(JJCUI::CHALLENGE);

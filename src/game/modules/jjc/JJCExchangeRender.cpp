@@ -9,7 +9,7 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/JJCMng.h"
 #include "game/manager/LangMng.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/UserMng.h"
 
 void JJCExchangeRender::initialize() {
@@ -45,7 +45,7 @@ void JJCExchangeRender::press() {
     auto user = UserMng::bindUser();
     if (!held || !*held || !user) return;
     if (user->honour < (*held)->honour) {
-        ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::HONOUR_NOT_ENOUHG));
+        Notices::signals().told.emit(std::string(LangMng::HONOUR_NOT_ENOUHG));
         return;
     }
     JJCMng::exchange((*held)->bId, (*held)->honour);

@@ -10,7 +10,7 @@
 #include "game/manager/JJCMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/AlertKind.h"
 #include "game/modules/jjc/JJCUI.h"
@@ -96,7 +96,7 @@ void JJCRewardsUI::claim() {
     }
     auto user = UserMng::bindUser();
     if (user && user->isJJCRewardGotten == 1) {
-        ScreenLinks::tell(ScreenLinks::get().notice, std::string(LangMng::REWARD_GOTTEN));
+        Notices::signals().told.emit(std::string(LangMng::REWARD_GOTTEN));
         return;
     }
     JJCMng::getRewards();

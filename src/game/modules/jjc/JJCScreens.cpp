@@ -13,7 +13,11 @@ const ScreenEntry::Registered registered{
     }),
     ScreenEntry::of<JJCBuyChallengeUI>("challenge purchase", {"JJC_buy.ui"}),
     ScreenEntry::of<JJCRewardsUI>("arena rewards", {"JJC_jiangli.ui"}),
-    ScreenEntry::of<JJCTipUI>("opponent tip", {"JJC_tip.ui"}),
+    ScreenEntry::of<JJCTipUI>("opponent tip", {"JJC_tip.ui"})
+        .showWith<std::shared_ptr<JJCVO>, std::vector<std::shared_ptr<Hero>>>(
+            [](const std::shared_ptr<JJCVO>& entry, const std::vector<std::shared_ptr<Hero>>& heroes) {
+                JJCTipUI::Myself()->show(entry, heroes);
+            }),
 };
 
 } // namespace

@@ -53,6 +53,7 @@ void JJCTipUI::initialize() {
 void JJCTipUI::show(const std::shared_ptr<JJCVO>& entry, const std::vector<std::shared_ptr<Hero>>& heroes) {
     if (!entry) return;
     entry_ = entry;
+    heroes_ = heroes;
     const bool ranked = entry->rank > 0;
     rankLab_->setVisible(ranked);
     rankTF_->setVisible(ranked);

@@ -28,6 +28,7 @@ public:
     bool onReturn() override;
 
     const std::shared_ptr<JJCVO>& entry() const { return entry_; }
+    const std::vector<std::shared_ptr<Hero>>& heroes() const { return heroes_; }
     const std::shared_ptr<MyBtn>& yesBtn() const { return yesBtn_; }
     const std::shared_ptr<MyNumTF>& rankTF() const { return rankTF_; }
     const std::array<std::shared_ptr<CardShow>, SLOTS>& cards() const { return cards_; }
@@ -40,6 +41,7 @@ private:
     JJCTipUI() : SingleUI(TIP_LAYER) {}
 
     std::shared_ptr<JJCVO> entry_;
+    std::vector<std::shared_ptr<Hero>> heroes_;
     std::shared_ptr<MyBtn> yesBtn_;
     std::shared_ptr<MyNumTF> rankTF_;
     std::shared_ptr<engine::DisplayObject> rankLab_;

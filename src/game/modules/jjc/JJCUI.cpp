@@ -21,7 +21,6 @@
 #include "game/modules/jjc/JJCRankRender.h"
 #include "game/modules/jjc/JJCRecordRender.h"
 #include "game/modules/jjc/JJCRewardsUI.h"
-#include "game/modules/jjc/JJCTipUI.h"
 
 #include <algorithm>
 
@@ -41,26 +40,10 @@ constexpr int REWARDS_Y = 114;
 
 void JJCUI::connect() {
     ScreenLinks::get().jjcUI = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
-    // The battle end screen's way back: 0 after a live fight, 4 after a replay.
-    ScreenLinks::get().showJJC = [](int state) { Myself()->show(state); };
     ScreenLinks::get().besiegeTip = [](const std::shared_ptr<JJCVO>& holder) { JJCMng::checkTip(holder); };
     CopyIntoUI::Links& formation = CopyIntoUI::links();
     formation.jjcChallenge = [](int targetId) { JJCMng::challenge(targetId); };
     formation.jjcScreen = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
-    JJCMng::Screens& screens = JJCMng::screens();
-    screens.setDataProvider = [](const std::vector<std::any>& list, bool total) {
-        if (isInited()) Myself()->setDataProvider(list, total);
-    };
-    screens.showTip = [](const std::shared_ptr<JJCVO>& entry,
-                         const std::vector<std::shared_ptr<Hero>>& heroes) {
-        JJCTipUI::Myself()->show(entry, heroes);
-    };
-    screens.setUIState = [](int state) {
-        if (isPopUp()) Myself()->setUIState(state);
-    };
-    screens.signedIn = [] {
-        if (isInited()) Myself()->forgetSignIn();
-    };
 }
 
 int JJCUI::pageSize(int state) {
@@ -117,6 +100,13 @@ void JJCUI::initialize() {
     rewardsUI_ = JJCRewardsUI::Myself();
     rewardsUI_->setPosition(REWARDS_X, REWARDS_Y);
     addChild(rewardsUI_);
+    JJCMng::Signals& signals = JJCMng::signals();
+    tokens_.push_back(signals.listReady.connect(
+        [this](const std::vector<std::any>& list, bool total) { setDataProvider(list, total); }));
+    tokens_.push_back(signals.exchanged.connect([this] {
+        if (BaseUI::isPopUp()) setUIState(EXCHANGE);
+    }));
+    tokens_.push_back(signals.sessionEnded.connect([this] { forgetSignIn(); }));
 }
 
 void JJCUI::show(int state) {

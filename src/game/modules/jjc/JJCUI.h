@@ -29,7 +29,7 @@ public:
     static constexpr int RECORDS = 4;
     static constexpr const char* ATLAS = "jjc";
 
-    // The hub's, the formation screen's and the manager's ways to the arena, installed at start-up.
+    // The hub's and the formation screen's ways to the arena, installed at start-up.
     static void connect();
 
     int UIState() const { return state_; }

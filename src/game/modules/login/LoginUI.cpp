@@ -274,9 +274,9 @@ void LoginUI::setUserAllInfo(const nlohmann::json& data) {
 }
 
 void LoginUI::handOver(const nlohmann::json& data) {
-    ChatMng::init();
-    RobGraveMng::init();
-    BesiegeCityMng::init();
+    ChatMng::signIn();
+    RobGraveMng::signIn();
+    BesiegeCityMng::signIn();
     const Reply::Fields fields(data);
     auto part = [&](std::size_t i) {
         return nlohmann::json::array({i < fields.size() ? fields.at(i) : nlohmann::json::array()});

@@ -91,7 +91,7 @@ void LotteryEffectUI::initialize() {
     tokens_.push_back(addEventListener(engine::eventType::removed, [this](engine::Event& e) {
         if (e.target() != this) return;
         finish();
-        if (const auto& lottery = instance<LotteryUI>()) lottery->applyPending();
+        if (SceneMng::exists<LotteryUI>()) LotteryUI::Myself()->applyPending();
     }));
 }
 
@@ -175,7 +175,7 @@ void LotteryEffectUI::step() {
         }
     }
     if (n >= LAST_TICK) {
-        if (const auto& lottery = instance<LotteryUI>()) lottery->reset();
+        if (SceneMng::exists<LotteryUI>()) LotteryUI::Myself()->reset();
         finish();
         if (yes_) yes_->setVisible(true);
     }

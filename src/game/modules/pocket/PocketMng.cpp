@@ -15,7 +15,7 @@
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/AlertKind.h"
@@ -35,7 +35,7 @@ constexpr int BOX_USED_PROGRESS = 5;
 constexpr int WORD_BACK = 4;
 
 void notice(const std::string& text) {
-    ScreenLinks::tell(ScreenLinks::get().notice, text);
+    Notices::signals().told.emit(text);
 }
 
 void setLocked(BaseItem& item, bool on) {

@@ -56,7 +56,6 @@ bool giftBoxStep() {
 void PocketUI::connect() {
     ScreenLinks& links = ScreenLinks::get();
     links.pocketUI = [] { return std::static_pointer_cast<BaseUI>(Myself()); };
-    links.unlockPocket = [] { PocketMng::unlock(); };
 }
 
 void PocketUI::initialize() {

@@ -15,6 +15,7 @@
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
@@ -190,7 +191,7 @@ void SellUI::sell() {
     // The model decides, not the label: a selection whose prices add up to 0 counts as none.
     calculatePrice();
     if (sum_ == 0) {
-        ScreenLinks::tell(ScreenLinks::get().notice, LangMng::SELL_CHOOSE_TIP);
+        Notices::signals().told.emit(LangMng::SELL_CHOOSE_TIP);
         return;
     }
     ids_.clear();

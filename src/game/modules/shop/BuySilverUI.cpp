@@ -34,9 +34,6 @@ void BuySilverUI::connect() {
     ScreenLinks& links = ScreenLinks::get();
     links.showBuySilver = [] { Myself()->onShow(); };
     links.buySilverShown = [] { return isPopUp(); };
-    links.resetBuySilver = [] {
-        if (instance<BuySilverUI>()) instance<BuySilverUI>()->reset();
-    };
 }
 
 void BuySilverUI::initialize() {
@@ -48,6 +45,9 @@ void BuySilverUI::initialize() {
     price_ = MyNumTF::getMyNumTF(NUM_X, PRICE_Y, this, MyNumTF::YELLOW, true, true);
     tokens_.push_back(onTriggered(get<MyBtn>("yesBtn"), [this] { buy(); }));
     tokens_.push_back(closeOn(get<MyBtn>("cancelBtn")));
+    tokens_.push_back(UserMng::signals().silverPurchasesChanged.connect([this] {
+        if (isPopUp()) reset();
+    }));
 }
 
 void BuySilverUI::onStage() {
@@ -88,7 +88,7 @@ void BuySilverUI::bought(const Bought& values, int state) {
     UserMng::update({GOLD_FIELD, values.gold});
     UserMng::update({COUNT_FIELD, values.count});
     // The next price shows at once, not only at the next refresh.
-    if (isPopUp()) instance<BuySilverUI>()->reset();
+    if (isPopUp()) Myself()->reset();
 }
 
 bool BuySilverUI::onReturn() {

@@ -7,6 +7,7 @@
 #include "game/manager/BesiegeCityMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/manager/Notices.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/modules/Alert/AlertKind.h"
 
@@ -54,7 +55,7 @@ void BesiegeCityRender::draw() {
 
 void BesiegeCityRender::onRenderClick() {
     if (BesiegeCityMng::isOwnCity(static_cast<std::size_t>(index_))) {
-        ScreenLinks::tell(ScreenLinks::get().notice, LangMng::ATTACK_SELF);
+        Notices::signals().told.emit(LangMng::ATTACK_SELF);
         return;
     }
     if (BesiegeCityMng::curExp() != -1) {

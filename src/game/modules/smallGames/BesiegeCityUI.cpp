@@ -42,13 +42,13 @@ void BesiegeCityUI::initialize() {
     tokens_.push_back(onTriggered(get<MyBtn>("refreshBtn"), [] { BesiegeCityMng::getCityBesiegedInfo(); }));
     tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("wghc"); }));
     tokens_.push_back(onTriggered(get<MyBtn>("backBtn"), [this] { back(); }));
-    BesiegeCityMng::Screens& screens = BesiegeCityMng::screens();
-    screens.resetCities = [] {
-        if (isPopUp()) Myself()->resetCities();
-    };
-    screens.resetRecords = [] {
-        if (isPopUp()) Myself()->resetRecords();
-    };
+    BesiegeCityMng::Signals& signals = BesiegeCityMng::signals();
+    tokens_.push_back(signals.citiesChanged.connect([this] {
+        if (BaseUI::isPopUp()) resetCities();
+    }));
+    tokens_.push_back(signals.recordsChanged.connect([this] {
+        if (BaseUI::isPopUp()) resetRecords();
+    }));
     // The buttons stay above the cities.
     for (const auto& group : {std::static_pointer_cast<engine::DisplayObject>(btns0),
                               std::static_pointer_cast<engine::DisplayObject>(btns1)})

@@ -34,9 +34,9 @@ constexpr double TICK = 1000;
 void RobGraveUI::initialize() {
     AssetMng::loadTmpTextureAtlas("dmcs", true);
     generateUI("game_dmcs.ui");
-    RobGraveMng::screens().reset = [] {
-        if (isPopUp()) Myself()->reset();
-    };
+    tokens_.push_back(RobGraveMng::signals().recordsChanged.connect([this] {
+        if (BaseUI::isPopUp()) reset();
+    }));
     timeTF_ = MyNumTF::getMyNumTF(TIME_X, TIME_Y, this, MyNumTF::YELLOW, false);
     priceTF_ = MyNumTF::getMyNumTF(PRICE_X, PRICE_Y, this, MyNumTF::YELLOW, false);
     txt_ = MyTextArea::getMyTextArea(this, TEXT_X, TEXT_Y, TEXT_W, TEXT_H, 30, 0xFFFFFF, false, 3);

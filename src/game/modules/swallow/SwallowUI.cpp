@@ -23,7 +23,6 @@
 #include "game/manager/MusicMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
-#include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/swallow/BeswallowedRender.h"
@@ -185,6 +184,10 @@ void SwallowUI::initialize() {
     tokens_.push_back(onTriggered(
         ruleBtn_, [this] { SceneMng::show<RuleTips>(tab() == HEROES_TAB ? "swallowHero" : "swallowSoul"); }));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) { onArrived(); }));
+    // The price check reads the silver.
+    tokens_.push_back(UserMng::signals().silverGained.connect([this] {
+        if (isPopUp()) reset();
+    }));
 }
 
 int SwallowUI::tab() const {

@@ -61,18 +61,6 @@ void WorldUI::connect() {
     links.hubShown = [] { return isPopUp(); };
     links.hubExists = [] { return isInited(); };
     links.showHub = [] { Myself()->onShow(); };
-    links.setNumSp = [] {
-        if (isInited()) Myself()->setNumSp();
-    };
-    links.setVigour = [](int cur, int total) {
-        if (isInited()) Myself()->setVigour(cur, total);
-    };
-    links.setVigourTime = [](const std::string& min, const std::string& sec) {
-        if (isInited()) Myself()->setVigourTime(min, sec);
-    };
-    links.resetAlertShow = [] {
-        if (isInited()) Myself()->resetAlertShow();
-    };
 }
 
 void WorldUI::initialize() {
@@ -110,6 +98,27 @@ void WorldUI::initialize() {
     sec_ = digits(1135, 52, timeSp_.get(), MyNumTF::THIN_BLUE, true, SMALL_DIGITS);
     badges_ = NumerAlertShow::getAlertShow(this, {{660, 565}, {491, 565}, {322, 565}});
     bindButtons();
+    listen();
+}
+
+void WorldUI::listen() {
+    // The top bar is redrawn while the hub is up (each show reads it all); the badges whenever the
+    // hub is built.
+    UserMng::Signals& user = UserMng::signals();
+    signalTokens_.push_back(user.numbersChanged.connect([this] {
+        if (isPopUp()) setNumSp();
+    }));
+    signalTokens_.push_back(user.vigourChanged.connect([this](int cur, int total) {
+        if (isPopUp()) setVigour(cur, total);
+    }));
+    signalTokens_.push_back(
+        user.vigourTimeChanged.connect([this](const std::string& min, const std::string& sec) {
+            if (isPopUp()) setVigourTime(min, sec);
+        }));
+    signalTokens_.push_back(user.rewardsChanged.connect([this] { resetAlertShow(); }));
+    signalTokens_.push_back(AuctionMng::signals().recordsChanged.connect([this] {
+        if (isPopUp()) resetAlertShow();
+    }));
 }
 
 void WorldUI::generateUI(const std::string& name) {
@@ -263,6 +272,7 @@ void WorldUI::destroy() {
     auto keep = shared_from_this();
     groupTimeout_.reset();
     buttonTokens_.clear();
+    signalTokens_.clear();
     AssetMng::disposeTmpTextureAtlas(ATLAS);
     BaseUI::destroy();
 }

@@ -28,7 +28,7 @@ public:
     static constexpr int BADGES = 3;
     static constexpr double GROUP_DELAY_MS = 1;
 
-    // Fills the hub's entries of the screen links, so the managers can show and refresh it.
+    // Fills the hub's entries of the screen links, so the managers can show it.
     static void connect();
 
     // Name, numbers, countdown and vigour from the player record.
@@ -69,6 +69,8 @@ private:
     WorldUI() : SingleUI(BASE_LAYER) {}
 
     void bindButtons();
+    // The managers' signals that redraw the top bar and the badges.
+    void listen();
     // Closes the tutorial overlay, then runs the button's action.
     void onButton(const std::string& name, std::function<void()> action);
     static void onJJC();
@@ -87,5 +89,6 @@ private:
     int lastCurVigour_ = -1;
     int lastTotalVigour_ = -1;
     std::vector<engine::Token> buttonTokens_;
+    std::vector<engine::Token> signalTokens_;
     engine::Token groupTimeout_;
 };
