@@ -56,6 +56,8 @@
 #include "game/utils/NumUtil.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 namespace {
 
@@ -79,12 +81,18 @@ Index::Fit Index::fitCanvas(int width, int height) {
 }
 
 void Index::connectDialogs() {
-    NetMng::busy().install([](bool shown) {
+    // One indicator for slow requests and for screens waiting for their atlases: it goes once
+    // neither wants it.
+    auto wanted = std::make_shared<std::array<bool, 2>>();
+    auto busy = [wanted](std::size_t who, bool shown) {
+        (*wanted)[who] = shown;
         if (shown)
             NetBusyUI::Myself()->onShow();
-        else if (NetBusyUI::isPopUp())
+        else if (!(*wanted)[0] && !(*wanted)[1] && NetBusyUI::isPopUp())
             NetBusyUI::Myself()->onDelayClose();
-    });
+    };
+    NetMng::busy().install([busy](bool shown) { busy(0, shown); });
+    AssetMng::busy().install([busy](bool shown) { busy(1, shown); });
     NetMng::askRetry().install([](std::function<void()> retry) {
         Alert::Myself()->showAlert(Alert::RETRY_ALERT, LangMng::NET_FAILED, std::move(retry));
     });

@@ -5,6 +5,7 @@
 #include "game/common/vo/Picture.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -64,7 +65,16 @@ public:
     // goes, its pixels are let go after the first drawn frame that no longer shows any of them; the
     // atlas stays registered and its compressed bytes stay in the cache. The base atlases and
     // "loading" keep their fixed lives.
-    static void holdAtlases(const std::vector<std::string>& names);
+    // With `decode` false the atlases are held but those let go are decoded only by prepareAtlases.
+    static void holdAtlases(const std::vector<std::string>& names, bool decode = true);
+    static void prepareAtlases(const std::vector<std::string>& names);
+    // The decoded bytes of those of `names` that were let go and must be decoded before they show.
+    static std::size_t bytesToDecode(const std::vector<std::string>& names);
+    // A decode at least this large takes longer than a frame may: the screen waits under the busy
+    // indicator.
+    static constexpr std::size_t LONG_DECODE_BYTES = std::size_t{8} << 20;
+    // Shows (true) the busy indicator while a screen waits for its atlases; closes it (false).
+    static engine::Hook<void(bool shown)>& busy();
     static void releaseAtlases(const std::vector<std::string>& names);
     // How many screens on show hold the atlas.
     static int holders(const std::string& name);
@@ -122,6 +132,7 @@ private:
         bool isBaseUIResLoaded = false;
         bool isEffectResLoaded = false;
         engine::Hook<void(double)> progress{"AssetMng::progress"};
+        engine::Hook<void(bool)> busy{"AssetMng::busy"};
         Reader readFile;
         std::map<std::string, std::shared_ptr<engine::TextureAtlas>> atlases;
         // Every region name of the atlases, each from the first atlas by name that has it: kept up
