@@ -18,6 +18,7 @@
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/Alert/NetBusyUI.h"
 #include "game/modules/battle/BattleEndUI.h"
 #include "game/modules/battle/BattleMng.h"
 #include "game/modules/battle/BattleScene.h"
@@ -45,6 +46,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,6 +212,10 @@ struct Road {
             "%-28s rss %7.1f MB  textures cpu %6.1f MB uploaded %6.1f MB  needed %6.1f MB  ratio %.2f%s%s\n",
             step.c_str(), rss / MB, held.cpu / MB, held.uploaded / MB, need / MB, ratio,
             undrawn().empty() ? "" : "  held, not drawn:", undrawn().c_str());
+        // What the heap holds beside the textures: a driver that keeps deleted textures shows here.
+        const struct mallinfo2 heap = ::mallinfo2();
+        std::printf("%-28s heap in use %6.1f MB free %5.1f MB, mapped blocks %6.1f MB\n", "",
+                    heap.uordblks / MB, heap.fordblks / MB, heap.hblkhd / MB);
         std::fflush(stdout);
         drawnInStep.clear();
         return rss / MB;
@@ -234,18 +240,23 @@ void visit(Road& road, const std::string& name, const std::function<std::shared_
     const auto start = Clock::now();
     const auto screen = open();
     double worst = msSince(start);
-    for (int i = 0; i < 120 && screen && !screen->stage(); ++i) {
+    // A long decode waits under the busy indicator, the screen hidden: its time is covered.
+    bool covered = false;
+    auto next = [&] {
         road.frame();
         worst = std::max(worst, road.lastFrameMs);
-    }
-    for (int i = 0; i < 2; ++i) {
-        road.frame();
-        worst = std::max(worst, road.lastFrameMs);
-    }
-    if (timed) road.worstOpenMs = std::max(road.worstOpenMs, worst);
+        covered = covered || NetBusyUI::isPopUp();
+    };
+    for (int i = 0; i < 120 && screen && !screen->stage(); ++i)
+        next();
+    for (int i = 0; i < 120 && screen && screen->stage() && !screen->visible(); ++i)
+        next();
+    for (int i = 0; i < 2; ++i)
+        next();
+    if (timed && !covered) road.worstOpenMs = std::max(road.worstOpenMs, worst);
     road.frames(45);
     road.report(name + (screen ? "" : " (not opened)") + " (" + std::to_string(static_cast<int>(worst)) +
-                " ms)");
+                (covered ? " ms, busy)" : " ms)"));
     backToHub(road);
 }
 
@@ -305,7 +316,8 @@ void BM_ClientMemory(benchmark::State& state) {
             break;
         }
         engine::AppConfig config;
-        config.headless = true;
+        // ELM_BENCH_WINDOW=1 measures the desktop window (its renderer's and driver's memory too).
+        config.headless = !std::getenv("ELM_BENCH_WINDOW");
         engine::App app(config);
         engine::Token publisher = HarloStandIn::install({"bench-player", nullptr, 0});
         Road road{app};

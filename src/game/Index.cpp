@@ -57,6 +57,8 @@
 #include "game/utils/NumUtil.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 class Alert;
 class LoadingUI;
@@ -99,14 +101,21 @@ void Index::connectDialogs() {
         engine::Token retry;
         engine::Token unapplied;
         engine::Token progress;
+        engine::Token decoding;
     };
     Listeners& heard = GameContext::state<Listeners>();
-    heard.busy = NetMng::signals().busy.connect([](bool shown) {
+    // One indicator for slow requests and for screens waiting for their atlases: it goes once
+    // neither wants it.
+    auto wanted = std::make_shared<std::array<bool, 2>>();
+    auto busy = [wanted](std::size_t who, bool shown) {
+        (*wanted)[who] = shown;
         if (shown)
             SceneMng::show<NetBusyUI>();
-        else if (SceneMng::shown<NetBusyUI>())
+        else if (!(*wanted)[0] && !(*wanted)[1] && SceneMng::shown<NetBusyUI>())
             SceneMng::screen<NetBusyUI>()->onDelayClose();
-    });
+    };
+    heard.busy = NetMng::signals().busy.connect([busy](bool shown) { busy(0, shown); });
+    heard.decoding = AssetMng::signals().busy.connect([busy](bool shown) { busy(1, shown); });
     heard.retry = NetMng::signals().askRetry.connect([](std::function<void()> retry) {
         SceneMng::show<Alert>(AlertKind::RETRY, LangMng::NET_FAILED, std::move(retry));
     });

@@ -10,11 +10,16 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
 
 SDL_Renderer* currentRenderer = nullptr;
 std::vector<TextureRoot*> liveRoots;
+std::uint64_t drawnFrames = 0;
 
 SDL_Surface* decode(std::span<const std::uint8_t> bytes, std::string* error) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -198,11 +203,25 @@ void TextureRoot::prepare() {
     used_ = used;
 }
 
+std::uint64_t TextureRoot::framesDrawn() {
+    return drawnFrames;
+}
+
 void TextureRoot::frameDrawn() {
+    ++drawnFrames;
+    bool unloaded = false;
     for (TextureRoot* root : liveRoots) {
-        if (root->idleUnload_ && !root->used_) root->unload();
+        if (root->idleUnload_ && !root->used_) {
+            root->unload();
+            unloaded = true;
+        }
         root->used_ = false;
     }
+#if defined(__GLIBC__)
+    // Once for the pictures a closed screen let go, not every frame: what they and the screen left
+    // free in the heap goes back to the system.
+    if (unloaded) malloc_trim(0);
+#endif
 }
 
 bool TextureRoot::refill() {

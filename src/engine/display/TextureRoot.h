@@ -93,6 +93,8 @@ public:
     // The app calls it after each frame it drew: pictures waiting to be unloaded that the frame did
     // not use go.
     static void frameDrawn();
+    // How many frames the app has drawn.
+    static std::uint64_t framesDrawn();
 
     // The four-byte pixels this texture holds on the CPU and in uploads.
     std::size_t cpuBytes() const;

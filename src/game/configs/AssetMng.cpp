@@ -342,16 +342,25 @@ std::vector<std::string> AssetMng::endScreenBuild() {
     return names;
 }
 
-void AssetMng::holdAtlases(const std::vector<std::string>& names) {
+void AssetMng::holdAtlases(const std::vector<std::string>& names, bool decode) {
     State& s = state();
     for (const auto& name : names) {
         ++s.holds[name];
         if (auto atlas = s.atlases.find(name); atlas != s.atlases.end()) {
             engine::TextureRoot& root = atlas->second->texture()->root();
-            if (root.loaded()) {
-                root.keep();
-                continue;
-            }
+            if (root.loaded()) root.keep();
+        }
+    }
+    if (decode) prepareAtlases(names);
+}
+
+void AssetMng::prepareAtlases(const std::vector<std::string>& names) {
+    State& s = state();
+    for (const auto& name : names) {
+        if (!s.holds.count(name)) continue;
+        if (auto atlas = s.atlases.find(name); atlas != s.atlases.end()) {
+            engine::TextureRoot& root = atlas->second->texture()->root();
+            if (root.loaded()) continue;
             const double start = engine::monotonicClock().nowMs();
             root.prepare();
             DebugMng::debug("rebuilt " + name + " cost: " + elapsed(start), SOURCE);
@@ -359,6 +368,18 @@ void AssetMng::holdAtlases(const std::vector<std::string>& names) {
             // Let go of the store meanwhile (a disposal): registered again from memory.
             addTextureAtlas(name, -1, {}, true);
     }
+}
+
+std::size_t AssetMng::bytesToDecode(const std::vector<std::string>& names) {
+    const State& s = state();
+    std::size_t bytes = 0;
+    for (const auto& name : names)
+        if (auto atlas = s.atlases.find(name); atlas != s.atlases.end()) {
+            const engine::TextureRoot& root = atlas->second->texture()->root();
+            if (!root.loaded())
+                bytes += static_cast<std::size_t>(root.width()) * static_cast<std::size_t>(root.height()) * 4;
+        }
+    return bytes;
 }
 
 void AssetMng::releaseAtlases(const std::vector<std::string>& names) {

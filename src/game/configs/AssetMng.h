@@ -5,6 +5,7 @@
 #include "game/common/vo/Picture.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -45,6 +46,8 @@ public:
     struct Signals {
         // The loading progress: 0 opens the screen, 1 takes it away, values between move the bar.
         engine::Signal<double> progress;
+        // A screen waits for its atlases (true) under the busy indicator, or no longer (false).
+        engine::Signal<bool> busy;
     };
     static Signals& signals();
 
@@ -68,7 +71,14 @@ public:
     // goes, its pixels are let go after the first drawn frame that no longer shows any of them; the
     // atlas stays registered and its compressed bytes stay in the cache. The base atlases and
     // "loading" keep their fixed lives.
-    static void holdAtlases(const std::vector<std::string>& names);
+    // With `decode` false the atlases are held but those let go are decoded only by prepareAtlases.
+    static void holdAtlases(const std::vector<std::string>& names, bool decode = true);
+    static void prepareAtlases(const std::vector<std::string>& names);
+    // The decoded bytes of those of `names` that were let go and must be decoded before they show.
+    static std::size_t bytesToDecode(const std::vector<std::string>& names);
+    // A decode at least this large takes longer than a frame may: the screen waits under the busy
+    // indicator.
+    static constexpr std::size_t LONG_DECODE_BYTES = std::size_t{8} << 20;
     static void releaseAtlases(const std::vector<std::string>& names);
     // How many screens on show hold the atlas.
     static int holders(const std::string& name);

@@ -1,6 +1,8 @@
 #include "ArenaFixture.h"
 
 #include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
+#include "engine/display/Texture.h"
 #include "game/common/components/IconLevelShow.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyJump.h"
@@ -109,6 +111,26 @@ TEST_F(ArenaScreen, TheRecordRowReadsTheFightInLocalTime) {
     press(first->button());
     flush();
     EXPECT_EQ(bodies().back(), json::array({35, "player-1", 9}));
+}
+
+// The record rows' plate comes from a small atlas of its own: the arena loads none of the auction
+// house's art for it.
+TEST_F(ArenaScreen, TheRecordRowsDrawTheirPlateWithoutTheAuctionArt) {
+    auto ui = open(JJCUI::RECORDS);
+    answerLast(answer(numbered(20, records(2))));
+    const auto& plate = AssetMng::getTexture("PMH_38");
+    ASSERT_NE(plate, nullptr);
+    std::function<bool(const engine::DisplayObject&)> shows = [&](const engine::DisplayObject& node) {
+        if (auto* image = dynamic_cast<const engine::Image*>(&node); image && image->texture() == plate)
+            return true;
+        auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+        for (int i = 0; sprite && i < sprite->numChildren(); ++i)
+            if (shows(*sprite->childAt(i))) return true;
+        return false;
+    };
+    ASSERT_FALSE(ui->recordList()->listRenders().empty());
+    EXPECT_TRUE(shows(*ui->recordList()->listRenders()[0]));
+    EXPECT_EQ(AssetMng::getTexture("pmh_ground"), nullptr) << "the auction atlas is not loaded";
 }
 
 TEST_F(ArenaScreen, AnEmptyChallengeListOffersToJoin) {

@@ -466,6 +466,52 @@ TEST_F(ScreenArt, BuiltAndNotShownItsAtlasGoes) {
     EXPECT_EQ(readsOf("team"), 1);
 }
 
+// An atlas whose decode is long comes back under the busy indicator: the screen is held back while
+// a frame draws the indicator, then decoded (from memory) and shown, and the indicator goes. A screen
+// that leaves meanwhile takes the indicator with it.
+TEST_F(ScreenArt, ALongDecodeWaitsAFrameUnderTheBusyIndicator) {
+    files["assets/atf/pc/equip.atf"] = png(1600, 1400); // 8.5 MiB decoded
+    std::vector<bool> busy;
+    const engine::Token heard = AssetMng::signals().busy.connect([&busy](bool shown) { busy.push_back(shown); });
+    // A frame step, then a drawn frame, as the app runs them.
+    auto step = [this] {
+        stage->advanceTime(16);
+        frame();
+    };
+    auto screen = ArtProbe::make({"equip"});
+    root->addChild(screen);
+    step();
+    screen->removeFromParent();
+    step();
+    ASSERT_FALSE(rootOf("equip").loaded());
+    ASSERT_GE(AssetMng::bytesToDecode({"equip"}), AssetMng::LONG_DECODE_BYTES);
+
+    root->addChild(screen);
+    EXPECT_EQ(busy, std::vector<bool>{true});
+    EXPECT_FALSE(rootOf("equip").loaded());
+    EXPECT_FALSE(screen->visible());
+    EXPECT_EQ(AssetMng::holders("equip"), 1);
+    step(); // draws the indicator alone
+    EXPECT_EQ(busy, std::vector<bool>{true});
+    EXPECT_FALSE(rootOf("equip").loaded());
+    step();
+    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(rootOf("equip").loaded());
+    EXPECT_TRUE(screen->visible());
+    EXPECT_EQ(readsOf("equip"), 1);
+
+    screen->removeFromParent();
+    step();
+    ASSERT_FALSE(rootOf("equip").loaded());
+    root->addChild(screen);
+    screen->removeFromParent();
+    EXPECT_EQ(busy, (std::vector<bool>{true, false, true, false}));
+    EXPECT_TRUE(screen->visible());
+    EXPECT_EQ(AssetMng::holders("equip"), 0);
+    step();
+    EXPECT_FALSE(rootOf("equip").loaded());
+}
+
 TEST_F(ScreenArt, BaseAtlasesAndLoadingKeepTheirLives) {
     for (const char* atlas : {"loading", "cards"}) {
         SCOPED_TRACE(atlas);

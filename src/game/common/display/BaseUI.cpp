@@ -2,6 +2,8 @@
 
 #include "engine/display/EventType.h"
 #include "engine/display/Image.h"
+#include "engine/display/Stage.h"
+#include "engine/display/TextureRoot.h"
 #include "game/GameContext.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyImage.h"
@@ -63,11 +65,42 @@ void BaseUI::constructScreen(BaseUI& ui) {
     if (ui.atlases_.empty()) return;
     // On show is on the stage, through any owner: a panel inside a closed screen holds nothing.
     ui.stageTokens_[0] = ui.addEventListener(engine::eventType::addedToStage, [&ui](engine::Event&) {
-        if (!std::exchange(ui.holdsAtlases_, true)) AssetMng::holdAtlases(ui.atlases_);
+        if (std::exchange(ui.holdsAtlases_, true)) return;
+        if (AssetMng::bytesToDecode(ui.atlases_) < AssetMng::LONG_DECODE_BYTES)
+            AssetMng::holdAtlases(ui.atlases_);
+        else
+            ui.waitForAtlases();
     });
     ui.stageTokens_[1] = ui.addEventListener(engine::eventType::removedFromStage, [&ui](engine::Event&) {
+        ui.endWait(false);
         if (std::exchange(ui.holdsAtlases_, false)) AssetMng::releaseAtlases(ui.atlases_);
     });
+}
+
+// A long decode: the busy indicator comes up and the screen is held back until a frame has drawn
+// the indicator (or, with no frames drawn, a whole frame step has passed), then the atlases are
+// decoded and the screen shows.
+void BaseUI::waitForAtlases() {
+    AssetMng::holdAtlases(atlases_, false);
+    auto* onStage = stage();
+    if (!onStage) return AssetMng::prepareAtlases(atlases_);
+    heldBack_ = visible();
+    setVisible(false);
+    AssetMng::signals().busy.emitHeard("AssetMng::busy", true);
+    const std::uint64_t drawn = engine::TextureRoot::framesDrawn();
+    waitSteps_ = 0;
+    waitToken_ = onStage->addEventListener(engine::eventType::enterFrame, [this, drawn](engine::Event&) {
+        if (engine::TextureRoot::framesDrawn() == drawn && ++waitSteps_ < 2) return;
+        endWait(true);
+    });
+}
+
+void BaseUI::endWait(bool decode) {
+    if (!waitToken_) return;
+    waitToken_.reset();
+    if (decode) AssetMng::prepareAtlases(atlases_);
+    if (std::exchange(heldBack_, false)) setVisible(true);
+    AssetMng::signals().busy.emitHeard("AssetMng::busy", false);
 }
 
 void BaseUI::onAdded() {

@@ -181,6 +181,13 @@ private:
     std::vector<std::string> atlases_;
     bool holdsAtlases_ = false;
     engine::Token stageTokens_[2];
+    // The wait for a long decode of the atlases: the frame steps passed, whether the screen was
+    // shown before it was held back.
+    void waitForAtlases();
+    void endWait(bool decode);
+    engine::Token waitToken_;
+    int waitSteps_ = 0;
+    bool heldBack_ = false;
     TimerToken addStep_;
     TimerToken removeStep_;
 };

@@ -19,3 +19,8 @@ inline void loadTeamArt() {
     loadRoadArt();
     AssetMng::loadTmpTextureAtlas("team", true);
 }
+
+// The storage plate the auction house and the arena's records share.
+inline void loadPlateArt() {
+    AssetMng::loadTmpTextureAtlas("plate", true);
+}

@@ -9,6 +9,7 @@
 #include "game/common/components/MyTab.h"
 #include "game/common/components/NumerAlertShow.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/RoadArt.h"
 #include "game/common/vo/AuctionVO.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/AuctionMng.h"
@@ -50,6 +51,7 @@ void AuctionUI::connect() {
 
 void AuctionUI::initialize() {
     AssetMng::loadTmpTextureAtlas(ATLAS);
+    loadPlateArt();
     MyQuad::backdrop(this);
     generateUI("PaiMH.ui");
     std::vector<std::shared_ptr<MyBtn>> tabButtons;

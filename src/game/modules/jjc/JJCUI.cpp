@@ -6,6 +6,7 @@
 #include "game/common/components/MyQuad.h"
 #include "game/common/components/MyTab.h"
 #include "game/common/components/text/MyNumTF.h"
+#include "game/common/display/RoadArt.h"
 #include "game/common/items/JJCExchange.h"
 #include "game/common/items/User.h"
 #include "game/common/vo/JJCRecordVO.h"
@@ -53,7 +54,7 @@ int JJCUI::pageSize(int state) {
 void JJCUI::initialize() {
     AssetMng::loadTmpTextureAtlas(ATLAS, true);
     // The record rows sit on the auction's storage plate.
-    AssetMng::loadTmpTextureAtlas("auction");
+    loadPlateArt();
     MyQuad::backdrop(this);
     generateUI("JJC.ui");
     std::vector<std::shared_ptr<MyBtn>> tabButtons;
