@@ -7,7 +7,6 @@
 #include "game/common/items/Copy.h"
 #include "game/common/items/Scene.h"
 #include "game/manager/CopyMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
@@ -15,8 +14,11 @@
 #include "game/modules/copy/CopyIntoUI.h"
 #include "game/modules/copy/CopyUIRender.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/guide/GuideMng.h"
 
 #include <algorithm>
+
+class GuideUI;
 
 namespace {
 
@@ -49,20 +51,20 @@ void CopyUI::initialize() {
 void CopyUI::onStage() {
     PagedListUI::onStage();
     reset();
-    if (GuideLinks::check(GuideLinks::get().checkCopyChoose) > GuideLinks::NOT_DUE) {
+    if (GuideMng::checkCopyChoose() > GuideMng::NOT_DUE) {
         SceneMng::lockScreen(true);
         tab_->setSelectedIndex(NORMAL_TAB);
     }
 }
 
 void CopyUI::onArrived() {
-    const int step = GuideLinks::check(GuideLinks::get().checkCopyChoose);
+    const int step = GuideMng::checkCopyChoose();
     if (step == 1)
-        GuideLinks::show(list() && !list()->listRenders().empty() ? list()->listRenders().front().get()
-                                                                  : nullptr,
-                         WORD_FIRST_CELL);
+        SceneMng::show<GuideUI>(list() && !list()->listRenders().empty() ? list()->listRenders().front().get()
+                                                                         : nullptr,
+                                WORD_FIRST_CELL);
     else if (step == 2)
-        GuideLinks::show(find<MyBtn>("backBtn").get(), WORD_BACK);
+        SceneMng::show<GuideUI>(find<MyBtn>("backBtn").get(), WORD_BACK);
 }
 
 void CopyUI::readLists() {
@@ -102,7 +104,7 @@ void CopyUI::tapped(const std::shared_ptr<Copy>& copy, CopyUIRender& cell) {
     // Counted in the tab the dungeon was tapped in, whatever page another tab remembers.
     tappedType_ = copy->type;
     tappedIndex_ = (curPage() - 1) * PAGE_SIZE + cellIndex;
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
     onDelayClose([copy] {
         auto& last = CopyUIRender::last();
         if (copy != last) CopyChooseUI::reset();
