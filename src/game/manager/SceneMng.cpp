@@ -6,9 +6,10 @@
 #include "engine/text/TextInput.h"
 #include "game/common/display/BaseUI.h"
 #include "game/configs/AssetMng.h"
-#include "game/manager/GuideLinks.h"
 
 #include <algorithm>
+
+class GuideUI;
 
 namespace {
 
@@ -76,6 +77,10 @@ void SceneMng::show(ScreenKey key) {
 void SceneMng::showAnew(ScreenKey key) {
     if (exists(key)) screen(key)->destroy();
     show(key);
+}
+
+void SceneMng::close(ScreenKey key) {
+    if (shown(key)) screen(key)->onClose();
 }
 
 const void* SceneMng::showWith(ScreenKey key, ScreenKey signature) {
@@ -186,13 +191,13 @@ void SceneMng::addMidUI(const std::shared_ptr<BaseUI>& ui) {
         ui->onShow();
     }
     // The tip layer was emptied either way: the tutorial points at the hub again where its step is due.
-    if (const auto& guide = GuideLinks::get().afterMidSwitch) guide(ui.get());
+    signals().afterMidSwitch.emit(ui.get());
 }
 
 int SceneMng::returnUI() {
     if (!AssetMng::isBaseUIResLoaded() || isLocked()) return 0;
     // A tutorial step is shown: the key neither closes anything nor asks to quit.
-    if (GuideLinks::shown()) return 1;
+    if (shown<GuideUI>()) return 1;
     State& s = state();
     for (auto* layer : {&s.topLayer, &s.tipLayer, &s.midLayer})
         if (*layer && askLayer(**layer)) return 1;

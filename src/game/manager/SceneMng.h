@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/display/Sprite.h"
 #include "game/GameContext.h"
 
@@ -45,9 +46,24 @@ public:
         std::vector<ShowWith> shows;
     };
     template <class T> static ScreenKey keyOf() { return &screenKey<T>; }
-    // Texts travel as std::string, whatever the caller holds them in.
+    // Texts travel as std::string and display nodes as engine::DisplayObject*, whatever the caller
+    // holds them in.
     template <class A>
-    using ShowArg = std::conditional_t<std::is_convertible_v<A, std::string>, std::string, std::decay_t<A>>;
+    using ShowArg = std::conditional_t<
+        std::is_convertible_v<std::decay_t<A>, engine::DisplayObject*> &&
+            (std::is_pointer_v<std::decay_t<A>> || std::is_null_pointer_v<std::decay_t<A>>),
+        engine::DisplayObject*,
+        std::conditional_t<std::is_convertible_v<A, std::string>, std::string, std::decay_t<A>>>;
+
+    // A pointer travels as what it points at only when that class is complete here: `sizeof` of an
+    // incomplete class does not compile, where the show would otherwise be looked up for the wrong
+    // signature.
+    template <class A> static constexpr bool completeArg() {
+        using D = std::decay_t<A>;
+        if constexpr (std::is_pointer_v<D> && std::is_class_v<std::remove_pointer_t<D>>)
+            return sizeof(std::remove_pointer_t<D>) > 0;
+        return true;
+    }
 
     static void registerScreen(ScreenKey key, Registration entry);
     static const std::vector<std::pair<ScreenKey, Registration>>& registrations();
@@ -66,18 +82,30 @@ public:
         std::conditional_t<std::is_invocable_v<std::decay_t<A>&>, std::function<void()>, ShowArg<A>>;
     // Shows T through the show its registration gives for these arguments.
     template <class T, class... A> static void show(A&&... args) {
+        static_assert((completeArg<A>() && ...));
         using Fn = std::function<void(ShowParam<A>...)>;
         if (auto fn = static_cast<const Fn*>(showWith(keyOf<T>(), keyOf<void(ShowParam<A>...)>())))
             (*fn)(std::forward<A>(args)...);
     }
     // Shows a new T: a built one is destroyed first.
     template <class T> static void showAnew() { showAnew(keyOf<T>()); }
+    // Closes T with its effect when it is on the stage.
+    template <class T> static void close() { close(keyOf<T>()); }
     // The same by key, for tables of screens.
     static std::shared_ptr<BaseUI> screen(ScreenKey key);
     static bool exists(ScreenKey key);
     static bool shown(ScreenKey key);
     static void show(ScreenKey key);
     static void showAnew(ScreenKey key);
+    static void close(ScreenKey key);
+
+    // What the screen switch tells, for the run.
+    struct Signals {
+        // After every switch of the main screen, with the screen being shown (the tip layer was
+        // emptied on the way).
+        engine::Signal<BaseUI*> afterMidSwitch;
+    };
+    static Signals& signals() { return GameContext::state<Signals>(); }
 
     static constexpr int stageWidth = 1190;
     static constexpr int stageHeight = 700;

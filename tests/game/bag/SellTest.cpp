@@ -1,11 +1,12 @@
 #include "BagFixture.h"
 
+#include "game/GuideOverlay.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
 #include "game/common/components/text/MyNumTF.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/modules/pocket/PocketMng.h"
 #include "game/modules/sell/SellUI.h"
 #include "game/modules/sell/SellUIRender.h"
@@ -209,29 +210,30 @@ TEST_F(SellScreen, ASaleGivesSilverFreesSoulsAndRemovesTheItems) {
 }
 
 TEST_F(SellScreen, SellTutorial) {
-    bool due = true;
-    std::vector<std::pair<std::string, int>> words;
-    GuideLinks::get().checkSellGuide = [&] { return due; };
-    GuideLinks::get().showGuide = [&](engine::DisplayObject* target, int word) {
-        words.emplace_back(target ? target->name() : "", word);
-        SceneMng::lockScreen(false);
-    };
-    heroes(manyHeroes(3));
+    // A full bag below the tutorial's level limit: the sell tutorial is due.
+    GuideMng::connect();
+    user->setLevel(GuideMng::SELL_LEVEL);
+    heroes(manyHeroes(user->maxPocketNum()));
     auto ui = open();
-    ASSERT_FALSE(words.empty());
-    EXPECT_EQ(words.back().second, 41);
+    EXPECT_TRUE(guideOverlay::points(cell(0).get(), 41));
     tapNode(*cell(0));
-    EXPECT_EQ(words.back(), (std::pair<std::string, int>{"yesBtn", 42}));
+    EXPECT_TRUE(guideOverlay::points(ui->getYesBtn().get(), 42));
+    settle();
     tapBtn(ui->getYesBtn());
     answerLast(OK);
-    EXPECT_EQ(words.back(), (std::pair<std::string, int>{"backBtn", 43}));
-    EXPECT_EQ(ShareMng::getGeneral(SellUI::SELL_KEY), json(1));
-    // An empty list points at nothing, so the screen lock is released by the screen itself.
+    EXPECT_TRUE(guideOverlay::points(ui->find("backBtn").get(), 43));
+    EXPECT_EQ(ShareMng::getGeneral(GuideMng::SELL_KEY), json(1));
+    // A full bag with nothing to sell points at nothing, so the screen lock is released by the screen
+    // itself.
+    ShareMng::setGeneral(GuideMng::SELL_KEY, 0);
     heroes(json::array());
+    json full = json::array();
+    for (int i = 0; i < user->maxPocketNum(); ++i)
+        full.push_back({140001, 900 + i});
+    boxes(full);
     SceneMng::addMidUI(GroupUI::Myself());
     settle();
-    words.clear();
     open();
-    EXPECT_TRUE(words.empty());
+    EXPECT_FALSE(GuideUI::isPopUp());
     EXPECT_FALSE(SceneMng::isLocked());
 }

@@ -3,6 +3,7 @@
 #include "engine/display/Stage.h"
 #include "game/EffectLog.h"
 #include "game/FrameFixture.h"
+#include "game/GuideOverlay.h"
 #include "game/PackagedArt.h"
 #include "game/SampleItems.h"
 #include "game/common/components/AttributeRows.h"
@@ -17,7 +18,6 @@
 #include "game/common/display/TutorialHook.h"
 #include "game/common/items/Prop.h"
 #include "game/configs/AssetMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
@@ -343,6 +343,7 @@ TEST_F(Rows, SpecialRowsAsTheSoulsWriteThem) {
 class Tutorial : public ::testing::Test {
 protected:
     HeadlessFrames frames;
+    PackagedArt art;
     std::shared_ptr<engine::Sprite> root = engine::Sprite::create();
     std::shared_ptr<engine::Sprite> target = engine::Sprite::create();
     void SetUp() override {
@@ -360,20 +361,16 @@ TEST_F(Tutorial, LockShowOrUnlock) {
     TutorialHook::show(nullptr, 18);
     EXPECT_FALSE(SceneMng::isLocked());
 
+    // Off the stage: the overlay does not come up.
     TutorialHook::lockIfDue(true);
     TutorialHook::show(target.get(), 18);
+    EXPECT_FALSE(GuideUI::isPopUp());
     EXPECT_FALSE(SceneMng::isLocked()) << "no overlay to unlock it";
 
-    std::vector<int> words;
-    bool shown = false;
-    GuideLinks::get().showGuide = [&](engine::DisplayObject*, int word) {
-        words.push_back(word);
-        shown = true;
-    };
-    GuideLinks::get().guideShown = [&] { return shown; };
+    SceneMng::midLayer()->addChild(target);
     TutorialHook::lockIfDue(true);
     TutorialHook::show(target.get(), 21);
-    EXPECT_EQ(words, (std::vector<int>{21}));
+    EXPECT_EQ(guideOverlay::word(), 21);
     EXPECT_TRUE(SceneMng::isLocked()) << "the overlay releases it";
 }
 

@@ -1,9 +1,10 @@
 #include "EquipFixture.h"
 
+#include "game/GuideOverlay.h"
 #include "game/common/components/MyFrameClip.h"
 #include "game/common/components/text/MyNumTF.h"
-#include "game/manager/GuideLinks.h"
 #include "game/modules/equip/EquipChooseUI.h"
+#include "game/modules/equip/EquipGuide.h"
 #include "game/modules/equip/EquipRender.h"
 #include "game/modules/equip/EquipUI.h"
 
@@ -186,20 +187,16 @@ TEST_F(Equip, BackKeepsThePendingSetOfBefore) {
     EXPECT_EQ(piece(3)->other, 0);
 }
 
-// The equip tutorial locks the chooser; with nothing listed no word can release it, so it goes.
+// The equip tutorial points at the empty slot, then locks the chooser until its word at the first
+// piece stands.
 TEST_F(Equip, TheTutorialLockGoesWithoutATarget) {
-    std::vector<int> words;
-    GuideLinks::get().checkFunctionGuide = [] { return 5; };
-    GuideLinks::get().showGuide = [&](engine::DisplayObject*, int word) {
-        words.push_back(word);
-        SceneMng::lockScreen(false);
-    };
-    pieces({});
+    functionStepAt(7);
+    pieces({{30101, 1, 0, -1}});
     open();
-    EXPECT_EQ(words, (std::vector<int>{30}));
+    EXPECT_TRUE(guideOverlay::points(EquipUI::Myself()->slots()[0].get(), EquipGuide::WORD_SLOT));
     chooser();
     EXPECT_FALSE(SceneMng::isLocked());
-    EXPECT_EQ(words, (std::vector<int>{30}));
+    EXPECT_EQ(guideOverlay::word(), EquipGuide::WORD_CELL);
 }
 
 // The team screen's equip button opens the screen; back returns to the team screen.

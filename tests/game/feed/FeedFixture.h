@@ -4,7 +4,6 @@
 
 #include "game/common/items/Prop.h"
 #include "game/manager/ConfigMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/utils/NumUtil.h"
 

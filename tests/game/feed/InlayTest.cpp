@@ -1,5 +1,7 @@
 #include "FeedFixture.h"
 
+#include "game/GuideOverlay.h"
+
 #include "game/common/components/MyFrameClip.h"
 #include "game/common/components/text/MyNumTF.h"
 #include "game/manager/LangMng.h"
@@ -252,27 +254,20 @@ TEST_F(Inlaying, SoulChooser) {
 
 // With the inlay step due the screens lock; a chooser without a cell to point at unlocks at once.
 TEST_F(Inlaying, TutorialLockReleasedOnAnEmptyList) {
-    GuideLinks::get().checkFunctionGuide = [] { return 4; };
-    std::vector<int> words;
-    bool shown = false;
-    GuideLinks::get().showGuide = [&](engine::DisplayObject*, int word) {
-        words.push_back(word);
-        shown = true;
-    };
-    GuideLinks::get().guideShown = [&] { return shown; };
+    functionStepAt(6);
     heroes({{10002, 1, 1, 0, 0}});
+    souls({{30001, 11, 0, -1}});
     HeroMng::getHeroById(1)->holes = 0;
     auto& ui = open();
-    EXPECT_EQ(words, (std::vector<int>{24}));
+    EXPECT_EQ(guideOverlay::word(), 24);
     EXPECT_EQ(ui.guideStep(), 1);
-    SceneMng::lockScreen(false);
-    shown = false;
+    EXPECT_FALSE(SceneMng::isLocked());
     ui.openChooser(true);
     settle();
     ASSERT_TRUE(InlayChooseUI::isPopUp());
     EXPECT_TRUE(InlayChooseUI::Myself()->items().empty());
     EXPECT_FALSE(SceneMng::isLocked());
-    EXPECT_EQ(words, (std::vector<int>{24}));
+    EXPECT_FALSE(GuideUI::isPopUp());
 }
 
 TEST_F(Inlaying, TeamButtonOpensIt) {

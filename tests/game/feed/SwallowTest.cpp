@@ -1,5 +1,7 @@
 #include "FeedFixture.h"
 
+#include "game/GuideOverlay.h"
+
 #include "engine/display/Quad.h"
 #include "game/common/components/MyFrameClip.h"
 #include "game/common/components/MyImage.h"
@@ -481,22 +483,28 @@ TEST_F(Feeding, AToldSilverGainRebuildsTheShownScreen) {
     EXPECT_EQ(ui.fedIds().size(), 2u);
 }
 
-// The tutorial locks the screen as it arrives; when no overlay shows a word the lock goes.
+// The tutorial locks the screen as it arrives; when no overlay shows a word the lock goes, and when
+// one does, the overlay releases it once its word stands.
 TEST_F(Feeding, TutorialLockIsReleasedWithoutAWord) {
-    GuideLinks::get().checkFunctionGuide = [] { return 3; };
+    functionStepAt(5);
     heroes({{10002, 1, 1, 0, 0}});
+    // A main slot off the stage takes no word.
+    SwallowUI::Myself()->mainSlot()->setVisible(false);
     open();
+    EXPECT_FALSE(GuideUI::isPopUp());
     EXPECT_FALSE(SceneMng::isLocked());
     EXPECT_EQ(SwallowUI::Myself()->guideStep(), 1);
 
-    std::vector<int> words;
-    GuideLinks::get().showGuide = [&](engine::DisplayObject*, int word) { words.push_back(word); };
-    GuideLinks::get().guideShown = [] { return true; };
     SwallowUI::Myself()->onDelayClose();
     settle();
-    open();
+    SwallowUI::Myself()->mainSlot()->setVisible(true);
+    SceneMng::addMidUI(SwallowUI::Myself());
+    for (int i = 0; i < 100 && !GuideUI::isPopUp(); ++i)
+        frames(1);
     EXPECT_TRUE(SceneMng::isLocked()) << "the overlay releases it";
-    EXPECT_EQ(words, (std::vector<int>{18}));
+    EXPECT_TRUE(guideOverlay::points(SwallowUI::Myself()->mainSlot().get(), 18));
+    settle();
+    EXPECT_FALSE(SceneMng::isLocked());
 }
 
 // A second tap during the zoom-out does nothing: the first chooser opens.

@@ -2,7 +2,6 @@
 
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
-#include "game/manager/GuideLinks.h"
 #include "game/modules/group/GroupUI.h"
 #include "game/modules/guide/GuideMng.h"
 #include "game/road/RoadFixture.h"

@@ -111,9 +111,9 @@ TEST_F(GuideTest, ProgressIsStoredAsTheGreaterOfOldAndNew) {
     ShareMng::setGeneral(GuideMng::GUIDE_KEY, "x");
     GuideMng::saveGuideStep(2);
     EXPECT_EQ(stored(GuideMng::GUIDE_KEY), nlohmann::json(2));
-    // Through the screens' link too.
-    GuideLinks::save(1);
-    EXPECT_EQ(GuideLinks::step(), 2);
+    // A lower step leaves it.
+    GuideMng::saveGuideStep(1);
+    EXPECT_EQ(GuideMng::guideStep(), 2);
 }
 
 struct CopyCase {
@@ -231,8 +231,37 @@ TEST_F(GuideTest, StarCheckEndsAboveLevel30AndOnceDone) {
     EXPECT_TRUE(GuideMng::checkStarGuide());
     // The bag-full dialog asks the same.
     EXPECT_TRUE(ScreenLinks::ask(ScreenLinks::get().starGuideDue));
-    GuideLinks::tell(GuideLinks::get().saveStarDone);
-    EXPECT_FALSE(GuideLinks::due(GuideLinks::get().checkStarGuide));
+    GuideMng::saveStarDone();
+    EXPECT_FALSE(GuideMng::checkStarGuide());
+}
+
+// Until the client connects it the tutorial is off: nothing is due, the progress reads 0 and nothing
+// is stored, whatever the player's state; connected, the same state answers.
+using TutorialOff = RoadTest;
+
+TEST_F(TutorialOff, NothingIsDueAndNothingIsStored) {
+    user->setLevel(1);
+    ShareMng::setGeneral(GuideMng::GUIDE_KEY, 2);
+    const auto answers = [] {
+        return std::vector<int>{GuideMng::checkCopyGuide(nullptr), GuideMng::checkCopyChoose(),
+                                GuideMng::checkCopyBattleChoose(), GuideMng::checkCopyInto(),
+                                GuideMng::guideStep()};
+    };
+    EXPECT_EQ(answers(), (std::vector<int>{-1, -1, -1, -1, 0}));
+    EXPECT_EQ(GuideMng::checkFunctionGuide(), -1);
+    GuideMng::saveGuideStep(5);
+    GuideMng::saveSellDone();
+    GuideMng::saveStarDone();
+    user->setLevel(40);
+    EXPECT_FALSE(GuideMng::checkSellGuide());
+    EXPECT_FALSE(GuideMng::checkStarGuide());
+    EXPECT_EQ(ShareMng::getGeneral(GuideMng::GUIDE_KEY), nlohmann::json(2));
+    EXPECT_FALSE(ShareMng::getGeneral(GuideMng::SELL_KEY));
+    EXPECT_FALSE(ShareMng::getGeneral(GuideMng::STAR_KEY));
+
+    GuideMng::connect();
+    user->setLevel(1);
+    EXPECT_EQ(answers(), (std::vector<int>{0, 1, 0, 0, 2}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "GuideFixture.h"
 
+#include "game/GuideOverlay.h"
+
 #include "engine/display/Image.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/MyList.h"
@@ -34,13 +36,7 @@ protected:
         WorldUI::connect();
         GuideMng::connect();
     }
-    static bool points(const engine::DisplayObject* at, int word) {
-        if (!GuideUI::isPopUp() || !at) return false;
-        const auto ui = GuideUI::Myself();
-        const auto& img = ui->word();
-        return ui->hole() == at->getBounds(SceneMng::index().get()) && img &&
-               img->texture() == AssetMng::getTexture("guide_word_" + std::to_string(word + 1));
-    }
+    static bool points(const engine::DisplayObject* at, int word) { return guideOverlay::points(at, word); }
     void showHub() {
         WorldUI::Myself()->onShow();
         settle();

@@ -234,8 +234,8 @@ TEST_F(GuideUITest, UnusableTargetLogsClosesAndUnlocks) {
             EXPECT_EQ(notes, std::vector<std::string>{c.note}) << c.name;
         }
     }
-    // Through the screens' link: a team screen whose hint target is gone does not stay locked.
-    GuideLinks::show(nullptr, 12);
+    // Shown by type, as the screens do: a team screen whose hint target is gone does not stay locked.
+    SceneMng::show<GuideUI>(nullptr, 12);
     EXPECT_FALSE(SceneMng::isLocked());
 }
 
@@ -250,7 +250,7 @@ TEST_F(GuideUITest, EmptiedTipLayerClosesIt) {
         {"clearAll", [] { SceneMng::clearAll(); }},
         {"main screen switch", [] { SceneMng::addMidUI(GroupUI::Myself()); }},
         {"close", [] { GuideUI::closeGuide(); }},
-        {"close link", [] { GuideLinks::close(); }},
+        {"close by type", [] { SceneMng::close<GuideUI>(); }},
     };
     for (const Case& c : cases) {
         for (bool duringZoom : {true, false}) {
@@ -260,7 +260,7 @@ TEST_F(GuideUITest, EmptiedTipLayerClosesIt) {
             if (!duringZoom) settle();
             c.empty();
             EXPECT_FALSE(GuideUI::isPopUp()) << c.name;
-            EXPECT_FALSE(GuideLinks::shown()) << c.name;
+            EXPECT_FALSE(SceneMng::shown<GuideUI>()) << c.name;
             EXPECT_FALSE(overlay()->animating()) << c.name;
             // Whether it stood or not, no lock of its hint is left behind.
             EXPECT_FALSE(SceneMng::isLocked()) << c.name;
@@ -292,12 +292,12 @@ TEST_F(GuideUITest, CardScreenStepsShowTheirWords) {
     auto t = target(400, 380, 120, 150);
     for (int word : {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
                      28, 29, 30, 32, 33, 35, 36, 37, 38, 39, 40, 41, 42, 43}) {
-        GuideLinks::show(t.get(), word);
+        SceneMng::show<GuideUI>(t.get(), word);
         settle();
         EXPECT_TRUE(showsWord(word)) << word;
-        EXPECT_TRUE(GuideLinks::shown()) << word;
+        EXPECT_TRUE(SceneMng::shown<GuideUI>()) << word;
     }
-    GuideLinks::show(t.get(), 45);
+    SceneMng::show<GuideUI>(t.get(), 45);
     EXPECT_FALSE(overlay()->word());
     EXPECT_EQ(notes.back(), "tutorial word 45 does not exist (error)");
     EXPECT_TRUE(GuideUI::isPopUp());

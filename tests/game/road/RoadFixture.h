@@ -26,6 +26,7 @@
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/SystemAlert.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/net/NetFixture.h"
 #include "game/net/NetMng.h"
 #include "game/net/ServerTimeMng.h"
@@ -120,6 +121,13 @@ protected:
         for (const auto& [bid, id] : list)
             rows.push_back({bid, id, 0});
         CopyMng::setMyScenes(nlohmann::json::array({rows}));
+    }
+    // The tutorial on, for a level-4 player whose stored progress is `progress`: the function step it
+    // leads to is due.
+    void functionStepAt(int progress) {
+        GuideMng::connect();
+        user->setLevel(4);
+        ShareMng::setGeneral(GuideMng::GUIDE_KEY, progress);
     }
     void frames(int n, double ms = 17) { frames_->run(n, ms); }
     // Long enough for any slide or zoom effect of these screens.

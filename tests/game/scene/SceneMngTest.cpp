@@ -4,7 +4,6 @@
 #include "engine/display/TextField.h"
 #include "engine/text/NativeOverlay.h"
 #include "engine/text/TextInput.h"
-#include "game/manager/GuideLinks.h"
 
 namespace {
 
@@ -151,10 +150,10 @@ TEST_F(SwitchTest, TheTutorialHookRunsAfterEverySwitch) {
     auto b = ProbeUI::make(BaseUI::MID_LAYER, "b", nullptr);
     auto hint = ProbeUI::make(BaseUI::TIP_LAYER, "hint", nullptr);
     std::vector<BaseUI*> asked;
-    GuideLinks::get().afterMidSwitch = [&](BaseUI* shown) {
+    const engine::Token heard = SceneMng::signals().afterMidSwitch.connect([&](BaseUI* shown) {
         asked.push_back(shown);
         hint->onShow();
-    };
+    });
     const std::vector<std::shared_ptr<ProbeUI>> switches = {a, a, b, b};
     for (std::size_t i = 0; i < switches.size(); ++i) {
         SceneMng::addMidUI(switches[i]);

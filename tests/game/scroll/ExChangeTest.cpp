@@ -1,10 +1,12 @@
 #include "ScrollFixture.h"
 
+#include "OwnTempDir.h"
+
 #include "game/common/components/MyExChangeBaseRender.h"
 #include "game/common/components/MyExChangeMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
+#include "game/modules/guide/GuideMng.h"
 
 #include <array>
 #include <string>
@@ -228,9 +230,16 @@ TEST_F(ExChange, SwapInTheFormationStageGuides) {
     int guided = 0;
     int stage = 0;
     MyExChangeMng::guideToWar().install([&] { ++guided; });
-    // The stored progress, as the tutorial reads it.
-    GuideLinks::get().guideStep = [&] { return stage; };
+    // A store of the test's own holds the progress the tutorial reads.
+    const OwnTempDir dir("elm_exchange");
+    ShareMng::dataFile() = dir.path() / "local.db";
+    ShareMng::initUDID();
+    ShareMng::UDID("p1");
+    ShareMng::curServerIndex().install([] { return std::optional<int>(1); });
+    GuideMng::connect();
     for (int progress : {2, 3}) {
+        ShareMng::setGeneral(GuideMng::GUIDE_KEY, progress);
+        ASSERT_EQ(GuideMng::guideStep(), progress);
         stage = progress;
         guided = 0;
         dragBy(180, 10);

@@ -1,14 +1,16 @@
+#include "game/GuideOverlay.h"
 #include "game/common/components/MyBtn.h"
 #include "game/common/components/MyImage.h"
 #include "game/common/components/MyJump.h"
 #include "game/common/components/text/MyLabel.h"
 #include "game/common/components/text/MyNumTF.h"
 #include "game/common/items/Award.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/ShareMng.h"
 #include "game/modules/Alert/PocketFullAlert.h"
 #include "game/modules/awards/GetAwardsUIRender.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/services/ServicesFixture.h"
 
 namespace {
@@ -269,47 +271,34 @@ TEST_F(Awards, AClaimOfAnEarlierSignInIsDropped) {
 }
 
 // The awards step of the tutorial: locked on arrival, page 1 shown, the hint at the new-player
-// award's claim button only when it can be claimed (else no hint and unlocked); its claim stores
-// progress 4 and points at back.
+// award's claim button; an award that cannot be claimed yet makes no step (no lock, no hint); its
+// claim stores progress 4 and points at back.
 TEST_F(Awards, TutorialHint) {
-    int step = 1;
-    std::vector<std::pair<std::string, int>> shown;
-    std::vector<int> saved;
-    GuideLinks& guide = GuideLinks::get();
-    guide.checkFunctionGuide = [&] { return step; };
-    guide.showGuide = [&](engine::DisplayObject* target, int word) {
-        shown.emplace_back(target ? target->name() : "", word);
-        SceneMng::lockScreen(false);
-    };
-    guide.saveGuideStep = [&](int s) {
-        saved.push_back(s);
-        step = -1;
-    };
+    GuideMng::connect();
+    user->setLevel(4);
     for (bool claimable : {false, true}) {
         SceneMng::clearAll();
-        shown.clear();
+        ShareMng::setGeneral(GuideMng::GUIDE_KEY, 3);
         awards({{90001, 1, 0}, {90002, 2, 0}, {90003, 3, 0}, {90004, 4, 0}, {90000, 5, claimable ? 1 : 0}});
         auto& ui = GetAwardsUI::Myself().operator*();
         ui.jump()->setLastPage(2);
         SceneMng::addMidUI(GetAwardsUI::Myself());
-        EXPECT_TRUE(SceneMng::isLocked());
+        EXPECT_EQ(SceneMng::isLocked(), claimable);
         settle();
         EXPECT_FALSE(SceneMng::isLocked()) << claimable;
         auto card = cardOf(5);
         if (!claimable) {
-            EXPECT_TRUE(shown.empty());
+            EXPECT_FALSE(GuideUI::isPopUp());
             continue;
         }
         ASSERT_TRUE(card);
-        ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].second, 13);
+        EXPECT_TRUE(guideOverlay::points(card->getBtn().get(), 13));
         claim(5);
         EXPECT_EQ(lastBody(), json::parse(R"([18,"p1",5])"));
         answerLast(OK);
         settle();
-        EXPECT_EQ(saved, std::vector<int>{4});
-        ASSERT_EQ(shown.size(), 2u);
-        EXPECT_EQ(shown[1], (std::pair<std::string, int>{"backBtn", 4}));
+        EXPECT_EQ(ShareMng::getGeneral(GuideMng::GUIDE_KEY), json(4));
+        EXPECT_TRUE(guideOverlay::points(ui.getBtnByType().get(), 4));
     }
 }
 

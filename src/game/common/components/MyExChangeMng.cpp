@@ -5,8 +5,8 @@
 #include "engine/display/Touch.h"
 #include "game/GameContext.h"
 #include "game/common/components/MyExChangeBaseRender.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/MusicMng.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/utils/NumUtil.h"
 
 struct MyExChangeMng::Cell {
@@ -190,7 +190,7 @@ void MyExChangeMng::ended(Cell& cell, bool cancelled) {
                 swapData();
                 changed = true;
                 MusicMng::playEffect(MusicMng::BTN);
-                if (GuideLinks::step() == GUIDE_FORMATION) guideToWar()();
+                if (GuideMng::guideStep() == GUIDE_FORMATION) guideToWar()();
             }
         } else if (!cancelled && render.enable) {
             render.onRenderClick();

@@ -6,12 +6,13 @@
 #include "game/common/items/Box.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
 
 #include <algorithm>
+
+class GuideUI;
 
 namespace {
 
@@ -140,7 +141,7 @@ MyBaseListRender* BaseChooseUI::firstCell() const {
 
 void BaseChooseUI::goBack() {
     showReturnScreen();
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
 }
 
 void BaseChooseUI::onYes() {
@@ -170,5 +171,5 @@ void BaseChooseUI::onArrived() {
     const bool locked = lockOnArrival();
     onArrivedGuide();
     // A hint that found nothing to point at leaves no locked screen behind.
-    if (locked && !GuideLinks::shown()) SceneMng::lockScreen(false);
+    if (locked && !SceneMng::shown<GuideUI>()) SceneMng::lockScreen(false);
 }

@@ -7,7 +7,7 @@ class DisplayObject;
 // The tutorial's touch on a card-development screen: while a step is due the screen locks all touches
 // as it arrives, and the overlay releases the lock once it shows its word. When no word can be shown
 // (no target on the page, an empty list, no overlay) the lock is released here, so the client never
-// stays frozen. The tutorial itself is asked through `GuideLinks`.
+// stays frozen. The tutorial itself is asked through `GuideMng`, its overlay shown through `SceneMng`.
 class TutorialHook {
 public:
     // On arrival: locks the screen when `due`.

@@ -8,18 +8,20 @@
 #include "game/common/items/User.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/AwardsMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/awards/GetAwardsUIRender.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/net/NetState.h"
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+
+class GuideUI;
 
 namespace {
 
@@ -40,7 +42,7 @@ int clampInt(std::int64_t value) {
 void GetAwardsUI::connect() {}
 
 bool GetAwardsUI::guideDue() {
-    return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == AWARDS_STEP;
+    return GuideMng::checkFunctionGuide() == AWARDS_STEP;
 }
 
 void GetAwardsUI::initialize() {
@@ -69,7 +71,7 @@ void GetAwardsUI::onArrived() {
     for (const auto& card : cards()) {
         auto award = card->award();
         if (card->visible() && award && award->bId == NEW_PLAYER_AWARD && award->enable() && card->getBtn()) {
-            GuideLinks::show(card->getBtn().get(), WORD_CLAIM);
+            SceneMng::show<GuideUI>(card->getBtn().get(), WORD_CLAIM);
             return;
         }
     }
@@ -90,7 +92,7 @@ std::shared_ptr<MyBtn> GetAwardsUI::getBtnByType() const {
 }
 
 bool GetAwardsUI::onReturn() {
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
     backToTeam(*this);
     return true;
 }
@@ -106,8 +108,8 @@ void GetAwardsUI::claimed(const Claim& claim, int state) {
     if (!user || user != UserMng::bindUser()) return;
     const std::shared_ptr<GetAwardsUI> ui = isInited() ? Myself() : nullptr;
     if (guideDue()) {
-        GuideLinks::save(AFTER_AWARDS);
-        if (ui && ui->isPopUp()) GuideLinks::show(ui->getBtnByType().get(), WORD_BACK);
+        GuideMng::saveGuideStep(AFTER_AWARDS);
+        if (ui && ui->isPopUp()) SceneMng::show<GuideUI>(ui->getBtnByType().get(), WORD_BACK);
     }
     if (claim.rewardBid == UserMng::SILVER_BID) {
         UserMng::update({1, user->silver + claim.rewardNum});

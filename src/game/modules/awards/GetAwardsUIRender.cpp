@@ -15,16 +15,17 @@
 #include "game/configs/AssetMng.h"
 #include "game/configs/ConfigConst.h"
 #include "game/manager/ConfigMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/Notices.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/awards/GetAwardsUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
 
 class PocketFullAlert;
+class GuideUI;
 
 namespace {
 
@@ -156,7 +157,7 @@ void GetAwardsUIRender::claim(const std::shared_ptr<Award>& award) {
     auto user = UserMng::bindUser();
     if (!user) return;
     // The step's hint lets go: a refusal or a failed claim must not hold the screen.
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
     if (!isSystemReward(*award) && ConfigMng::isPocketFull()) {
         SceneMng::show<PocketFullAlert>();
         return;

@@ -6,12 +6,14 @@
 #include "game/common/items/Copy.h"
 #include "game/common/items/Scene.h"
 #include "game/manager/CopyMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
 #include "game/modules/copy/CopyChooseUIRender.h"
 #include "game/modules/copy/CopyIntoUI.h"
 #include "game/modules/copy/CopyUI.h"
+#include "game/modules/guide/GuideMng.h"
+
+class GuideUI;
 
 namespace {
 
@@ -54,21 +56,20 @@ void CopyChooseUI::onStage() {
     PagedListUI::onStage();
     if (!std::exchange(given_, false)) autoAdvance();
     resetPager(jump() ? jump()->lastPage() : 1);
-    if (GuideLinks::check(GuideLinks::get().checkCopyBattleChoose) > GuideLinks::NOT_DUE)
-        SceneMng::lockScreen(true);
+    if (GuideMng::checkCopyBattleChoose() > GuideMng::NOT_DUE) SceneMng::lockScreen(true);
 }
 
 void CopyChooseUI::onArrived() {
     const auto cells = list() ? list()->listRenders() : std::vector<std::shared_ptr<MyBaseListRender>>{};
-    switch (GuideLinks::check(GuideLinks::get().checkCopyBattleChoose)) {
+    switch (GuideMng::checkCopyBattleChoose()) {
     case 0:
-        GuideLinks::show(cells.empty() ? nullptr : cells[0].get(), WORD_FIRST_CELL);
+        SceneMng::show<GuideUI>(cells.empty() ? nullptr : cells[0].get(), WORD_FIRST_CELL);
         break;
     case 1:
-        GuideLinks::show(cells.size() > 1 ? cells[1].get() : nullptr, WORD_SECOND_CELL);
+        SceneMng::show<GuideUI>(cells.size() > 1 ? cells[1].get() : nullptr, WORD_SECOND_CELL);
         break;
     case 2:
-        GuideLinks::show(find<MyBtn>("backBtn").get(), WORD_BACK);
+        SceneMng::show<GuideUI>(find<MyBtn>("backBtn").get(), WORD_BACK);
         break;
     default:
         break;
@@ -109,7 +110,7 @@ void CopyChooseUI::autoAdvance() {
 
 void CopyChooseUI::tapped(const std::shared_ptr<Scene>& scene) {
     if (!scene) return;
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
     onDelayClose([scene] {
         CopyIntoUI::Myself()->onShow();
         CopyIntoUI::Myself()->show(scene);

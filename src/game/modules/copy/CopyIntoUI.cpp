@@ -11,7 +11,6 @@
 #include "game/common/items/User.h"
 #include "game/common/vo/RenderHero.h"
 #include "game/manager/ConfigMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
@@ -24,12 +23,14 @@
 #include "game/modules/copy/CopyDropViewUI.h"
 #include "game/modules/copy/CopyIntoUIRender.h"
 #include "game/modules/copy/CopyUI.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
 
 class Alert;
 class PocketFullAlert;
+class GuideUI;
 
 namespace {
 
@@ -75,6 +76,8 @@ void CopyIntoUI::initialize() {
     for (int i = 0; i < SLOTS; ++i) {
         auto slot = BaseSprite::create<CopyIntoUIRender>();
         slot->setSlot(i + 1);
+        // The tutorial finds its slots by name.
+        slot->setName("slot" + std::to_string(i + 1));
         slot->setPosition(SLOT_PLACES[static_cast<std::size_t>(i)].x,
                           SLOT_PLACES[static_cast<std::size_t>(i)].y);
         addChild(slot);
@@ -97,12 +100,13 @@ void CopyIntoUI::initialize() {
         afterButton();
     }));
     tokens_.push_back(addEventListener(UI_ADD_COMPLETE, [this](engine::Event&) {
-        const int step = GuideLinks::check(GuideLinks::get().checkCopyInto);
+        const int step = GuideMng::checkCopyInto();
         if (step == 0)
-            GuideLinks::show(find<MyBtn>("startBtn").get(), WORD_START);
+            SceneMng::show<GuideUI>(find<MyBtn>("startBtn").get(), WORD_START);
         else if (step == 1)
             // The hero tips of slot 3 lead the step on: an empty slot would hold the screen for good.
-            GuideLinks::show(slots_[GUIDE_SLOT]->hasHero() ? slots_[GUIDE_SLOT].get() : nullptr, WORD_SLOT);
+            SceneMng::show<GuideUI>(slots_[GUIDE_SLOT]->hasHero() ? slots_[GUIDE_SLOT].get() : nullptr,
+                                    WORD_SLOT);
     }));
     MyExChangeMng::guideToWar().install([] {
         if (isInited()) Myself()->guideToWar();
@@ -113,7 +117,7 @@ void CopyIntoUI::initialize() {
 void CopyIntoUI::onStage() {
     BaseUI::onStage();
     MusicMng::playBg("");
-    if (GuideLinks::check(GuideLinks::get().checkCopyInto) > GuideLinks::NOT_DUE) SceneMng::lockScreen(true);
+    if (GuideMng::checkCopyInto() > GuideMng::NOT_DUE) SceneMng::lockScreen(true);
 }
 
 void CopyIntoUI::onClose() {
@@ -147,7 +151,7 @@ const std::shared_ptr<CopyIntoUIRender>& CopyIntoUI::getRenders(int index) const
 }
 
 void CopyIntoUI::guideToWar() {
-    GuideLinks::show(find<MyBtn>("startBtn").get(), WORD_WAR);
+    SceneMng::show<GuideUI>(find<MyBtn>("startBtn").get(), WORD_WAR);
 }
 
 nlohmann::json CopyIntoUI::lineUp() const {
@@ -237,10 +241,10 @@ void CopyIntoUI::showDrops() {
 }
 
 void CopyIntoUI::afterButton() {
-    const int step = GuideLinks::check(GuideLinks::get().checkCopyInto);
+    const int step = GuideMng::checkCopyInto();
     if (step == 0)
-        GuideLinks::save(1);
+        GuideMng::saveGuideStep(1);
     else if (step == 1)
-        GuideLinks::save(3);
-    if (step > GuideLinks::NOT_DUE) GuideLinks::close();
+        GuideMng::saveGuideStep(3);
+    if (step > GuideMng::NOT_DUE) SceneMng::close<GuideUI>();
 }

@@ -7,17 +7,18 @@
 #include "game/common/items/Copy.h"
 #include "game/common/items/Scene.h"
 #include "game/manager/CopyMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/Notices.h"
 #include "game/manager/SceneMng.h"
 #include "game/modules/copy/CopyChooseUI.h"
 #include "game/modules/copy/CopyIntoUI.h"
 #include "game/modules/copy/CopyUIRender.h"
+#include "game/modules/guide/GuideMng.h"
 
 #include <algorithm>
 
 class GroupUI;
+class GuideUI;
 
 namespace {
 
@@ -52,20 +53,20 @@ void CopyUI::initialize() {
 void CopyUI::onStage() {
     PagedListUI::onStage();
     reset();
-    if (GuideLinks::check(GuideLinks::get().checkCopyChoose) > GuideLinks::NOT_DUE) {
+    if (GuideMng::checkCopyChoose() > GuideMng::NOT_DUE) {
         SceneMng::lockScreen(true);
         tab_->setSelectedIndex(NORMAL_TAB);
     }
 }
 
 void CopyUI::onArrived() {
-    const int step = GuideLinks::check(GuideLinks::get().checkCopyChoose);
+    const int step = GuideMng::checkCopyChoose();
     if (step == 1)
-        GuideLinks::show(list() && !list()->listRenders().empty() ? list()->listRenders().front().get()
-                                                                  : nullptr,
-                         WORD_FIRST_CELL);
+        SceneMng::show<GuideUI>(list() && !list()->listRenders().empty() ? list()->listRenders().front().get()
+                                                                         : nullptr,
+                                WORD_FIRST_CELL);
     else if (step == 2)
-        GuideLinks::show(find<MyBtn>("backBtn").get(), WORD_BACK);
+        SceneMng::show<GuideUI>(find<MyBtn>("backBtn").get(), WORD_BACK);
 }
 
 void CopyUI::readLists() {
@@ -105,7 +106,7 @@ void CopyUI::tapped(const std::shared_ptr<Copy>& copy, CopyUIRender& cell) {
     // Counted in the tab the dungeon was tapped in, whatever page another tab remembers.
     tappedType_ = copy->type;
     tappedIndex_ = (curPage() - 1) * PAGE_SIZE + cellIndex;
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
     onDelayClose([copy] {
         auto& last = CopyUIRender::last();
         if (copy != last) CopyChooseUI::reset();

@@ -10,7 +10,6 @@
 #include "game/common/items/User.h"
 #include "game/configs/ConfigConst.h"
 #include "game/manager/ConfigMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/PropMng.h"
@@ -29,6 +28,7 @@
 
 class GroupUI;
 class RuleTips;
+class GuideUI;
 
 namespace {
 
@@ -174,7 +174,7 @@ void EnhanceUI::startEffect() {
 void EnhanceUI::openChooser() {
     if (effectRunning() || isClosing() || !isPopUp()) return;
     SceneMng::addMidUI(EnhanceChooseUI::Myself());
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
 }
 
 bool EnhanceUI::onReturn() {

@@ -9,6 +9,8 @@
 #include "game/modules/equip/EquipGuide.h"
 #include "game/modules/equip/EquipUI.h"
 
+class GuideUI;
+
 void EquipChooseUI::initialize() {
     buildChooser(MyList::renderOf<EquipChooseUIRender>());
 }
@@ -56,5 +58,5 @@ void EquipChooseUI::onArrivedGuide() {
 }
 
 void EquipChooseUI::onChosenGuide() {
-    if (EquipGuide::due()) GuideLinks::show(getYesBtn().get(), EquipGuide::WORD_YES);
+    if (EquipGuide::due()) SceneMng::show<GuideUI>(getYesBtn().get(), EquipGuide::WORD_YES);
 }

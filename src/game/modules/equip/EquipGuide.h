@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/manager/GuideLinks.h"
+#include "game/modules/guide/GuideMng.h"
 
 // The equip step of the function tutorial, as the equipment screen and its chooser drive it.
 namespace EquipGuide {
@@ -14,7 +14,7 @@ inline constexpr int WORD_CONFIRM = 32;
 inline constexpr int WORD_BACK = 33;
 
 inline bool due() {
-    return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == FUNCTION_EQUIP;
+    return GuideMng::checkFunctionGuide() == FUNCTION_EQUIP;
 }
 
 } // namespace EquipGuide

@@ -28,6 +28,7 @@
 
 class GroupUI;
 class RuleTips;
+class GuideUI;
 
 namespace {
 
@@ -122,7 +123,7 @@ void EquipUI::confirm() {
     }
     sentIds_ = pendingIds_;
     // The step's hint lets go now: a request that does not succeed must not hold the screen.
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
     RequestOutcome outcome;
     outcome.applied = [this] { applyReply(); };
     RequestOutcome::send(NetSendCmd::EQUIP, nlohmann::json::array({pending}), std::move(outcome),
@@ -131,8 +132,8 @@ void EquipUI::confirm() {
 
 void EquipUI::applyReply() {
     if (EquipGuide::due()) {
-        GuideLinks::save(EquipGuide::STEP_DONE);
-        GuideLinks::show(backBtn_.get(), EquipGuide::WORD_BACK);
+        GuideMng::saveGuideStep(EquipGuide::STEP_DONE);
+        SceneMng::show<GuideUI>(backBtn_.get(), EquipGuide::WORD_BACK);
     }
     PropMng::wearOnPlayer(sentIds_);
     if (isPopUp()) startEffect();
@@ -173,7 +174,7 @@ void EquipUI::startEffect() {
 void EquipUI::openChooser() {
     if (effectRunning() || isClosing() || !isPopUp()) return;
     SceneMng::addMidUI(EquipChooseUI::Myself());
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
 }
 
 bool EquipUI::onReturn() {

@@ -3,7 +3,6 @@
 #include "game/common/components/MyBtn.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/User.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/Notices.h"
@@ -11,11 +10,14 @@
 #include "game/manager/UserMng.h"
 #include "game/modules/group/GroupChooseUIRender.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
 #include "game/net/NetState.h"
 
 #include <algorithm>
+
+class GuideUI;
 
 namespace {
 
@@ -27,7 +29,7 @@ constexpr int GUIDE_AFTER_LINE_UP = 2;
 constexpr std::size_t GUIDE_CELL = 4;
 
 bool lineUpGuideDue() {
-    return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == FUNCTION_LINE_UP;
+    return GuideMng::checkFunctionGuide() == FUNCTION_LINE_UP;
 }
 
 } // namespace
@@ -84,16 +86,16 @@ void GroupChooseUI::commit() {
         if (!ui) return;
         if (result == NetState::SET_SUCCESS) {
             HeroMng::resetHerosState(0);
-            if (GuideLinks::shown()) {
-                GuideLinks::save(GUIDE_AFTER_LINE_UP);
-                GuideLinks::show(ui->backBtn().get(), WORD_BACK);
+            if (SceneMng::shown<GuideUI>()) {
+                GuideMng::saveGuideStep(GUIDE_AFTER_LINE_UP);
+                SceneMng::show<GuideUI>(ui->backBtn().get(), WORD_BACK);
             }
             ui->showReturnScreen();
         } else if (result == NetState::NET_ILLEGAL) {
             ui->showReturnScreen();
         } else {
             // The picker stays: the step's hint lets go, so the player is free to leave.
-            GuideLinks::close();
+            SceneMng::close<GuideUI>();
         }
     });
 }
@@ -109,10 +111,10 @@ bool GroupChooseUI::lockOnArrival() const {
 void GroupChooseUI::onArrivedGuide() {
     if (!lineUpGuideDue() || !list()) return;
     const auto cells = list()->listRenders();
-    GuideLinks::show(cells.size() > GUIDE_CELL ? cells[GUIDE_CELL].get() : nullptr, WORD_CELL);
+    SceneMng::show<GuideUI>(cells.size() > GUIDE_CELL ? cells[GUIDE_CELL].get() : nullptr, WORD_CELL);
 }
 
 void GroupChooseUI::onToggled(const std::shared_ptr<BaseItem>& item) {
     BaseChooseUI::onToggled(item);
-    if (lineUpGuideDue()) GuideLinks::show(getYesBtn().get(), WORD_YES);
+    if (lineUpGuideDue()) SceneMng::show<GuideUI>(getYesBtn().get(), WORD_YES);
 }

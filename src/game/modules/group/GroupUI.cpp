@@ -8,12 +8,14 @@
 #include "game/common/items/User.h"
 #include "game/common/vo/RenderHero.h"
 #include "game/manager/AwardsMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/group/GroupChooseUI.h"
 #include "game/modules/group/GroupUIRender.h"
+#include "game/modules/guide/GuideMng.h"
+
+class GuideUI;
 
 namespace {
 
@@ -33,7 +35,7 @@ constexpr int WORD_FEED = 17;
 constexpr int WORD_INLAY = 23;
 constexpr int WORD_EQUIP = 29;
 constexpr int WORD_BAG = 14;
-constexpr int HUB_BAG = 2;
+constexpr const char* HUB_BAG = "pocketBtn";
 
 } // namespace
 
@@ -80,9 +82,8 @@ void GroupUI::onStage() {
     updateOutHeros();
     setBadges();
     BaseUI::onStage();
-    const GuideLinks& guide = GuideLinks::get();
-    if (GuideLinks::check(guide.checkFunctionGuide) > GuideLinks::NOT_DUE ||
-        GuideLinks::due(guide.checkSellGuide) || GuideLinks::due(guide.checkStarGuide))
+    if (GuideMng::checkFunctionGuide() > GuideMng::NOT_DUE || GuideMng::checkSellGuide() ||
+        GuideMng::checkStarGuide())
         SceneMng::lockScreen(true);
 }
 
@@ -110,41 +111,40 @@ void GroupUI::setBadges() {
 }
 
 void GroupUI::openFrom(SceneMng::ScreenKey screen) {
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
     SceneMng::show(screen);
 }
 
 void GroupUI::showGuide() {
-    const GuideLinks& guide = GuideLinks::get();
-    if (GuideLinks::due(guide.checkSellGuide)) {
-        GuideLinks::show(find<MyBtn>("sellBtn").get(), WORD_SELL);
+    if (GuideMng::checkSellGuide()) {
+        SceneMng::show<GuideUI>(find<MyBtn>("sellBtn").get(), WORD_SELL);
         return;
     }
-    if (GuideLinks::due(guide.checkStarGuide)) {
+    if (GuideMng::checkStarGuide()) {
         HeroMng::clearAllHerosState(0);
-        GuideLinks::show(find<MyBtn>("swallowBtn").get(), WORD_STAR);
+        SceneMng::show<GuideUI>(find<MyBtn>("swallowBtn").get(), WORD_STAR);
         return;
     }
     const auto cells = list_ ? list_->listRenders() : std::vector<std::shared_ptr<MyBaseListRender>>{};
-    switch (GuideLinks::check(guide.checkFunctionGuide)) {
+    switch (GuideMng::checkFunctionGuide()) {
     case 0:
-        GuideLinks::show(cells.size() > GUIDE_CARD ? cells[GUIDE_CARD].get() : nullptr, WORD_LINE_UP);
+        SceneMng::show<GuideUI>(cells.size() > GUIDE_CARD ? cells[GUIDE_CARD].get() : nullptr, WORD_LINE_UP);
         break;
     case 1:
-        GuideLinks::show(find<MyBtn>("getBtn").get(), WORD_AWARDS);
+        SceneMng::show<GuideUI>(find<MyBtn>("getBtn").get(), WORD_AWARDS);
         break;
     case 3:
-        GuideLinks::show(find<MyBtn>("swallowBtn").get(), WORD_FEED);
+        SceneMng::show<GuideUI>(find<MyBtn>("swallowBtn").get(), WORD_FEED);
         break;
     case 4:
-        GuideLinks::show(find<MyBtn>("inlayBtn").get(), WORD_INLAY);
+        SceneMng::show<GuideUI>(find<MyBtn>("inlayBtn").get(), WORD_INLAY);
         break;
     case 5:
-        GuideLinks::show(find<MyBtn>("equipBtn").get(), WORD_EQUIP);
+        SceneMng::show<GuideUI>(find<MyBtn>("equipBtn").get(), WORD_EQUIP);
         break;
     case 2:
         // The gift box is opened from the hub's bag.
-        GuideLinks::show(guide.hubTarget ? guide.hubTarget(HUB_BAG) : nullptr, WORD_BAG);
+        SceneMng::show<GuideUI>(GuideMng::hubButton(HUB_BAG), WORD_BAG);
         break;
     default:
         break;

@@ -7,9 +7,11 @@
 #include "game/common/vo/RenderHero.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/ConfigMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/modules/group/GroupUI.h"
+
+class GuideUI;
 
 std::shared_ptr<RenderHero> GroupUIRender::renderHero() const {
     auto* held = std::any_cast<std::shared_ptr<RenderHero>>(&data());
@@ -44,7 +46,7 @@ engine::DisplayObject* GroupUIRender::hitTest(engine::Point local) {
 }
 
 void GroupUIRender::onRenderClick() {
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
     auto entry = renderHero();
     if (entry && entry->isLock) {
         ConfigMng::guideGoldBuy(0, LangMng::VIP_MORE_HERO);

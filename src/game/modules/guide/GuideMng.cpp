@@ -1,6 +1,8 @@
 #include "game/modules/guide/GuideMng.h"
 
+#include "game/GameContext.h"
 #include "game/common/components/MyBtn.h"
+#include "game/common/display/BaseUI.h"
 #include "game/common/items/Award.h"
 #include "game/common/items/Box.h"
 #include "game/common/items/Hero.h"
@@ -9,22 +11,23 @@
 #include "game/manager/AwardsMng.h"
 #include "game/manager/BoxMng.h"
 #include "game/manager/ConfigMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/PropMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
-#include "game/modules/copy/CopyChooseUI.h"
-#include "game/modules/copy/CopyIntoUI.h"
-#include "game/modules/copy/CopyIntoUIRender.h"
-#include "game/modules/copy/CopyUI.h"
-#include "game/modules/guide/GuideUI.h"
-#include "game/modules/world/WorldUI.h"
+#include "game/modules/tips/TipsSignals.h"
 
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+
+class CopyChooseUI;
+class CopyIntoUI;
+class CopyUI;
+class GuideUI;
+class WorldUI;
 
 namespace {
 
@@ -48,19 +51,39 @@ constexpr int STEP_EQUIP = 5;
 constexpr int WORD_TO_DUNGEONS = 0;
 constexpr int WORD_FIGHT_ON = 8;
 constexpr int WORD_SPLIT_SLOTS = 10;
-constexpr int FIRST_SLOT_OF_TWO = 2;
-constexpr int SECOND_SLOT_OF_TWO = 5;
+constexpr const char* DUNGEON_BUTTON = "copyBtn";
+// The formation's slots 3 and 6.
+constexpr const char* FIRST_SLOT_OF_TWO = "slot3";
+constexpr const char* SECOND_SLOT_OF_TWO = "slot6";
 constexpr int MAX_FED_HOLES = 3;
+
+struct Tutorial {
+    // Off until the client connects it: nothing is due and no progress is read or stored.
+    bool on = false;
+    engine::Token afterMidSwitch, heroTipsClosed;
+};
+
+Tutorial& tutorial() {
+    return GameContext::state<Tutorial>();
+}
 
 int level() {
     auto user = UserMng::bindUser();
     return user ? user->level() : 0;
 }
 
+template <class T> bool isScreen(const BaseUI* ui) {
+    return SceneMng::exists<T>() && SceneMng::screen<T>().get() == ui;
+}
+
 bool isDungeonScreen(const BaseUI* ui) {
     if (!ui) return false;
-    return dynamic_cast<const CopyUI*>(ui) || dynamic_cast<const CopyChooseUI*>(ui) ||
-           dynamic_cast<const CopyIntoUI*>(ui);
+    return isScreen<CopyUI>(ui) || isScreen<CopyChooseUI>(ui) || isScreen<CopyIntoUI>(ui);
+}
+
+// A node of a built screen, or null.
+template <class T> engine::DisplayObject* nodeOf(const char* name) {
+    return SceneMng::exists<T>() ? SceneMng::screen<T>()->find(name).get() : nullptr;
 }
 
 bool isOneStarTaverel(const Hero& hero) {
@@ -92,10 +115,10 @@ void GuideMng::store(const std::string& key, int value, int max) {
 }
 
 int GuideMng::guideStep() {
-    return stored(GUIDE_KEY, GUIDE_END);
+    return tutorial().on ? stored(GUIDE_KEY, GUIDE_END) : 0;
 }
 void GuideMng::saveGuideStep(int step) {
-    store(GUIDE_KEY, step, GUIDE_END);
+    if (tutorial().on) store(GUIDE_KEY, step, GUIDE_END);
 }
 bool GuideMng::sellDone() {
     return stored(SELL_KEY, 1) == 1;
@@ -104,40 +127,48 @@ bool GuideMng::starDone() {
     return stored(STAR_KEY, 1) == 1;
 }
 void GuideMng::saveSellDone() {
-    store(SELL_KEY, 1, 1);
+    if (tutorial().on) store(SELL_KEY, 1, 1);
 }
 void GuideMng::saveStarDone() {
-    store(STAR_KEY, 1, 1);
+    if (tutorial().on) store(STAR_KEY, 1, 1);
+}
+
+engine::DisplayObject* GuideMng::hubButton(const char* name) {
+    return nodeOf<WorldUI>(name);
 }
 
 int GuideMng::checkCopyGuide(const BaseUI* shown) {
-    if (isDungeonScreen(shown)) return GuideLinks::NOT_DUE;
+    if (!tutorial().on || isDungeonScreen(shown)) return NOT_DUE;
     if (level() == 1) return 0;
-    return guideStep() == LINE_UP_SAVED ? 1 : GuideLinks::NOT_DUE;
+    return guideStep() == LINE_UP_SAVED ? 1 : NOT_DUE;
 }
 
 int GuideMng::checkCopyChoose() {
+    if (!tutorial().on) return NOT_DUE;
     const int step = guideStep();
     if (level() == 1 || step == LINE_UP_SAVED) return 1;
     if (step == FIRST_FIGHT || step == SECOND_FIGHT) return 2;
-    return GuideLinks::NOT_DUE;
+    return NOT_DUE;
 }
 
 int GuideMng::checkCopyBattleChoose() {
+    if (!tutorial().on) return NOT_DUE;
     if (level() == 1) return 0;
     const int step = guideStep();
     if (step == FIRST_FIGHT || step == SECOND_FIGHT) return 2;
-    return step == LINE_UP_SAVED ? 1 : GuideLinks::NOT_DUE;
+    return step == LINE_UP_SAVED ? 1 : NOT_DUE;
 }
 
 int GuideMng::checkCopyInto() {
+    if (!tutorial().on) return NOT_DUE;
     const int lv = level();
-    return lv == 1 ? 0 : lv == 2 ? 1 : GuideLinks::NOT_DUE;
+    return lv == 1 ? 0 : lv == 2 ? 1 : NOT_DUE;
 }
 
 int GuideMng::checkFunctionGuide() {
+    if (!tutorial().on) return NOT_DUE;
     if (!ShareMng::getGeneral(GUIDE_KEY)) ShareMng::setGeneral(GUIDE_KEY, 0);
-    if (guideStep() >= GUIDE_END) return GuideLinks::NOT_DUE;
+    if (guideStep() >= GUIDE_END) return NOT_DUE;
     const int lv = level();
     const auto advance = [](bool done, int to) {
         if (done) saveGuideStep(to);
@@ -171,7 +202,7 @@ int GuideMng::checkFunctionGuide() {
     }
     const int step = guideStep();
     if (lv == 2 && step < LINE_UP_SAVED && deployed() == 4) return STEP_LINE_UP;
-    if (lv != 4) return GuideLinks::NOT_DUE;
+    if (lv != 4) return NOT_DUE;
     switch (step) {
     case SECOND_FIGHT: {
         // Pointing at the awards before the new-player award can be claimed would lead nowhere.
@@ -179,23 +210,23 @@ int GuideMng::checkFunctionGuide() {
         const bool claimable = std::any_of(awards.begin(), awards.end(), [](const auto& a) {
             return a && a->bId == NEW_PLAYER_AWARD && a->enable();
         });
-        return claimable ? STEP_AWARDS : GuideLinks::NOT_DUE;
+        return claimable ? STEP_AWARDS : NOT_DUE;
     }
     case AWARD_TAKEN:
         return STEP_BOX;
     case BOX_USED:
-        return HeroMng::getHerosByType(2).empty() ? GuideLinks::NOT_DUE : STEP_FEED;
+        return HeroMng::getHerosByType(2).empty() ? NOT_DUE : STEP_FEED;
     case FED:
-        return PropMng::getPropsByType(Prop::SOUL, 2).empty() ? GuideLinks::NOT_DUE : STEP_INLAY;
+        return PropMng::getPropsByType(Prop::SOUL, 2).empty() ? NOT_DUE : STEP_INLAY;
     case INLAID:
-        return PropMng::getPropsByType(Prop::EQUIP, 2).empty() ? GuideLinks::NOT_DUE : STEP_EQUIP;
+        return PropMng::getPropsByType(Prop::EQUIP, 2).empty() ? NOT_DUE : STEP_EQUIP;
     default:
-        return GuideLinks::NOT_DUE;
+        return NOT_DUE;
     }
 }
 
 bool GuideMng::checkSellGuide() {
-    if (sellDone()) return false;
+    if (!tutorial().on || sellDone()) return false;
     if (level() > SELL_LEVEL) {
         saveSellDone();
         return false;
@@ -217,7 +248,7 @@ std::shared_ptr<Hero> GuideMng::starFedCard() {
 }
 
 bool GuideMng::checkStarGuide() {
-    if (starDone()) return false;
+    if (!tutorial().on || starDone()) return false;
     if (level() > STAR_LEVEL) {
         saveStarDone();
         return false;
@@ -228,41 +259,19 @@ bool GuideMng::checkStarGuide() {
 }
 
 void GuideMng::connect() {
-    GuideLinks& links = GuideLinks::get();
-    links.checkCopyChoose = checkCopyChoose;
-    links.checkCopyBattleChoose = checkCopyBattleChoose;
-    links.checkCopyInto = checkCopyInto;
-    links.checkFunctionGuide = checkFunctionGuide;
-    links.checkSellGuide = checkSellGuide;
-    links.checkStarGuide = checkStarGuide;
-    links.guideStep = guideStep;
-    links.saveGuideStep = saveGuideStep;
-    links.saveSellDone = saveSellDone;
-    links.saveStarDone = saveStarDone;
-    links.starMainCard = starMainCard;
-    links.starFedCard = starFedCard;
-    links.hubTarget = [](int type) -> engine::DisplayObject* {
-        return WorldUI::isInited() ? WorldUI::Myself()->getBtnByType(type).get() : nullptr;
-    };
-    links.afterMidSwitch = [](BaseUI* shown) {
+    Tutorial& t = tutorial();
+    t.on = true;
+    t.afterMidSwitch = SceneMng::signals().afterMidSwitch.connect([](BaseUI* shown) {
         const int due = checkCopyGuide(shown);
-        if (due == GuideLinks::NOT_DUE || !WorldUI::isPopUp()) return;
-        GuideUI::showGuide(WorldUI::Myself()->getBtnByType(0).get(),
-                           due == 0 ? WORD_TO_DUNGEONS : WORD_FIGHT_ON);
-    };
-    links.heroTipsClosed = [] {
-        if (!CopyIntoUI::isPopUp() || checkCopyInto() != 1) return;
-        const auto& ui = CopyIntoUI::Myself();
-        GuideUI::showGuide(ui->getRenders(FIRST_SLOT_OF_TWO).get(), WORD_SPLIT_SLOTS,
-                           ui->getRenders(SECOND_SLOT_OF_TWO).get());
-    };
-    links.showGuide = [](engine::DisplayObject* target, int word) { GuideUI::showGuide(target, word); };
-    links.showGuideOver = [](engine::DisplayObject* target, int word, engine::DisplayObject* second) {
-        GuideUI::showGuide(target, word, second);
-    };
-    links.closeGuide = [] { GuideUI::closeGuide(); };
-    links.guideShown = [] { return GuideUI::isPopUp(); };
-    ScreenLinks::get().closeGuide = [] { GuideUI::closeGuide(); };
+        if (due == NOT_DUE || !SceneMng::shown<WorldUI>()) return;
+        SceneMng::show<GuideUI>(hubButton(DUNGEON_BUTTON), due == 0 ? WORD_TO_DUNGEONS : WORD_FIGHT_ON);
+    });
+    t.heroTipsClosed = TipsSignals::signals().heroTipsClosed.connect([] {
+        if (!SceneMng::shown<CopyIntoUI>() || checkCopyInto() != 1) return;
+        SceneMng::show<GuideUI>(nodeOf<CopyIntoUI>(FIRST_SLOT_OF_TWO), WORD_SPLIT_SLOTS,
+                                nodeOf<CopyIntoUI>(SECOND_SLOT_OF_TWO));
+    });
+    ScreenLinks::get().closeGuide = [] { SceneMng::close<GuideUI>(); };
     // The bag-full dialog's feeding clears the feeding marks during the star-up tutorial.
     ScreenLinks::get().starGuideDue = checkStarGuide;
 }

@@ -3,14 +3,20 @@
 #include <memory>
 #include <string>
 
+namespace engine {
+class DisplayObject;
+}
 class BaseUI;
 class Hero;
 
 // The new-player tutorial's progress in the player's per-server store, and which step is due on
 // each screen that takes part. Three tutorials run apart: the main road ("guidekey" 0 to 8), the
-// sell tutorial and the star-up tutorial ("sellkey", "starkey": 1 done).
+// sell tutorial and the star-up tutorial ("sellkey", "starkey": 1 done). The screens ask it
+// directly and show its overlay, `GuideUI`, through `SceneMng`.
 class GuideMng {
 public:
+    // A step check's answer when no step is due.
+    static constexpr int NOT_DUE = -1;
     static constexpr const char* GUIDE_KEY = "guidekey";
     static constexpr const char* SELL_KEY = "sellkey";
     static constexpr const char* STAR_KEY = "starkey";
@@ -22,7 +28,8 @@ public:
     static constexpr int SELL_LEVEL = 15;
     static constexpr int STAR_LEVEL = 30;
 
-    // Fills the tutorial's entries of the guide and screen links.
+    // Turns the tutorial on (until then no step is due, the progress reads 0 and nothing is stored)
+    // and follows the main-screen switches and the hero tips' closing.
     static void connect();
 
     // The stored progress, clamped to 0..8; none stored or no whole number reads 0.
@@ -44,8 +51,12 @@ public:
     static int checkFunctionGuide();
     static bool checkSellGuide();
     static bool checkStarGuide();
+    // The star-up tutorial's cards: the deployed one-star card with a hole that is fed, and the
+    // idle one that feeds it; null when there is none.
     static std::shared_ptr<Hero> starMainCard();
     static std::shared_ptr<Hero> starFedCard();
+    // The hub's button of that name as a target, or null while the hub is not built.
+    static engine::DisplayObject* hubButton(const char* name);
 
 private:
     static int stored(const std::string& key, int max);

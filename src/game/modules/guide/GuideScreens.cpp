@@ -4,8 +4,12 @@
 
 namespace {
 
+// The overlay points at a target with a word, or at two targets together.
 const ScreenEntry::Registered registered{
-    ScreenEntry::of<GuideUI>("tutorial overlay"),
+    ScreenEntry::of<GuideUI>("tutorial overlay")
+        .showWith<engine::DisplayObject*, int>(
+            [](engine::DisplayObject* target, int word) { GuideUI::showGuide(target, word); })
+        .showWith<engine::DisplayObject*, int, engine::DisplayObject*>(GuideUI::showGuide),
 };
 
 } // namespace

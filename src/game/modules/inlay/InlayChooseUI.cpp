@@ -4,12 +4,13 @@
 #include "game/common/display/TutorialHook.h"
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/modules/inlay/InlayChooseUIRender.h"
 #include "game/modules/inlay/InlayUI.h"
+
+class GuideUI;
 
 namespace {
 
@@ -95,5 +96,5 @@ void InlayChooseUI::onArrivedGuide() {
 }
 
 void InlayChooseUI::onChosenGuide() {
-    if (InlayUI::guideDue()) GuideLinks::show(getYesBtn().get(), WORD_YES);
+    if (InlayUI::guideDue()) SceneMng::show<GuideUI>(getYesBtn().get(), WORD_YES);
 }

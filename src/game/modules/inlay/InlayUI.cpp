@@ -10,13 +10,13 @@
 #include "game/common/items/Hero.h"
 #include "game/common/items/Prop.h"
 #include "game/configs/AssetMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/modules/inlay/BeInlayedRender.h"
 #include "game/modules/inlay/InlayChooseUI.h"
 #include "game/modules/inlay/InlayRender.h"
@@ -25,6 +25,7 @@
 #include <algorithm>
 
 class RuleTips;
+class GuideUI;
 
 namespace {
 
@@ -46,7 +47,7 @@ constexpr std::array<double, 4> SHAKE{4, -4, 2, -2};
 } // namespace
 
 bool InlayUI::guideDue() {
-    return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == FUNCTION_INLAY;
+    return GuideMng::checkFunctionGuide() == FUNCTION_INLAY;
 }
 
 void InlayUI::initialize() {
@@ -182,13 +183,13 @@ void InlayUI::openChooser(bool heroMode) {
     if (!heroMode && !hero) return;
     const int id = hero ? hero->id : -1;
     onDelayClose([heroMode, id] { InlayChooseUI::Myself()->show(heroMode, id); });
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
 }
 
 void InlayUI::onYes() {
     // The step's hint lets go before anything is checked or sent: a refusal or a failed request
     // must not hold the screen (success points at the back button again).
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
     const auto hero = target();
     CheckChain checks;
     checks.check([&] { return !hero; }, LangMng::INLAY_ILLEGAL)
@@ -218,8 +219,8 @@ void InlayUI::send() {
 
 void InlayUI::applied(int heroId, const std::vector<int>& souls) {
     if (guideDue()) {
-        GuideLinks::save(GUIDE_STEP_INLAID);
-        GuideLinks::show(backBtn_.get(), WORD_BACK);
+        GuideMng::saveGuideStep(GUIDE_STEP_INLAID);
+        SceneMng::show<GuideUI>(backBtn_.get(), WORD_BACK);
     }
     auto hero = HeroMng::getHeroById(heroId);
     if (!hero) {

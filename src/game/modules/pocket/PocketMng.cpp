@@ -11,7 +11,6 @@
 #include "game/common/items/User.h"
 #include "game/manager/BoxMng.h"
 #include "game/manager/ConfigMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/SceneMng.h"
@@ -19,6 +18,7 @@
 #include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/AlertKind.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/modules/pocket/PocketUI.h"
 #include "game/net/NetMng.h"
 #include "game/net/NetSendCmd.h"
@@ -114,12 +114,10 @@ void PocketMng::useItem(const Items& list) {
     // The player's own request: a new sign-in in between drops the answer.
     RequestOutcome::send(NetSendCmd::USE_ITEM, {id},
                          RequestOutcome{[id] {
-                                            const GuideLinks& guide = GuideLinks::get();
-                                            if (GuideLinks::check(guide.checkFunctionGuide) ==
-                                                GIFT_BOX_STEP) {
-                                                GuideLinks::save(BOX_USED_PROGRESS);
+                                            if (GuideMng::checkFunctionGuide() == GIFT_BOX_STEP) {
+                                                GuideMng::saveGuideStep(BOX_USED_PROGRESS);
                                                 pointBack();
-                                            } else if (GuideLinks::due(guide.checkStarGuide)) {
+                                            } else if (GuideMng::checkStarGuide()) {
                                                 pointBack();
                                             }
                                             BoxMng::update(nlohmann::json{0, {id}});

@@ -15,18 +15,19 @@
 #include "game/configs/AssetMng.h"
 #include "game/manager/BoxMng.h"
 #include "game/manager/ConfigMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/modules/pocket/PocketMng.h"
 #include "game/modules/pocket/PocketUIRender.h"
 
 #include <algorithm>
 
 class RuleTips;
+class GuideUI;
 
 namespace {
 
@@ -48,7 +49,7 @@ std::shared_ptr<BaseItem> recordOf(const std::any& cell) {
 }
 
 bool giftBoxStep() {
-    return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == GIFT_BOX_STEP;
+    return GuideMng::checkFunctionGuide() == GIFT_BOX_STEP;
 }
 
 } // namespace
@@ -79,14 +80,14 @@ void PocketUI::initialize() {
     backBtn_ = get<MyBtn>("backBtn");
     tokens_.push_back(onTriggered(allBtn_, [this] { changeState(allBtn_->selected()); }));
     tokens_.push_back(onTriggered(useBtn_, [this] {
-        GuideLinks::close();
+        SceneMng::close<GuideUI>();
         PocketMng::useItem(tabItems());
     }));
     tokens_.push_back(onTriggered(lockBtn_, [this] { PocketMng::lockItem(true, tabItems()); }));
     tokens_.push_back(onTriggered(unlockBtn_, [this] { PocketMng::lockItem(false, tabItems()); }));
     tokens_.push_back(onTriggered(get<MyBtn>("ruleBtn"), [] { SceneMng::show<RuleTips>("bag"); }));
     tokens_.push_back(onTriggered(backBtn_, [this] {
-        GuideLinks::close();
+        SceneMng::close<GuideUI>();
         onReturn();
     }));
 }

@@ -11,7 +11,6 @@
 #include "game/common/items/Prop.h"
 #include "game/common/items/User.h"
 #include "game/configs/AssetMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
@@ -19,10 +18,10 @@
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
-#include "game/manager/ShareMng.h"
 #include "game/manager/UserMng.h"
 #include "game/modules/Alert/Alert.h"
 #include "game/modules/group/GroupUI.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/modules/pocket/PocketMng.h"
 #include "game/modules/sell/SellUIRender.h"
 #include "game/net/NetMng.h"
@@ -32,6 +31,8 @@
 #include "game/utils/Sort.h"
 
 #include <algorithm>
+
+class GuideUI;
 
 namespace {
 
@@ -72,7 +73,7 @@ int sellOrder(const BaseItem& a, const BaseItem& b) {
 }
 
 bool sellGuideDue() {
-    return GuideLinks::due(GuideLinks::get().checkSellGuide);
+    return GuideMng::checkSellGuide();
 }
 
 } // namespace
@@ -110,11 +111,11 @@ void SellUI::initialize() {
     allTip_ = find("allTip");
     tokens_.push_back(onTriggered(allBtn_, [this] { changeState(allBtn_->selected()); }));
     tokens_.push_back(onTriggered(yesBtn_, [this] {
-        GuideLinks::close();
+        SceneMng::close<GuideUI>();
         sell();
     }));
     tokens_.push_back(onTriggered(backBtn_, [this] {
-        GuideLinks::close();
+        SceneMng::close<GuideUI>();
         onReturn();
     }));
 }
@@ -220,7 +221,7 @@ void SellUI::send() {
 
 void SellUI::onSold() {
     if (sellGuideDue()) {
-        ShareMng::setGeneral(SELL_KEY, 1);
+        GuideMng::saveSellDone();
         TutorialHook::show(backBtn_.get(), WORD_DONE);
     }
     UserMng::update({1, silverAfter_});

@@ -19,7 +19,6 @@ public:
     static constexpr int PAGE_SIZE = 8;
     static constexpr const char* LAYOUT = "Sell.ui";
     static constexpr const char* ATLAS = "sell";
-    static constexpr const char* SELL_KEY = "sellkey";
 
     // Fills the team screen's sell button and the full-bag dialog's sell entry.
     static void connect();

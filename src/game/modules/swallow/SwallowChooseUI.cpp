@@ -4,13 +4,16 @@
 #include "game/common/items/Hero.h"
 #include "game/common/items/ItemConst.h"
 #include "game/common/items/Prop.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/PropMng.h"
+#include "game/manager/SceneMng.h"
 #include "game/manager/ScreenLinks.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/modules/swallow/SwallowChooseUIRender.h"
 
 #include <algorithm>
+
+class GuideUI;
 
 namespace {
 
@@ -23,11 +26,11 @@ constexpr std::size_t MAIN_GUIDE_CELL = 4;
 constexpr int MAX_STAR_FED_HOLES = 3;
 
 bool feedingStepDue() {
-    return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == FUNCTION_FEEDING;
+    return GuideMng::checkFunctionGuide() == FUNCTION_FEEDING;
 }
 
 bool starGuideDue() {
-    return GuideLinks::due(GuideLinks::get().checkStarGuide);
+    return GuideMng::checkStarGuide();
 }
 
 bool guideDue() {
@@ -123,18 +126,18 @@ void SwallowChooseUI::onArrivedGuide() {
     const auto cells = list()->listRenders();
     if (feedingStepDue()) {
         const std::size_t at = curType_ == MAIN ? MAIN_GUIDE_CELL : 0;
-        if (cells.size() > at) GuideLinks::show(cells[at].get(), WORD_CELL);
+        if (cells.size() > at) SceneMng::show<GuideUI>(cells[at].get(), WORD_CELL);
         return;
     }
     if (!starGuideDue()) return;
     for (const auto& cell : cells) {
         if (!cell->visible() || !starCardFor(curType_, MyBaseListRender::itemOf(cell->data()).get()))
             continue;
-        GuideLinks::show(cell.get(), curType_ == MAIN ? WORD_STAR_MAIN : WORD_STAR_FED);
+        SceneMng::show<GuideUI>(cell.get(), curType_ == MAIN ? WORD_STAR_MAIN : WORD_STAR_FED);
         return;
     }
 }
 
 void SwallowChooseUI::onChosenGuide() {
-    if (guideDue()) GuideLinks::show(getYesBtn().get(), WORD_YES);
+    if (guideDue()) SceneMng::show<GuideUI>(getYesBtn().get(), WORD_YES);
 }

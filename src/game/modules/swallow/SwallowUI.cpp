@@ -17,14 +17,15 @@
 #include "game/common/items/User.h"
 #include "game/configs/AssetMng.h"
 #include "game/manager/ConfigMng.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/LangMng.h"
 #include "game/manager/MusicMng.h"
 #include "game/manager/PropMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/manager/ShareMng.h"
+#include "game/manager/ScreenLinks.h"
 #include "game/manager/UserMng.h"
+#include "game/modules/guide/GuideMng.h"
 #include "game/modules/swallow/BeswallowedRender.h"
 #include "game/modules/swallow/SwallowChooseUI.h"
 #include "game/modules/swallow/SwallowRender.h"
@@ -37,6 +38,7 @@
 #include <cmath>
 
 class RuleTips;
+class GuideUI;
 
 namespace {
 
@@ -80,11 +82,11 @@ constexpr int WORD_BACK = 4;
 constexpr int WORD_BACK_STAR = 39;
 
 bool feedingStepDue() {
-    return GuideLinks::check(GuideLinks::get().checkFunctionGuide) == FUNCTION_FEEDING;
+    return GuideMng::checkFunctionGuide() == FUNCTION_FEEDING;
 }
 
 bool starGuideDue() {
-    return GuideLinks::due(GuideLinks::get().checkStarGuide);
+    return GuideMng::checkStarGuide();
 }
 
 int levelOf(const BaseItem& item) {
@@ -366,13 +368,13 @@ void SwallowUI::openChooser(bool main) {
     if (isClosing()) return;
     const int kind = tab();
     onDelayClose([kind, main] { SwallowChooseUI::Myself()->show(kind, main); });
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
 }
 
 void SwallowUI::onYes() {
     // The step's hint lets go before anything is checked or sent: a refusal or a failed request
     // must not hold the screen (success points at the back button again).
-    GuideLinks::close();
+    SceneMng::close<GuideUI>();
     const auto user = UserMng::bindUser();
     const double silver = user ? user->silver : 0;
     const int playerLevel = user ? user->level() : 0;
@@ -430,11 +432,11 @@ void SwallowUI::send() {
 
 void SwallowUI::applied(const Sent& sent) {
     if (feedingStepDue()) {
-        GuideLinks::save(GUIDE_STEP_FED);
-        GuideLinks::show(backBtn_.get(), WORD_BACK);
+        GuideMng::saveGuideStep(GUIDE_STEP_FED);
+        SceneMng::show<GuideUI>(backBtn_.get(), WORD_BACK);
     } else if (starGuideDue()) {
-        ShareMng::setGeneral("starkey", 1);
-        GuideLinks::show(backBtn_.get(), WORD_BACK_STAR);
+        GuideMng::saveStarDone();
+        SceneMng::show<GuideUI>(backBtn_.get(), WORD_BACK_STAR);
     }
     UserMng::update({1, sent.updatedSilver});
     auto main = lookup(sent.mainId, sent.heroes);

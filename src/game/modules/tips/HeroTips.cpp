@@ -14,9 +14,9 @@
 #include "game/common/items/Skill.h"
 #include "game/configs/AssetMng.h"
 #include "game/configs/ConfigConst.h"
-#include "game/manager/GuideLinks.h"
 #include "game/manager/HeroMng.h"
 #include "game/manager/SceneMng.h"
+#include "game/modules/tips/TipsSignals.h"
 
 namespace {
 
@@ -113,5 +113,5 @@ void HeroTips::show(const std::shared_ptr<Hero>& hero, bool) {
 
 void HeroTips::onClose() {
     BaseTips::onClose();
-    GuideLinks::tell(GuideLinks::get().heroTipsClosed);
+    TipsSignals::signals().heroTipsClosed.emit();
 }
