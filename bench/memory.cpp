@@ -271,7 +271,7 @@ void tour(Road& road, bool timed) {
     for (const auto& [name, link] : hub)
         visit(
             road, name,
-            [link]() -> std::shared_ptr<BaseUI> {
+            [link = link]() -> std::shared_ptr<BaseUI> {
                 const auto& screen = ScreenLinks::get().*link;
                 if (!screen) return nullptr;
                 auto shown = screen();
