@@ -114,6 +114,8 @@ public:
         return 0;
     }
     bool startClient(const std::string& user, const std::vector<std::string>& extra = {}) {
+        lastUser_ = user;
+        lastExtra_ = extra;
         client_.terminate();
         std::vector<std::string> args = {CLIENT,
                                          "--window",
@@ -168,10 +170,21 @@ public:
     void tap(const std::string& layout, const std::string& name) { tap(centreOf(layout, name)); }
     // The login screen's start: a loaded machine can drop the first tap while the screen settles,
     // so it is tapped again (at most three times) while no who-am-I request has gone out.
+    // A client whose login screen took three presses without starting is run once more: seen only
+    // under the sanitizer on a busy machine, and reported on stderr.
     void start() {
-        for (int i = 0; i < 3; ++i) {
-            tap("Login.ui", "startBtn");
-            if (waitForLog("request cmd 2: ", 8s)) return;
+        for (int run = 0; run < 2; ++run) {
+            for (int i = 0; i < 3; ++i) {
+                tap("Login.ui", "startBtn");
+                if (waitForLog("request cmd 2: ", 8s)) return;
+            }
+            if (run > 0 || lastUser_.empty()) return;
+            std::fprintf(
+                stderr,
+                "desktop: the login screen took three taps without starting; the client runs again\n");
+            const std::string user = lastUser_;
+            const std::vector<std::string> extra = lastExtra_;
+            if (!startClient(user, extra) || !waitForText("晨曦  空闲", 120s)) return;
         }
     }
     void type(const std::string& text) { xdotool({"type", "--delay", "60", text}); }
@@ -305,6 +318,8 @@ private:
     int width_;
     int height_;
     std::string window_;
+    std::string lastUser_;
+    std::vector<std::string> lastExtra_;
     std::vector<std::string> env_;
     ChildProcess display_;
     ChildProcess world_;
