@@ -1,15 +1,15 @@
 #include "game/configs/AssetMng.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
+#include "engine/display/Stage.h"
 #include "engine/display/Texture.h"
 #include "engine/display/TextureRoot.h"
-#include "engine/display/Stage.h"
 #include "engine/render/Batcher.h"
-#include "game/common/display/BaseUI.h"
 #include "engine/text/TextInput.h"
 #include "game/FrameFixture.h"
 #include "game/GameContext.h"
 #include "game/Index.h"
+#include "game/common/display/BaseUI.h"
 #include "game/manager/ItemMng.h"
 #include "game/manager/SceneMng.h"
 #include "game/modules/Alert/LoadingUI.h"
@@ -55,8 +55,11 @@ protected:
     std::map<std::string, int> reads;
     std::vector<std::string> notes;
 
+    // False for a test that hears the loader itself, without the dialogs over it.
+    bool dialogs = true;
+
     void SetUp() override {
-        Index::connectDialogs();
+        if (dialogs) Index::connectDialogs();
         AssetMng::init();
         AssetMng::readFile() = [this](const std::string& path) -> std::optional<Bytes> {
             ++reads[path];
@@ -469,10 +472,17 @@ TEST_F(ScreenArt, BuiltAndNotShownItsAtlasGoes) {
 // An atlas whose decode is long comes back under the busy indicator: the screen is held back while
 // a frame draws the indicator, then decoded (from memory) and shown, and the indicator goes. A screen
 // that leaves meanwhile takes the indicator with it.
-TEST_F(ScreenArt, ALongDecodeWaitsAFrameUnderTheBusyIndicator) {
+// The busy indicator is heard by the test alone: the packaged layouts here have no indicator.
+class QuietScreenArt : public ScreenArt {
+protected:
+    QuietScreenArt() { dialogs = false; }
+};
+
+TEST_F(QuietScreenArt, ALongDecodeWaitsAFrameUnderTheBusyIndicator) {
     files["assets/atf/pc/equip.atf"] = png(1600, 1400); // 8.5 MiB decoded
     std::vector<bool> busy;
-    const engine::Token heard = AssetMng::signals().busy.connect([&busy](bool shown) { busy.push_back(shown); });
+    const engine::Token heard =
+        AssetMng::signals().busy.connect([&busy](bool shown) { busy.push_back(shown); });
     // A frame step, then a drawn frame, as the app runs them.
     auto step = [this] {
         stage->advanceTime(16);
